@@ -5,16 +5,8 @@
 #include <glm/vec3.hpp>
 
 #include <optional>
-#include <string>
 
 class PlayField;
-
-/// The look of one variant of a piece. One pool serves every colour, so the look travels with each request.
-struct TokenViewParams {
-    std::string mainSprite{};
-    std::string shadowSprite{};
-    std::string runtimeAnimationController{};
-};
 
 /// What a request may say about a piece beyond its type, cell and colour. Each piece reads the values it knows.
 struct TokenParams {
@@ -59,6 +51,4 @@ struct RecycleParams {
     bool blocked = false;
     bool activated = false;
     TokenParams param{};
-    /// Filled in by the factory.
-    TokenViewParams view{};
 };
