@@ -1,0 +1,14 @@
+#pragma once
+
+/// Game time, which moves in fixed steps. The calendar is in io/WallClock.h.
+namespace Time {
+
+constexpr int framesPerSecond = 60;
+constexpr float deltaTime = 1.f / framesPerSecond;
+
+/// Frames since the launch.
+long frameCount();
+/// Seconds since the launch.
+float time();
+
+} // namespace Time
