@@ -36,3 +36,8 @@ add_data_step(art COMMENT "Rendering the art"
     SCRIPT tools/art/render_art.py
     SOURCES assets/art/*.svg
     ARGUMENTS --source assets/art --out ${data_dir}/art --cache ${MATCH3_ART_CACHE})
+
+add_data_step(levels COMMENT "Packing the levels"
+    SCRIPT tools/levels/pack.py
+    SOURCES content/levels/*.level
+    ARGUMENTS content/levels --output ${data_dir}/levels/levels.json)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/Json.h"
+
+#include <span>
+
+namespace Match3Core::Virtual::SaveManager {
+
+/// Keeps JSON values as the files `name`.json of the data folder. A write that fails leaves the old file.
+struct SaveManager {
+    static bool Save(const std::string& fileName, const Json& data);
+    /// Saves each member of `files` under its key: all of them take effect, or none.
+    static bool SaveData(const Json& files);
+
+    /// None when the file is missing. One that is not JSON is set aside, and is missing from then on.
+    static std::optional<Json> Load(const std::string& fileName);
+    /// An object from name to content, of the files that could be loaded.
+    static Json LoadData(std::span<const char* const> filesNames);
+
+    static bool HasSavedData(const std::string& dataName);
+    static void RemoveFiles(std::span<const char* const> names);
+
+    /// Moves a file that is of no use out of the way.
+    static void SetAside(const std::string& fileName);
+    /// Keeps a copy of a file of which only a part could be read.
+    static void CopyAside(const std::string& fileName);
+};
+
+} // namespace Match3Core::Virtual::SaveManager
+
+using Match3Core::Virtual::SaveManager::SaveManager;
