@@ -1,0 +1,37 @@
+#pragma once
+
+#include "shell/menus/StandartMenu.h"
+
+class RewardContainer;
+class Text;
+
+struct RewardedAdMenuParams : MenuParams {
+    explicit RewardedAdMenuParams(Vec3 balancePosition) : pos(balancePosition) {}
+
+    /// Where in the world the reward flies to.
+    Vec3 pos;
+};
+
+/// Offers gold for watching an advert.
+class RewardedAdMenu final : public StandartMenu {
+public:
+    void Init(const MenuParams& param, OnComplete onShow, OnComplete onComplete) override;
+    void ShowComplete() override;
+    void CloseComplete() override;
+
+    void ShowRewardedAd();
+
+    Ref<Text> descriptionText;
+    Ref<RewardContainer> rewardContainer;
+
+private:
+    void OnAdShowCompleteHandler();
+    void OnCompleteRewardExpirienceHandler();
+    void OnRewardGranted();
+    void OnRewardAnimationComplete();
+
+    /// The reward is due when the advert closes.
+    bool _availableGetReward = false;
+    Vec3 _finalPos;
+    int _reward = 0;
+};

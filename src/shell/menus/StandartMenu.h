@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/motion/Tween.h"
+#include "platform/scene/SceneObject.h"
+#include "shell/menus/IMenu.h"
+
+/// The base of every menu: it pops in, shrinks away, and reports both.
+class StandartMenu : public Component, public IMenu {
+public:
+    /// Keeps the callbacks. A close that is still running is finished first.
+    void Init(const MenuParams& param, OnComplete onShow, OnComplete onComplete) override;
+    /// A menu that is already closing goes on closing.
+    void StartShowAnimation() override;
+    /// Calls `showCallback`.
+    void ShowComplete() override;
+    void Hide() override;
+    /// Ignored while a close is running.
+    void StartCloseAnimation() override;
+    /// Raises `menuClosed`, calls `completeCallback` and deactivates the object, in that order.
+    void CloseComplete() override;
+    void SetOver() override {}
+
+    bool interactable() const { return interactable_; }
+    /// Switches every active button and scroll view of the menu.
+    void setInteractable(bool value);
+
+protected:
+    /// As CloseComplete, but the object is deactivated before `completeCallback` is called.
+    void CloseBeforeCallback();
+    bool isClosing() const { return closeTween_.isActive(); }
+
+private:
+    bool interactable_ = true;
+    Tween showTween_;
+    Tween closeTween_;
+    /// Tells when a listener of the close has opened the menu again.
+    int openings_ = 0;
+};
