@@ -1,12 +1,7 @@
 #pragma once
 
+#include "board/model/TokenList.h"
 #include "level/OrderItemTypes.h"
-
-#include <vector>
-
-namespace Match3Core::Level::Tokens {
-class BasicToken;
-}
 
 /// One goal of an order level: so many items of one kind.
 class OrderItem {
@@ -24,7 +19,7 @@ public:
     int getTokenType() const;
 
     /// Do these pieces (one removed piece, or the two of a merge) meet the goal once? If so, one fewer is missing.
-    bool check(const std::vector<Match3Core::Level::Tokens::BasicToken*>& tokens);
+    bool check(const TokenList& tokens);
 
 private:
     int _quantity;

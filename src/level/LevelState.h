@@ -1,0 +1,88 @@
+#pragma once
+
+#include "board/matching/CombinationData.h"
+#include "level/ILevelState.h"
+#include "level/LevelData.h"
+#include "platform/scene/SceneObject.h"
+
+class ColorMatcher;
+class LevelProgressManager;
+class PlayField;
+class ScoreManager;
+class TokenMergeProcessor;
+class TokenRemover;
+namespace Match3Core::Processors {
+class TurnProcessor;
+}
+
+/// Builds a level when its scene opens, and runs its turns: removal, drop, cascades, activations, the end-of-turn
+/// processors, and back to the player.
+class LevelState final : public Component, public ILevelState {
+public:
+    struct UsedBooster {
+        std::string type;
+        int count;
+    };
+
+    LevelState();
+    ~LevelState() override;
+
+    LevelHud& hud() const override;
+    bool inputLocked() const override;
+    void beginSwap() override;
+    void endRefusedSwap() override;
+    void OnUseBooster(const std::string& id) override;
+    const std::vector<UsedBooster>& UsedBoosters() const { return _usedBoosters; }
+
+    /// From the start of a swap or a turn (the opening drop is one) until the turn has finished.
+    bool turnRunning() const { return _turnRunning; }
+
+    void RemoveTokens(const TokenList& tokensToRemove, CombinationList combinations,
+                      const std::vector<SuperTokenData>& superTokens, bool affectAdjacentReactor);
+    /// Removes the lines that a drop or a reshuffle has made; without any, goes on with the turn.
+    void CheckCombinationsAfterDrop();
+
+    void awake() override;
+    void update() override;
+    void onDestroy() override;
+
+    Ref<LevelHud> _hud;
+    Ref<PlayField> playField;
+    std::shared_ptr<Match3Core::Level::LevelData> levelData;
+    std::unique_ptr<ScoreManager> scoreManager;
+    std::unique_ptr<LevelProgressManager> progressManager;
+
+private:
+    // Set-up
+    void createBoard();
+    void addBoosterSpawnRules();
+    void createProcessors();
+    void subscribeToBus();
+    void StartLevel();
+    void TokenAddedHandler(BasicToken* token);
+
+    // What starts a turn
+    void TokenMovedHandler(const TokenList& tokensToRemove, const CombinationList& combinations,
+                           const std::vector<SuperTokenData>& superTokens, bool affectAdjacentReactor);
+    void TokenMergeHandler(const TokenMergeResult& result);
+    void OnRemoveTokenHandler(const TokenList& tokens);
+    void startTurn();
+
+    // What carries it on
+    void TokenScoreHandler(const CombinationList& combinations);
+    void DropTokens();
+    void ProcessTurn();
+    void FinishTurn();
+    void triggerTutorials();
+    void setInputEnabled(bool enabled);
+
+    void OnFreeSwitch(bool on);
+
+    std::shared_ptr<TokenRemover> tokenRemover;
+    std::unique_ptr<ColorMatcher> colorMatcher;
+    std::shared_ptr<TokenMergeProcessor> tokenMergeProcessor;
+    std::vector<std::shared_ptr<Match3Core::Processors::TurnProcessor>> turnProcessors;
+    std::vector<UsedBooster> _usedBoosters;
+    bool _boosterInited = false;
+    bool _turnRunning = true;
+};
