@@ -7,6 +7,7 @@ enum : int {
     Default = 0,
     BoardTiles,
     ElementsToClear,
+    Shadow,
     Pieces,
     SwapOver,
     Effects,

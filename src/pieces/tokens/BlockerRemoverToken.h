@@ -1,0 +1,28 @@
+#pragma once
+
+#include "pieces/tokens/SolidToken.h"
+
+namespace Match3Core::Level::Tokens {
+
+/// Announces itself when it is removed; at the end of the turn the `BlockerRemoverProcessor` shoots for it.
+class BlockerRemoverToken final : public SolidToken {
+public:
+    void Recycle(const RecycleParams& recycleParams) override;
+    int tokenType() const override { return TokenTypes::BLOCKER_REMOVER; }
+    /// It never stays marked as removed, so each hit announces it.
+    std::optional<TokenRemoveResult> Remove(const RemoveParams& hit) override;
+    bool HandleTurnComplete() override { return activated(); }
+
+    /// The merge that consumed it, which decides what its shots do.
+    int mergeType = MergeTypes::NONE;
+
+private:
+    void StartRemoveTween(float delay, float superDelay) override;
+    void StartMergeTween(Point mergeToPoint) override;
+    /// Three shots leave the screen towards the guns.
+    void MakeBullets();
+};
+
+} // namespace Match3Core::Level::Tokens
+
+using Match3Core::Level::Tokens::BlockerRemoverToken;

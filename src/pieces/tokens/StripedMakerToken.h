@@ -1,0 +1,79 @@
+#pragma once
+
+#include "pieces/tokens/SolidToken.h"
+
+class StripedMakerEffect;
+
+namespace Match3Core::Level::Tokens {
+
+/// Swaps with anything. When the cascade has ended, its wheel rolls along its line and turns the pieces there into
+/// striped candies, which then fire. A special partner makes it reach further and roll a second time.
+class StripedMakerToken final : public SolidToken {
+public:
+    void Recycle(const RecycleParams& recycleParams) override;
+    bool isReserved() const override { return SolidToken::isReserved() || hitIsUnreported; }
+    int tokenType() const override { return TokenTypes::STRIPED_MAKER; }
+    /// It is drawn without a colour, so it must not match as one.
+    void setColor(int /*value*/) override {}
+
+    std::optional<TokenRemoveResult> Remove(const RemoveParams& hit) override;
+    bool HandleTurnComplete() override;
+    void Kill() override;
+
+    void update() override;
+
+private:
+    /// One roll of a wheel, and the walk that converts the pieces behind it.
+    struct Pass {
+        int steps = 0;
+        bool isLast = false;
+        bool walkHasEnded = false;
+        bool wheelHasArrived = false;
+    };
+
+    bool CheckMatch(SolidToken& partner, bool freeSwitch) override;
+    void SwapAnimationCompleteHandler() override;
+    void finishRemoving() override;
+
+    /// Also aims the roll at the partner.
+    void setSecondToken(SolidToken& partner);
+    void _remove();
+    void OnRemoveAnimationCompleteDispatch();
+    void makeWheel(Vec3 worldPosition);
+
+    void startPass(Point firstCell, bool isLast);
+    Routine CreateStripedTokens(Point firstCell);
+    /// Whether the walk ends before `next`; it may fire what it has made.
+    bool endsWalkAt(Point next);
+    void ChangeToken(Point place);
+    void wheelRollComplete();
+    void continueAfterPass();
+    void RollMergedWithStriped();
+    void RemoveCreatedTokens();
+    void createdTokensRemoved();
+
+    /// The cell off the board at which a roll in `direction` ends.
+    Point rollTarget(Point direction) const;
+    /// The first cell in use on the maker's line, seen from behind the roll.
+    Point firstExistingCell() const;
+    bool cellExists(Point place) const;
+    bool hasStrongPartner() const;
+
+    SolidToken* secondToken = nullptr;
+    int partnerType = TokenTypes::NONE;
+    /// The roll's direction: one cell along a row or a column.
+    Point shift;
+    /// The running swap was made by its own check, outside the free switch.
+    bool firesAfterSwap = false;
+    bool hitIsUnreported = false;
+    bool hasLeapt = false;
+
+    Pass pass;
+    TokenList createdTokens;
+    bool wheelRollingIsComplete = false;
+    Ref<StripedMakerEffect> stripedMakerEffect;
+};
+
+} // namespace Match3Core::Level::Tokens
+
+using Match3Core::Level::Tokens::StripedMakerToken;
