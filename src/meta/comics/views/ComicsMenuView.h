@@ -1,0 +1,5 @@
+#pragma once
+
+#include "meta/comics/ComicsMenu.h"
+
+ComicsMenu& makeComicsMenu(SceneObject& parent);
