@@ -5,11 +5,12 @@
 #include "level/LevelObjective.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "shell/menus/MenuParams.h"
 
 class PurchasablePackage;
 
 /// For "levelWinMenu", which turns the moves left into score.
-struct LevelWinMenuParams {
+struct LevelWinMenuParams : MenuParams {
     std::shared_ptr<Match3Core::Level::LevelData> levelData;
     int movesLeft = 0;
     int scoreMult = 0;
@@ -19,7 +20,7 @@ struct LevelWinMenuParams {
 };
 
 /// For "levelLoseMenu", the offer to play on.
-struct LevelLoseMenuParams {
+struct LevelLoseMenuParams : MenuParams {
     std::vector<LevelObjective> levelObjectives;
     /// Null when nothing is offered.
     std::shared_ptr<PurchasablePackage> endGamePackage;
@@ -27,7 +28,7 @@ struct LevelLoseMenuParams {
 };
 
 /// For "loseMenu", the last screen of a lost level.
-struct LooseMenuParams {
+struct LooseMenuParams : MenuParams {
     int levelId = 0;
     int gameOverReason = 0;
     std::shared_ptr<Match3Core::Level::LevelData> levelData;

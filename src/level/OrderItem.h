@@ -24,6 +24,6 @@ public:
 private:
     int _quantity;
     int _itemType;
-    int _bonusScore;
     std::vector<OrderItemTypes::Pattern> _checkingItems;
+    int _bonusScore;
 };
