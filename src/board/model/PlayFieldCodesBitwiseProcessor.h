@@ -11,6 +11,4 @@ public:
     /// Selects the layout from a level's "protocol" for every later decode.
     static void SetDecodingType(float fType);
     static TileData GetCellDataFromCode(int code, int tileX, int tileY);
-    /// The same code with its tile kind replaced.
-    static int withTileKind(int code, int tileKind);
 };

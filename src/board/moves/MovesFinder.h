@@ -1,0 +1,36 @@
+#pragma once
+
+#include "board/moves/MovesVariant.h"
+
+/// Lists the swaps that would remove something. It works on a snapshot and never touches a piece.
+class MovesFinder {
+public:
+    explicit MovesFinder(PlayField& playField);
+
+    /// Searches the live board.
+    void CheckMoves();
+    void CheckMoves(const TileDataMatrix& tileDataMatrix);
+    void ClearMoves() { _moves.clear(); }
+    /// The moves of the last search, in the order found.
+    const std::vector<Move>& moves() const { return _moves; }
+
+    /// Whether a reshuffle of the board last searched is worth starting.
+    bool CheckAvailabelMix() const;
+    bool CheckAvailableMixSimpleCombinationContein(const SolidToken& token) const;
+
+    /// [the piece that moves, the piece it changes places with], or empty when no swap makes the move.
+    Move GetSwapedPairFromMoveSet(const Move& tokens, int tokenCount);
+    /// Searches afresh for a move of `tokenCount` cells. It holds pieces of the types `specTokens`, which then come
+    /// first, and with `withElementsToRemove` it clears a target.
+    std::optional<Move> GetMovesContein(int tokenCount, const std::vector<int>& specTokens, bool withElementsToRemove);
+
+private:
+    void CheckMoveForTileData(const TileData& tileData);
+    void CheckForMerge(Move checkingMove);
+    bool clearsTarget(const Move& move);
+
+    PlayField& _playField;
+    std::vector<MovesVariant> _moveVariants;
+    TileDataMatrix _tileDataMatrix{};
+    std::vector<Move> _moves;
+};
