@@ -1,8 +1,7 @@
 #include "board/moves/MovesVariant.h"
 
 #include "board/model/PlayFieldCodes.h"
-
-#include <spdlog/spdlog.h>
+#include "platform/core/Log.h"
 
 namespace {
 
@@ -21,7 +20,8 @@ bool isStripedOrFoiled(const TileData& tile) {
 
 bool makesSpecialPair(const TileData& source, const TileData& partner) {
     if (source.tokenType() == TokenTypes::COLOR_BOMB || source.tokenType() == TokenTypes::STRIPED_MAKER)
-        return partner.tokenType() != TokenTypes::DROP_DOWN_TARGET && partner.tokenType() != TokenTypes::MOVABLE_BLOCKER;
+        return partner.tokenType() != TokenTypes::DROP_DOWN_TARGET &&
+               partner.tokenType() != TokenTypes::MOVABLE_BLOCKER;
     return isStripedOrFoiled(source) && isStripedOrFoiled(partner);
 }
 
@@ -85,7 +85,7 @@ void MovesVariant::addColorMoves(const TileData& source, TileDataMatrix& matrix,
             std::erase_if(move, [&](const TileData& tile) { return tile.cell() == from; });
             move.insert(move.begin(), *mover);
             if (move.size() < 3)
-                spdlog::error("Что-то пошло не так, проверяй код {}", move.size());
+                Log::error("Что-то пошло не так, проверяй код {}", move.size());
             moves.push_back(std::move(move));
         }
     }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "platform/core/Json.h"
 
-#include <optional>
 #include <string>
 
 /// The spawn rule of one piece type: one rate below a threshold of such pieces on the board and another at or above
@@ -20,11 +19,10 @@ struct TokenSpawnParams {
     int lowSpawnRate = 1;
     bool stopOnRemove = false;
 
-    /// Reads the keys that begin with `paramName`; none when a value is malformed. With `useClientDefaultValues`,
+    /// Reads the keys that begin with `paramName`; a malformed one throws FormatError. With `useClientDefaultValues`,
     /// what is missing comes from the built-in table, otherwise from the configuration's rule.
-    static std::optional<TokenSpawnParams> fromObject(const nlohmann::ordered_json& source, int tokenType,
-                                                      const std::string& paramName, int onField, int spawned,
-                                                      bool useClientDefaultValues);
+    static TokenSpawnParams fromObject(const Json& source, int tokenType, const std::string& paramName, int onField,
+                                       int spawned, bool useClientDefaultValues);
 
     TokenSpawnParams Clone() const { return *this; }
     /// Takes the settings of another rule and keeps the counters.

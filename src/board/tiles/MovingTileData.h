@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "platform/core/Json.h"
 
 #include <optional>
 #include <string>
@@ -12,7 +12,7 @@ inline constexpr std::string_view STOP = "s";
 inline constexpr std::string_view MOVE = "m";
 } // namespace MotionStepType
 
-/// One step of a block's script. Its readers answer none for a malformed step.
+/// One step of a block's script. Its readers throw FormatError, and read null as none.
 struct MotionStepData {
     /// Anything but `STOP` moves.
     std::string type{};
@@ -23,12 +23,12 @@ struct MotionStepData {
 
     bool isWait() const { return type == MotionStepType::STOP; }
 
-    static std::optional<MotionStepData> fromObject(const nlohmann::ordered_json& source);
+    static std::optional<MotionStepData> fromObject(const Json& source);
     /// A wait of several turns becomes that many waits of one. What is not a list is an empty script.
-    static std::optional<std::vector<MotionStepData>> vectorFromObjects(const nlohmann::ordered_json& source);
+    static std::vector<MotionStepData> vectorFromObjects(const Json& source);
 };
 
-/// One tile of a moving block, as the level describes it. Its readers answer none for a malformed tile.
+/// One tile of a moving block, as the level describes it. Its readers throw FormatError, and read null as none.
 struct MovingTileData {
     int id = -1;
     int x = 0;
@@ -38,7 +38,7 @@ struct MovingTileData {
     std::vector<MotionStepData> motion{};
     bool yoyo = false;
 
-    static std::optional<MovingTileData> fromObject(const nlohmann::ordered_json& source);
+    static std::optional<MovingTileData> fromObject(const Json& source);
     /// What is not a list gives no tiles.
-    static std::optional<std::vector<MovingTileData>> vectorFromObjects(const nlohmann::ordered_json& source);
+    static std::vector<MovingTileData> vectorFromObjects(const Json& source);
 };
