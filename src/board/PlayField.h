@@ -15,7 +15,7 @@ class TokenFactory;
 class TokenSpawner;
 struct MovingTileData;
 namespace Match3Core::Level {
-class LevelData;
+struct LevelData;
 }
 
 enum class TokenFilter { ANY, BLOCKED, NOT_BLOCKED };
@@ -143,8 +143,8 @@ public:
     void DropTokens();
     void AnimateTokensDrop(const std::vector<SolidToken*>& tokensToAnimate);
     void ResetJustMoved();
-    /// Whether a start board would begin to refill at once.
-    bool CheckTokensDrop(const TileDataMatrix& matrix) const;
+    /// Whether a start board has an open spawn place, and so would begin to refill at once.
+    static bool CheckTokensDrop(const TileDataMatrix& matrix);
 
     // Hints and the reshuffle (PlayFieldMoves.cpp)
 
@@ -186,7 +186,6 @@ private:
     using MovingTileGroups = std::vector<std::vector<MovingTileData>>;
 
     void decodeCells(const MovingTileGroups& blocks);
-    void fitScreen(bool animated, const Grid<bool>& usedCells);
     void LoadAssets();
     void chooseStartColors();
     bool paintStartColors(bool allowLines);
@@ -212,7 +211,7 @@ private:
 
     SolidToken* bestColorBombPartner(const BasicToken& bomb) const;
     MixPairs randomMixPairs() const;
-    bool mixUntilMoveExists(MixPairs& pairs);
+    std::optional<MixPairs> mixUntilMoveExists();
     void swapMixedToken(const MixPairs& swapedPair);
     Routine mixPlayFieldTokens(MixPairs mixedPair);
     void comleteMix();

@@ -5,6 +5,7 @@
 #include "platform/core/Event.h"
 
 class PlayField;
+struct RemoveParams;
 
 /// How a list of pieces is removed.
 struct RemoveTokensParams {
@@ -56,11 +57,10 @@ public:
     CombinationList combinations;
 
 private:
-    struct Removal;
-
-    std::optional<TokenRemoveResult> RemoveToken(BasicToken* token, const Removal& removal);
+    std::optional<TokenRemoveResult> RemoveToken(BasicToken* token, const RemoveParams& hit, RemoveAnimationType removeAnimationType = RemoveAnimationType::STANDARD);
     std::optional<TokenRemoveResult> RemoveLine(const PlayField& playField, Point start, Point step,
                                                 const RemoveLineParams& params);
+    /// False where the sweep stops.
     bool RemoveRowTile(const PlayField& playField, Point cell, float delay, const RemoveLineParams& params);
     void beginRemoval();
     void tokenRemovedHandler(BasicToken* token);

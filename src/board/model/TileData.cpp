@@ -17,9 +17,9 @@ int entryOrNone(std::span<const int> codes, int index) {
 int tokenCodeOf(const BasicToken& token) {
     switch (token.tokenType()) {
     case TokenTypes::MULTI_IMMOVABLE_BLOCKER:
-        return entryOrNone(PlayFieldCodes::MULTI_BLOCKERS_CODES, static_cast<const MultiImmovableBlocker&>(token).hp() - 1);
+        return entryOrNone(PlayFieldCodes::MULTI_BLOCKERS_CODES, static_cast<const MultiImmovableBlocker&>(token).hp - 1);
     case TokenTypes::DROP_DOWN_TARGET:
-        return entryOrNone(PlayFieldCodes::DROP_DOWN_TARGETS_CODES, static_cast<const DropDownTarget&>(token).viewType());
+        return entryOrNone(PlayFieldCodes::DROP_DOWN_TARGETS_CODES, static_cast<const DropDownTarget&>(token).viewType);
     case TokenTypes::STRIPED_CANDY:
         return static_cast<const StripedCandy&>(token).direction() == StripedCandyDirection::HORIZONTAL
                    ? PlayFieldCodes::STRIPED_HORIZONTAL

@@ -9,7 +9,7 @@
 
 class PlayField;
 namespace Match3Core::Level {
-class LevelData;
+struct LevelData;
 }
 
 /// Decides what the spawn cells make: the type by the level's rules, the colour by a seeded, balanced choice.
