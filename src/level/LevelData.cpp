@@ -87,19 +87,14 @@ void readBoard(LevelData& level, const Json& description) {
             require(end.size() >= 2 && isOnBoard(end[0], end[1]), "a portal lies off the board");
     }
 
-    auto movingTiles = MovingTileData::vectorFromObjects(member(description, "movingTiles"));
-    require(movingTiles.has_value(), "a moving tile is malformed");
-    level.movingTiles = std::move(*movingTiles);
+    level.movingTiles = MovingTileData::vectorFromObjects(member(description, "movingTiles"));
     for (const MovingTileData& tile : level.movingTiles)
         require(isOnBoard(tile.x, tile.y), "a moving tile lies off the board");
 }
 
 void readSpawnRules(LevelData& level, const Json& description) {
-    for (const auto& [tokenType, name] : LevelConfig::spawnedTokenTypes) {
-        const auto rule = TokenSpawnParams::fromObject(description, tokenType, name, 0, 0, false);
-        require(rule.has_value(), fmt::format("the spawn rule \"{}\" is malformed", name));
-        level.setSpawnParams(*rule);
-    }
+    for (const auto& [tokenType, name] : LevelConfig::spawnedTokenTypes)
+        level.setSpawnParams(TokenSpawnParams::fromObject(description, tokenType, name, 0, 0, false));
     if (!member(description, "ingredients").is_null()) {
         int& maxOnField = level.getSpawnParams(TokenTypes::DROP_DOWN_TARGET).maxOnField;
         maxOnField = std::min(maxOnField, std::accumulate(level.ingrediends.begin(), level.ingrediends.end(), 0));

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "board/model/TokenList.h"
 #include "platform/core/Event.h"
 
 #include <optional>
 #include <string>
-
-class BasicToken;
 
 /// The event bus, through which the level, the map and the menus reach one another without knowing one another.
 /// It outlives scenes, so a Helper subscribes with weak(this).

@@ -52,6 +52,8 @@ public:
     void SetPlayField(PlayField* board);
 
     virtual int tokenType() const { return TokenTypes::NONE; }
+    /// Itself, if it is a piece that falls and swaps.
+    virtual SolidToken* asSolid() { return nullptr; }
     virtual int color() const { return TokensColors::NONE; }
     virtual void setColor(int /*value*/) {}
     /// Whether it wears a cover.

@@ -29,6 +29,7 @@ public:
     bool isReserved() const override;
 
     int tokenType() const override { return TokenTypes::SIMPLE_CANDY; }
+    SolidToken* asSolid() override { return this; }
     int color() const override { return _color; }
     void setColor(int value) override { _color = value; }
     bool blocked() const override { return blockerType != 0; }
