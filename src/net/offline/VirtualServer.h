@@ -34,8 +34,6 @@ public:
     static void DeleteAllDatas();
 
 private:
-    void loadSavedFiles();
-
     std::unique_ptr<DataManagers::VirtualDataManager> virtualDataManager;
     std::deque<RequestQueueItem> processQueue;
     bool inProcess = false;

@@ -1,0 +1,84 @@
+#include "net/offline/SaveManager.h"
+
+#include "net/Redaction.h"
+#include "platform/core/Log.h"
+#include "platform/io/DataFolder.h"
+
+namespace Match3Core::Virtual::SaveManager {
+namespace {
+
+std::string fileOf(const std::string& name) {
+    return name + ".json";
+}
+
+} // namespace
+
+bool SaveManager::Save(const std::string& fileName, const Json& data) {
+    return SaveData(Json::object({{fileName, data}}));
+}
+
+bool SaveManager::SaveData(const Json& files) {
+    DataFolder::Files changes;
+    for (const auto& file : files.items()) {
+        Log::debug("SaveManager.Save() {} to {}", redacted(file.value()), file.key());
+        changes[fileOf(file.key())] = toJsonText(file.value());
+    }
+    if (dataFolder().replaceTogether(std::move(changes))) {
+        return true;
+    }
+    for (const auto& file : files.items()) {
+        Log::error("Ошибка сохранения файла {}: the data folder refused the change", file.key());
+    }
+    return false;
+}
+
+std::optional<Json> SaveManager::Load(const std::string& fileName) {
+    if (!HasSavedData(fileName)) {
+        Log::info("Файла {} не существует", fileName);
+        return std::nullopt;
+    }
+    auto content = parseJson(dataFolder().read(fileOf(fileName)).value_or(""));
+    if (!content) {
+        SetAside(fileName);
+    }
+    return content;
+}
+
+Json SaveManager::LoadData(std::span<const char* const> filesNames) {
+    Json files = Json::object();
+    for (const char* name : filesNames) {
+        if (auto content = Load(name)) {
+            files[name] = std::move(*content);
+        }
+    }
+    return files;
+}
+
+bool SaveManager::HasSavedData(const std::string& dataName) {
+    return dataFolder().exists(fileOf(dataName));
+}
+
+void SaveManager::RemoveFiles(std::span<const char* const> names) {
+    Log::info("SaveManager.RemoveFiles()");
+    for (const char* name : names) {
+        if (HasSavedData(name)) {
+            Log::info("file {} exists.", fileOf(name));
+            dataFolder().remove(fileOf(name));
+        } else {
+            Log::info("file {} doesn't exist.", fileOf(name));
+            Log::warning("Файла {} не существует", name);
+        }
+    }
+}
+
+void SaveManager::SetAside(const std::string& fileName) {
+    Log::warning("{} is damaged and counts as missing", fileOf(fileName));
+    dataFolder().setAside(fileOf(fileName));
+}
+
+void SaveManager::CopyAside(const std::string& fileName) {
+    Log::warning("a part of {} cannot be read and is left out", fileOf(fileName));
+    dataFolder().copyAside(fileOf(fileName));
+}
+
+} // namespace Match3Core::Virtual::SaveManager

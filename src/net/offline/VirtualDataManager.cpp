@@ -1,0 +1,187 @@
+#include "net/offline/VirtualDataManager.h"
+
+#include "net/RequestURLS.h"
+#include "net/offline/SaveManager.h"
+#include "net/offline/managers/AuthDataManager.h"
+#include "net/offline/managers/BoostersDataManager.h"
+#include "net/offline/managers/ConfigDataManager.h"
+#include "net/offline/managers/EpisodeDataManager.h"
+#include "net/offline/managers/FriendsDataManager.h"
+#include "net/offline/managers/LevelsDataManager.h"
+#include "net/offline/managers/LevelsDataShortManager.h"
+#include "net/offline/managers/ProgressDataManager.h"
+#include "net/offline/managers/PurchasesDataManager.h"
+#include "net/offline/managers/QuestsDataManager.h"
+#include "net/offline/managers/SocialDataManager.h"
+#include "net/offline/managers/StatisticsDataManager.h"
+#include "net/offline/managers/TutorialDataManager.h"
+#include "net/offline/managers/UserDataManager.h"
+#include "platform/core/Log.h"
+
+namespace Match3Core::Virtual::Server::DataManagers {
+
+template <class Manager, class... Others>
+Manager& VirtualDataManager::create(Others&... others) {
+    dataManagers.push_back(std::make_unique<Manager>(others...));
+    return static_cast<Manager&>(*dataManagers.back());
+}
+
+VirtualDataManager::VirtualDataManager() {
+    auto& auth = create<Auth::AuthDataManager>();
+    auto& tutorials = create<Tutorial::TutorialDataManager>();
+    auto& episodes = create<Episode::EpisodeDataManager>();
+    auto& boosters = create<Boosters::BoostersDataManager>();
+    auto& shortLevels = create<Levels::LevelsDataShortManager>(tutorials);
+    auto& levels = create<Levels::LevelsDataManager>();
+    auto& user = create<User::UserDataManager>();
+    auto& quests = create<Quests::QuestsDataManager>(user);
+    auto& progress = create<Progress::ProgressDataManager>(shortLevels, tutorials, boosters);
+    auto& purchases = create<Purchase::PurchasesDataManager>(boosters, user, shortLevels, episodes);
+    auto& config = create<Config::ConfigDataManager>();
+    create<Quests::SocialDataManager>();
+    auto& friends = create<Friends::FriendsDataManager>();
+    statisticsManager = &create<Statistics::StatisticsDataManager>();
+    levelsManager = &levels;
+
+    // A route also lists the kinds that its first managers change, so that they are saved.
+    using namespace RequestURLS;
+    requestLib = {
+        {CLIENT_AUTH, {&auth}},
+        {CLIENT_INIT,
+         {&episodes, &quests, &boosters, &user, &progress, &shortLevels, &purchases, &config, &friends, &tutorials}},
+        {GET_LEVELS_DATA, {&levels}},
+        {APP_STAT, {&tutorials}},
+        {START_GAME, {&levels, &boosters, &user, &purchases}},
+        {END_GAME, {&episodes, &progress, &shortLevels, &user, &tutorials, &purchases, &boosters}},
+        {USE_BOOSTER, {&boosters}},
+        {BOOSTER_CANCEL, {&boosters}},
+        {BUY, {&purchases, &user, &boosters, &episodes}},
+        {PROGRESS, {&progress, &episodes}},
+        {GET_USER_DATA, {&user}},
+        {COMPLETE_QUET_TASK, {&quests}},
+        {QUEST_COMPLETED, {&quests, &user}},
+        {LEVEL_LOSE, {&purchases}},
+        {REWARD_VIDEO_AD, {&user}},
+    };
+}
+
+void VirtualDataManager::loadSavedFiles() {
+    const Json files = ::SaveManager::LoadData(DataType::ALL);
+    for (const auto& file : files.items()) {
+        DataManager& kind = *find(file.key());
+        const bool whole = kind.loadFromSavedData(file.value());
+        if (!kind.hasData()) {
+            ::SaveManager::SetAside(kind.type);
+        } else if (!whole) {
+            ::SaveManager::CopyAside(kind.type);
+        }
+    }
+}
+
+void VirtualDataManager::SaveAllDataManagers() {
+    Route all;
+    for (const auto& kind : dataManagers) {
+        all.push_back(kind.get());
+    }
+    save(all);
+}
+
+Json VirtualDataManager::processRequest(const std::string& requestType, const Json& requestParams) {
+    const auto found = requestLib.find(requestType);
+    if (found == requestLib.end()) {
+        Log::warning("Отсутсвует список обработчиков запроса {}", requestType);
+        return Json::object();
+    }
+    const Route& route = found->second;
+    const bool answerable = Utils::TryRead(requestType, [&] {
+        for (const DataManager* kind : route) {
+            kind->checkRequest(requestType, requestParams);
+        }
+    });
+    if (!answerable) {
+        return Json::object();
+    }
+
+    DataCollector answer;
+    for (DataManager* kind : route) {
+        answer.merge(kind->processRequest(requestType, requestParams));
+    }
+    save(route);
+    return answer.responceData();
+}
+
+void VirtualDataManager::UpdateData(const Json& data) {
+    if (!data.is_object()) {
+        return;
+    }
+    for (const auto& entry : data.items()) {
+        if (DataManager* kind = find(entry.key())) {
+            kind->UpdateData(entry.value());
+        }
+    }
+}
+
+bool VirtualDataManager::hasData(const std::string& kind) const {
+    return find(kind)->hasData();
+}
+
+Json VirtualDataManager::GetDataForSync() {
+    DataCollector changes;
+    for (const auto& kind : dataManagers) {
+        changes.merge(kind->getSyncData());
+    }
+    return changes.responceData();
+}
+
+void VirtualDataManager::confirmSync(const Json& sent) {
+    for (const auto& kind : dataManagers) {
+        if (const Json* changes = findMember(sent, kind->type)) {
+            kind->confirmSync(*changes);
+        }
+    }
+}
+
+std::map<std::string, int> VirtualDataManager::GetLevelsVersions() const {
+    return levelsManager->GetLevelsVersions();
+}
+
+void VirtualDataManager::CollectStatisticsEvent(const Statistics::StatisticsData& data) {
+    statisticsManager->CollectStatisticsEvent(data);
+    saveStatistics();
+}
+
+void VirtualDataManager::ClearStatisticsData(std::size_t sentCount) {
+    statisticsManager->ClearStatisticsData(sentCount);
+    saveStatistics();
+}
+
+DataManager* VirtualDataManager::find(const std::string& kind) const {
+    for (const auto& each : dataManagers) {
+        if (each->type == kind) {
+            return each.get();
+        }
+    }
+    return nullptr;
+}
+
+void VirtualDataManager::save(const Route& managers) {
+    for (const DataManager* kind : managers) {
+        unsaved.insert(kind->type);
+    }
+    Json files = Json::object();
+    for (const auto& kind : dataManagers) {
+        if (unsaved.contains(kind->type) && kind->hasData()) {
+            files[kind->type] = kind->getSavingData();
+        }
+    }
+    if (::SaveManager::SaveData(files)) {
+        unsaved.clear();
+    }
+}
+
+// On its own, since an event can be collected in the middle of a purchase.
+void VirtualDataManager::saveStatistics() {
+    ::SaveManager::Save(statisticsManager->type, statisticsManager->getSavingData());
+}
+
+} // namespace Match3Core::Virtual::Server::DataManagers

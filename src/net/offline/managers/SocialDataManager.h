@@ -1,0 +1,18 @@
+#pragma once
+
+#include "net/offline/DataManager.h"
+
+namespace Match3Core::Virtual::Server::DataManagers::Quests {
+
+/// A kind without data and without a route. Its file holds null.
+class SocialDataManager final : public DataManager {
+public:
+    SocialDataManager() : DataManager(DataType::SOCIAL_DATA) {}
+
+    bool UpdateData(const Json& /*data*/) override { return true; }
+    Json getSavingData() override { return nullptr; }
+    void clearData() override {}
+    bool hasData() const override { return true; }
+};
+
+} // namespace Match3Core::Virtual::Server::DataManagers::Quests
