@@ -2,7 +2,6 @@
 
 #include "net/Query.h"
 #include "net/RequestURLS.h"
-#include "net/offline/data/StatisticsData.h"
 #include "services/analytics/StatisticManager.h"
 
 namespace Match3Core::Virtual::Server::DataManagers::Boosters {
@@ -106,7 +105,7 @@ DataCollector BoostersDataManager::buyBoosterPackage(const Json& items, const Js
             lastUsedBooster = booster->id;
         }
         bought.push_back(booster->getObjectData());
-        StatisticManager::CollectStatisticsEvent(StatisticsData("buy_boost").AddStatisticsParam("id", booster->id));
+        StatisticManager::CollectStatisticsEvent("buy_boost", {{"id", booster->id}});
         StatisticManager::AddEndGameStatisticsParamValue("pay_boosters", std::to_string(amount));
     }
 

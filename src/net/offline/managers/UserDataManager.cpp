@@ -12,11 +12,11 @@ int advertGold() {
     // What the rewarded-advert window shows when the server has named no reward.
     constexpr int DEFAULT_GOLD = 10;
     const auto* adverts = findManager<AdManager>();
-    if (!adverts || !adverts->Reward()) {
+    if (!adverts || adverts->Reward().empty()) {
         return DEFAULT_GOLD;
     }
     int gold = 0;
-    for (const ValuableItem& item : *adverts->Reward()) {
+    for (const ValuableItem& item : adverts->Reward()) {
         gold += item.type == ValuableItemTypes::GOLD ? item.count : 0;
     }
     return gold;

@@ -1,0 +1,125 @@
+#include "builtin/BuiltInServer.h"
+
+#include "builtin/ServerContent.h"
+#include "net/Query.h"
+#include "net/RequestURLS.h"
+#include "net/offline/DataType.h"
+#include "net/offline/SaveManager.h"
+#include "platform/io/Resources.h"
+#include "services/lang/LangManager.h"
+#include "services/util/Utils.h"
+
+namespace {
+
+namespace Languages = Match3Core::Localization::Languages;
+
+constexpr const char* CONTENT_KEYS[] = {DataType::CONFIG_DATA, DataType::PURCHASES_DATA, "offers", "videoAds", "postingData"};
+
+constexpr std::string_view ACKNOWLEDGED[] = {RequestURLS::SYNC_LOCAL_DATA, RequestURLS::APP_STAT_OFFLINE, RequestURLS::SOCIAL_AUTH, RequestURLS::SOCIAL_LOGOUT, RequestURLS::DeepLink};
+
+struct Address {
+    explicit Address(const std::string& url) {
+        const std::string bare = url.substr(0, url.find('?'));
+        const auto slash = std::min(bare.find('/', bare.find("//") + 2), bare.size());
+        origin = bare.substr(0, slash);
+        path = bare.substr(std::min(slash + 1, bare.size()));
+    }
+
+    std::string origin;
+    std::string path;
+};
+
+HttpResponse ok(const Json& reply) {
+    return {.body = toJsonText(reply)};
+}
+
+Json login(const std::string& url, const std::string& origin) {
+    const std::vector<std::string> sent = Query::valuesIn(url, "uid");
+    const bool known = !sent.empty() && !sent.front().empty();
+    return {
+        {"uid", known ? Json(sent.front()) : member(ServerContent::initial(DataType::USER_DATA), "id")},
+        // The protocol needs a session; this server checks none.
+        {"sessionId", "local"},
+        {"t", false},
+        {"serverUrl", origin},
+        {"static", origin},
+        {"version", 1},
+    };
+}
+
+Json initialData(const BuiltInServer::IsSaved& isSaved) {
+    Json reply = Json::object();
+    for (const char* key : CONTENT_KEYS) {
+        reply[key] = ServerContent::initial(key);
+    }
+    for (const Json& level : ServerContent::levels()) {
+        reply[DataType::LEVELS_DATA_SHORT].push_back(ServerContent::shortRecord(level));
+    }
+    // A saved kind is left out altogether. Sent back, it would restart the life timer and replay "justOpened"; sent
+    // empty, it would wipe the map.
+    for (const char* kind : DataType::UPLOADED) {
+        if (!isSaved(kind)) {
+            reply[kind] = ServerContent::initial(kind);
+        }
+    }
+    return reply;
+}
+
+Json levelVersions() {
+    Json versions = Json::array();
+    for (const Json& level : ServerContent::levels()) {
+        versions.push_back({{"lid", member(level, "lid")}, {"version", member(level, "version")}});
+    }
+    return versions;
+}
+
+Json levelDescriptions(const std::vector<std::string>& ids) {
+    Json wanted = Json::array();
+    for (const Json& level : ServerContent::levels()) {
+        if (ids.empty() || std::count(ids.begin(), ids.end(), Utils::Text(member(level, "lid"))) > 0) {
+            wanted.push_back(level);
+        }
+    }
+    return wanted;
+}
+
+/// A language without a table of its own gets the English one.
+std::optional<std::string> languageFile(const std::string& path) {
+    for (const std::string_view code : Languages::ALL) {
+        if (path == fmt::format("lang/{}.json", code)) {
+            const auto table = Resources::text("content/" + path);
+            return table ? table : Resources::text("content/lang/en.json");
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+BuiltInServer::BuiltInServer() : BuiltInServer(&SaveManager::HasSavedData) {}
+
+BuiltInServer::BuiltInServer(IsSaved isSaved) : isSaved_(std::move(isSaved)) {}
+
+HttpResponse BuiltInServer::operator()(const HttpRequest& request) const {
+    const Address address(request.url);
+    const std::string& path = address.path;
+    if (path.starts_with(RequestURLS::CLIENT_AUTH)) {
+        return ok(login(request.url, address.origin));
+    }
+    if (path == RequestURLS::CLIENT_INIT) {
+        return ok(initialData(isSaved_));
+    }
+    if (path == RequestURLS::GET_LEVELS_VERSIONS) {
+        return ok(levelVersions());
+    }
+    if (path == RequestURLS::GET_LEVELS_DATA) {
+        return ok(levelDescriptions(Query::valuesIn(request.url, "ids[]")));
+    }
+    if (std::find(std::begin(ACKNOWLEDGED), std::end(ACKNOWLEDGED), path) != std::end(ACKNOWLEDGED)) {
+        return ok(Json::object());
+    }
+    if (auto table = languageFile(path)) {
+        return {.body = std::move(*table)};
+    }
+    return {.status = 404, .error = "404 Not Found", .headers = {{"STATUS", "HTTP/1.1 404 Not Found"}}};
+}
