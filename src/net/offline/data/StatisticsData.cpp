@@ -12,8 +12,10 @@ namespace Match3Core::Virtual::Server::DataManagers::Statistics {
 namespace {
 
 constexpr const char* SAVED_KEYS[] = {
-    "dt", "t", "isNew", "code", "f", "lid", "id", "balance", "availableLevel",
-    "result", "score", "almost", "pay_steps", "use_boosters", "pay_boosters", "elements", "gold_spent", "step_time_after", "time",
+    "dt",       "t",          "isNew",           "code",           "f",
+    "lid",      "id",         "balance",         "availableLevel", "result",
+    "score",    "almost",     "pay_steps",       "use_boosters",   "pay_boosters",
+    "elements", "gold_spent", "step_time_after", "time",
 };
 
 std::optional<float> parseNumber(const std::string& text) {
@@ -42,7 +44,9 @@ StatisticsData StatisticsData::FromObject(const Json& obj) {
 
 StatisticsData& StatisticsData::AddStatisticsParam(const std::string& paramName, const Json& paramValue) {
     CheckBaseParams();
-    _statisticsData.emplace(paramName, paramValue);
+    if (!_statisticsData.contains(paramName)) {
+        _statisticsData[paramName] = paramValue;
+    }
     return *this;
 }
 
