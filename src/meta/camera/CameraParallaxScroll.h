@@ -25,6 +25,7 @@ public:
     void awake() override;
     void start() override;
     void update() override;
+    void lateUpdate() override;
 
     float minY = 2.6f;
     float maxY = 16;
