@@ -2,8 +2,6 @@
 
 #include "meta/comics/ComicsManager.h"
 #include "meta/comics/views/CharacterViews.h"
-#include "net/offline/data/StatisticsData.h"
-#include "platform/io/SettingsStore.h"
 #include "services/analytics/StatisticEventsTypes.h"
 #include "services/analytics/StatisticManager.h"
 #include "services/lang/LangManager.h"
@@ -19,15 +17,6 @@ constexpr float FADE_TIME = 1;
 constexpr const char* DEFAULT_CHARACTER = "Characters/GirlDress1";
 const Vec2 SKIP_HIDDEN{-110, -200};
 const Vec2 SKIP_SHOWN{-110, 60};
-
-void reportFirstComics() {
-    constexpr const char* key = "dialog_watched_event";
-    if (!settingsStore().has(key)) {
-        StatisticManager::SendMessage(StatisticEventsTypes::dialogWatched);
-        settingsStore().setInt(key, 1);
-        StatisticManager::CollectStatisticsEvent(StatisticsData("comics_watched"));
-    }
-}
 
 } // namespace
 
@@ -163,7 +152,9 @@ void ComicsMenu::StartCloseAnimation() {
         return;
     }
     stopAllRoutines();
-    reportFirstComics();
+    if (StatisticManager::SendMessageOnce(StatisticEventsTypes::dialogWatched, "dialog_watched_event")) {
+        StatisticManager::CollectStatisticsEvent("comics_watched");
+    }
     for (const auto& character : std::exchange(characters, {})) {
         character->Remove();
     }

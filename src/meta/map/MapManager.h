@@ -77,13 +77,15 @@ private:
     void loadNextLevel();
     void levelPickedHandler(int levelId);
     void dropNextLevel();
-    void endSequence();
+    void beginSequence();
+    void endSequence() { sequenceRunning_ = false; }
 
     void onObjectFinded(int questId, int objectId);
     void onQuestCompleted(int questId);
     void onQuestObjectCollected(int questId, int objectId);
-    void onQuestObjectActivated(int questId, const std::string& type);
+    void onQuestObjectActivated(int questId, const std::string& type, const std::string& textId);
     void onQuestsActivated(const std::vector<int>& questIds);
+    void showTaskCount(bool animated);
 
     Ref<GameProgressManager> progressManager;
     Ref<EpisodesManager> episodesManager;
