@@ -54,4 +54,6 @@ struct SectionManager {
 
 } // namespace Match3Core::Map
 
+using Match3Core::Map::MapEpisode;
+using Match3Core::Map::MapGate;
 using Match3Core::Map::MapSection;

@@ -17,8 +17,6 @@
 namespace {
 
 using namespace MapLayout;
-using Match3Core::Map::MapEpisode;
-using Match3Core::Map::MapGate;
 
 // Places on an island are measured from the middle of its top. Its road comes in at the bottom left and leaves at the
 // top right; every second island is mirrored.
@@ -98,7 +96,7 @@ void addLevelButton(SceneObject& island, int numberInEpisode, Vec2 place) {
 }
 
 void addSteps(SceneObject& parent, std::span<const Vec2> places, float baseY, float side = 1) {
-    for (const Vec2 place : places) {
+    for (const Vec2& place : places) {
         addSprite(addOnMap(parent, "Step", {place.x * side, baseY + place.y}), "mapStep", SortingLayer::Default,
                   Order::STEPS);
     }
@@ -114,7 +112,7 @@ Vec3 addIsland(SceneObject& parent, int episode, int index, int& nextOrder) {
 
     SceneObject& island = addOnMap(parent, "Island", middle);
     int number = index * static_cast<int>(std::size(BUTTON_PLACES));
-    for (const Vec2 place : BUTTON_PLACES) {
+    for (const Vec2& place : BUTTON_PLACES) {
         addLevelButton(island, ++number, place * mirror);
     }
     for (const Decoration& decoration : plan.decorations) {
