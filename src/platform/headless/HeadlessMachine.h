@@ -39,6 +39,7 @@ public:
     std::string systemLanguage() const override { return language; }
     float dotsPerInch() const override { return dpi; }
     void keepScreenAwake(bool /*awake*/) override {}
+    std::string newRandomId() override { return "0123456789abcdef0123456789abcdef"; }
 
     std::string language = "en";
     float dpi = 0;

@@ -20,6 +20,8 @@ public:
     /// 0 when unknown.
     virtual float dotsPerInch() const = 0;
     virtual void keepScreenAwake(bool awake) = 0;
+    /// Not from the game's generator: two players with one seed must not share an id.
+    virtual std::string newRandomId() = 0;
 
     // A phone port overrides these.
     virtual bool isAndroid() const { return false; }

@@ -18,7 +18,7 @@ struct HttpResponse {
     /// 0 when no answer came.
     int status = 200;
     std::string body = {};
-    /// Empty on success. Set when the transfer failed or the status is 400 or more; it never holds the address.
+    /// Empty on success. Set when the transfer failed or the status is no success; it never holds the address.
     std::string error = {};
     /// Names are in upper case; "STATUS" is the status line.
     std::map<std::string, std::string> headers = {};

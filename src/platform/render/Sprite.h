@@ -2,7 +2,6 @@
 
 #include "platform/core/Math.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,8 +29,6 @@ public:
 
     /// As above, for names that may well be absent.
     static Sprite find(const std::string& spriteName);
-    /// Reads the list of sprites that the build has rendered into `folder`.
-    static void loadCatalogue(const std::filesystem::path& folder);
 
     explicit operator bool() const { return info_; }
     bool operator==(const Sprite&) const = default;

@@ -53,10 +53,14 @@ private:
     friend class SceneObject;
     friend class World;
 
+    using Object::markDead;
+
     void schedule(std::string name, float delay, OnComplete call);
     void cancelInvoke(const MethodId& method);
     /// Brings awake, onEnable and onDisable up to date with the object.
     void refresh();
+    /// Runs onDisable and onDestroy, once.
+    void retire();
 
     SceneObject* object_ = nullptr;
     bool enabled_ = true;

@@ -147,6 +147,7 @@ public:
 
 private:
     friend class Canvas;
+    friend class RectTransform;
     friend class Stage;
     friend class World;
 

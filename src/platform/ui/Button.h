@@ -19,6 +19,7 @@ public:
 
 private:
     bool pressed_ = false;
+    float dip_ = 1;
 };
 
 class Button final : public Control {

@@ -7,6 +7,7 @@ class Layout : public Component {
 public:
     /// For code that needs the positions before the frame ends.
     void arrange();
+    void start() override { arrange(); }
     void lateUpdate() override { arrange(); }
 
     /// Where the group sits in the box, as an Anchor.

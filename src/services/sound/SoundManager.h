@@ -34,9 +34,8 @@ public:
     void PlayMusic();
     void StopMusic();
 
-    void awake() override;
-
 private:
+    void Init();
     void OnSceneLoaded();
     AudioSource& GetSource();
     AudioSource& addTheme(const char* clip);

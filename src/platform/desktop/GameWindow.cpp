@@ -1,0 +1,140 @@
+#include "platform/desktop/GameWindow.h"
+
+#include "platform/Engine.h"
+#include "platform/desktop/SdlPainter.h"
+#include "platform/scene/Screen.h"
+
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto FRAME = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::framesPerSecond;
+/// After a stall, this many frames are caught up and the rest dropped.
+constexpr int MAX_CATCH_UP = 5;
+
+std::optional<Key> keyOf(SDL_Scancode code) {
+    static const std::map<SDL_Scancode, Key> keys = {
+        {SDL_SCANCODE_ESCAPE, Key::Back}, {SDL_SCANCODE_E, Key::E}, {SDL_SCANCODE_I, Key::I}, {SDL_SCANCODE_L, Key::L},
+        {SDL_SCANCODE_M, Key::M},         {SDL_SCANCODE_R, Key::R}, {SDL_SCANCODE_W, Key::W},
+    };
+    const auto found = keys.find(code);
+    return found == keys.end() ? std::nullopt : std::optional(found->second);
+}
+
+GameWindow::Size sizeForDisplay() {
+    SDL_Rect usable{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int unit = std::clamp(usable.h * 9 / 10 / 16, 30, 80);
+    return {unit * 9, unit * 16};
+}
+
+struct Video {
+    Video() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            throwSdlError("cannot open a window");
+        }
+        // Without a display SDL falls back to a window that nobody sees.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+            throw std::runtime_error("cannot open a window: there is no display");
+        }
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+} // namespace
+
+struct GameWindow::Parts {
+    Video video;
+    SdlPtr<SDL_Window> window;
+    SdlPtr<SDL_Renderer> renderer;
+    std::optional<SdlPainter> painter;
+    bool pointerDown = false;
+};
+
+GameWindow::GameWindow(const std::string& title, Size size) : parts_(std::make_unique<Parts>()) {
+    if (size.width == 0) {
+        size = sizeForDisplay();
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    parts_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                          size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    SDL_Window* window = parts_->window.get();
+    parts_->renderer.reset(window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr);
+    if (!parts_->renderer) {
+        throwSdlError("cannot open a window");
+    }
+    SDL_SetWindowMinimumSize(window, 180, 320);
+    SDL_SetWindowIcon(window, SpriteTextures::loadSurface("windowIcon", 100).get());
+    SDL_StopTextInput();
+    parts_->painter.emplace(*parts_->renderer);
+}
+
+GameWindow::~GameWindow() = default;
+
+int GameWindow::screenWidth() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(parts_->window.get(), &width, &height);
+    return Screen::widthFor(width, height);
+}
+
+void GameWindow::run(Engine& engine) {
+    Clock::time_point due = Clock::now();
+    while (takeEvents(engine) && !engine.quitRequested) {
+        engine.screenWidth = screenWidth();
+        due = std::max(due, Clock::now() - MAX_CATCH_UP * FRAME);
+        // Half a frame of slack keeps one step to each refresh when the display runs at nearly our rate.
+        const Clock::time_point limit = Clock::now() - FRAME / 2;
+        do {
+            engine.step();
+            due += FRAME;
+        } while (due < limit && !engine.quitRequested);
+        if (isVisible()) {
+            present();
+        }
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void GameWindow::present() {
+    parts_->painter->paintFrame();
+    SDL_RenderPresent(parts_->renderer.get());
+}
+
+bool GameWindow::takeEvents(Engine& engine) {
+    const auto pushPointer = [&](int x, int y) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(parts_->window.get(), &width, &height);
+        engine.pushPointer(Viewport(width, height).toScreen({x, y}), parts_->pointerDown);
+    };
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_MOUSEMOTION:
+            pushPointer(event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                parts_->pointerDown = event.type == SDL_MOUSEBUTTONDOWN;
+                pushPointer(event.button.x, event.button.y);
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (const auto key = keyOf(event.key.keysym.scancode); key && !event.key.repeat) {
+                engine.pushKey(*key, event.type == SDL_KEYDOWN);
+            }
+            break;
+        }
+    }
+    return true;
+}
+
+bool GameWindow::isVisible() const {
+    return !(SDL_GetWindowFlags(parts_->window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+}

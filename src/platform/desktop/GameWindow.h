@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class Engine;
+
+/// The window, its input, and the loop that runs an engine in real time.
+class GameWindow {
+public:
+    struct Size {
+        int width = 0, height = 0;
+    };
+
+    /// An empty size picks one that suits the display. Throws when there is no display.
+    GameWindow(const std::string& title, Size size);
+    ~GameWindow();
+
+    /// The width of the logical screen for the window's present shape.
+    int screenWidth() const;
+    /// Until the window is closed, a signal ends the program or the game quits.
+    void run(Engine& engine);
+    /// Draws the current frame and shows it.
+    void present();
+
+private:
+    struct Parts;
+
+    /// False when the program is to end.
+    bool takeEvents(Engine& engine);
+    bool isVisible() const;
+
+    std::unique_ptr<Parts> parts_;
+};

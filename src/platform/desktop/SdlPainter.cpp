@@ -1,0 +1,166 @@
+#include "platform/desktop/SdlPainter.h"
+
+#include "platform/Engine.h"
+#include "platform/render/Brush.h"
+#include "platform/scene/Screen.h"
+
+namespace {
+
+constexpr SDL_Color BAR_COLOR{0x1c, 0x0a, 0x33, 0xff};
+
+SDL_Color toSdl(Color color) {
+    const auto byte = [](float value) { return static_cast<Uint8>(math::clamp01(value) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+SdlPtr<SDL_Surface> resized(SDL_Surface& source, int width, int height) {
+    SdlPtr<SDL_Surface> result(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source.format->format));
+    SDL_SoftStretchLinear(&source, nullptr, result.get(), nullptr);
+    return result;
+}
+
+/// Halving and doubling with a linear filter spreads each pixel over its neighbours.
+SdlPtr<SDL_Surface> blurred(SdlPtr<SDL_Surface> image) {
+    while (image->h > 160 && image->w > 1) {
+        image = resized(*image, image->w / 2, image->h / 2);
+    }
+    for (int i = 0; i < 2; ++i) {
+        image = resized(*image, image->w * 2, image->h * 2);
+    }
+    return image;
+}
+
+} // namespace
+
+Viewport::Viewport(int outputWidth, int outputHeight) {
+    const Vec2 room = Vec2(outputWidth, outputHeight) / Screen::size();
+    const Vec2 size = glm::ceil(Screen::size() * std::min(room.x, room.y) - 0.01f);
+    area.w = std::max(static_cast<int>(size.x), 1);
+    area.h = std::max(static_cast<int>(size.y), 1);
+    area.x = (outputWidth - area.w) / 2;
+    area.y = (outputHeight - area.h) / 2;
+    scale = Vec2(area.w, area.h) / Screen::size();
+}
+
+SDL_FPoint Viewport::toOutput(Vec2 screen) const {
+    return {static_cast<float>(area.x) + screen.x * scale.x, static_cast<float>(area.y + area.h) - screen.y * scale.y};
+}
+
+Vec2 Viewport::toScreen(Vec2 output) const {
+    return Vec2(output.x - static_cast<float>(area.x), static_cast<float>(area.y + area.h) - output.y) / scale;
+}
+
+void SdlPainter::paintFrame() {
+    Engine::current().draw(*this);
+    flush();
+    sprites_.nextFrame();
+}
+
+SdlPtr<SDL_Surface> SdlPainter::readPixels() {
+    flush();
+    SdlPtr<SDL_Surface> image(
+        SDL_CreateRGBSurfaceWithFormat(0, viewport_.area.w, viewport_.area.h, 32, SDL_PIXELFORMAT_RGB888));
+    if (!image) {
+        throwSdlError("cannot make a picture");
+    }
+    SDL_RenderReadPixels(&renderer_, &viewport_.area, image->format->format, image->pixels, image->pitch);
+    return image;
+}
+
+void SdlPainter::begin(Color background) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    viewport_ = Viewport(width, height);
+    const bool hasBars = viewport_.area.w < width || viewport_.area.h < height;
+    const SDL_Color clear = hasBars ? BAR_COLOR : toSdl(background);
+    SDL_SetRenderDrawColor(&renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(&renderer_);
+    clip_ = {};
+    setClip(std::nullopt);
+    if (hasBars) {
+        const SDL_Color ground = toSdl(background);
+        SDL_SetRenderDrawColor(&renderer_, ground.r, ground.g, ground.b, 255);
+        SDL_RenderFillRect(&renderer_, &viewport_.area);
+    }
+}
+
+void SdlPainter::setClip(const std::optional<Rect>& clip) {
+    SDL_Rect area = viewport_.area;
+    if (clip) {
+        const Rect box = clip->intersection({{}, Screen::size()});
+        const SDL_FPoint corner = viewport_.toOutput({box.min.x, box.max.y});
+        const Vec2 size = glm::max(box.size() * viewport_.scale, Vec2());
+        area = {math::roundToInt(corner.x), math::roundToInt(corner.y), math::roundToInt(size.x),
+                math::roundToInt(size.y)};
+    }
+    if (!SDL_RectEquals(&area, &clip_)) {
+        flush();
+        clip_ = area;
+        SDL_RenderSetClipRect(&renderer_, &clip_);
+    }
+}
+
+void SdlPainter::drawTriangles(const SpriteInfo* sprite, float magnification, std::span<const Vertex> vertices,
+                               Blend blend) {
+    SDL_Texture* texture = sprite ? sprites_.texture(*sprite, magnification * viewport_.scale.y) : nullptr;
+    if (texture || !sprite) {
+        add(texture, blend, vertices);
+    }
+}
+
+void SdlPainter::drawGlyph(const GlyphShape& shape, const GlyphPlace& place, Color color) {
+    constexpr int largest = 300;
+    const int size = std::clamp(math::roundToInt(shape.size * viewport_.scale.y), 1, largest);
+    const float unit = shape.size / static_cast<float>(size);
+    const int outline = shape.outline > 0 ? std::clamp(math::roundToInt(shape.outline / unit), 1, largest / 4) : 0;
+    if (!glyphs_.holds(shape.letter, size, outline)) {
+        flush(); // a new glyph may take the place of one that the batch still needs
+    }
+    const GlyphAtlas::Glyph glyph = glyphs_.glyph(shape.letter, size, outline);
+    const SDL_Rect area = glyph.area;
+
+    const Vec2 right = place.right * unit;
+    const Vec2 up = place.up * unit;
+    const Vec2 topLeft = place.origin + right * float(glyph.left) + up * float(glyph.top);
+    const auto corner = [&](int x, int y) {
+        const Vec2 texel = Vec2(area.x + x, area.y + y) / float(GlyphAtlas::SIDE);
+        return Vertex{topLeft + right * float(x) - up * float(y), color, {texel.x, 1 - texel.y}};
+    };
+    add(glyphs_.texture(), Blend::Normal,
+        twoTriangles(corner(0, 0), corner(area.w, 0), corner(area.w, area.h), corner(0, area.h)));
+}
+
+void SdlPainter::drawBlurredStill(int id, Color color) {
+    if (std::exchange(stillId_, id) != id) {
+        still_.reset(SDL_CreateTextureFromSurface(&renderer_, blurred(readPixels()).get()));
+        SDL_SetTextureScaleMode(still_.get(), SDL_ScaleModeLinear);
+    }
+    const auto corner = [color](float x, float y) { return Vertex{Screen::size() * Vec2(x, y), color, {x, y}}; };
+    add(still_.get(), Blend::Normal, twoTriangles(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)));
+}
+
+void SdlPainter::add(SDL_Texture* texture, Blend blend, std::span<const Vertex> vertices) {
+    if (texture != batchTexture_ || blend != batchBlend_) {
+        flush();
+        batchTexture_ = texture;
+        batchBlend_ = blend;
+    }
+    for (const Vertex& vertex : vertices) {
+        batch_.push_back({viewport_.toOutput(vertex.position),
+                          toSdl(vertex.color),
+                          {math::clamp01(vertex.uv.x), math::clamp01(1 - vertex.uv.y)}});
+    }
+}
+
+void SdlPainter::flush() {
+    if (!batch_.empty() && !SDL_RectEmpty(&clip_)) {
+        const SDL_BlendMode mode = batchBlend_ == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        if (batchTexture_) {
+            SDL_SetTextureBlendMode(batchTexture_, mode);
+        } else {
+            SDL_SetRenderDrawBlendMode(&renderer_, mode);
+        }
+        SDL_RenderGeometry(&renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    }
+    batch_.clear();
+}

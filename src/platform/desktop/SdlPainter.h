@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/desktop/GlyphAtlas.h"
+#include "platform/desktop/SpriteTextures.h"
+#include "platform/render/Painter.h"
+
+/// Where the logical screen lies in an output of some size: as large as fits, centred between bars.
+struct Viewport {
+    Viewport() = default;
+    Viewport(int outputWidth, int outputHeight);
+
+    SDL_FPoint toOutput(Vec2 screen) const;
+    Vec2 toScreen(Vec2 output) const;
+
+    SDL_Rect area{};
+    /// Output pixels to a screen pixel.
+    Vec2 scale{1, 1};
+};
+
+/// Draws through SDL_RenderGeometry, in one call for each run of triangles that share a texture.
+class SdlPainter final : public Painter {
+public:
+    explicit SdlPainter(SDL_Renderer& renderer) : renderer_(renderer), sprites_(renderer), glyphs_(renderer) {}
+
+    /// Draws the current engine's frame over the renderer's whole output.
+    void paintFrame();
+    /// What has been drawn so far.
+    SdlPtr<SDL_Surface> readPixels();
+
+private:
+    void begin(Color background) override;
+    void setClip(const std::optional<Rect>& clip) override;
+    void drawTriangles(const SpriteInfo* sprite, float magnification, std::span<const Vertex> vertices,
+                       Blend blend) override;
+    void drawGlyph(const GlyphShape& shape, const GlyphPlace& place, Color color) override;
+    void drawBlurredStill(int id, Color color) override;
+
+    void add(SDL_Texture* texture, Blend blend, std::span<const Vertex> vertices);
+    void flush();
+
+    SDL_Renderer& renderer_;
+    SpriteTextures sprites_;
+    GlyphAtlas glyphs_;
+    Viewport viewport_;
+    SDL_Rect clip_{};
+
+    std::vector<SDL_Vertex> batch_;
+    SDL_Texture* batchTexture_ = nullptr;
+    Blend batchBlend_ = Blend::Normal;
+
+    int stillId_ = 0;
+    SdlPtr<SDL_Texture> still_;
+};

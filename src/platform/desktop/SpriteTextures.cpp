@@ -1,0 +1,83 @@
+#include "platform/desktop/SpriteTextures.h"
+
+#include "platform/core/Log.h"
+#include "platform/io/Resources.h"
+
+#include <SDL_image.h>
+
+namespace {
+
+constexpr std::size_t BUDGET_BYTES = 48 << 20;
+/// A picture may be stretched this much before the next larger one is taken.
+constexpr float MAX_STRETCH = 1.2f;
+
+/// Clear pixels are black, which filtering would smear into a dark fringe: give them a neighbour's colour.
+void bleedEdges(SDL_Surface& surface) {
+    const int pitch = surface.pitch / 4;
+    const auto bleed = [](std::uint32_t& pixel, std::uint32_t neighbour) {
+        if (pixel == 0 && neighbour >> 24) {
+            pixel = neighbour & 0xffffff;
+        }
+    };
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row = static_cast<std::uint32_t*>(surface.pixels) + y * pitch;
+        for (int x = 0; x < surface.w; ++x) {
+            if (row[x] == 0) {
+                bleed(row[x], x > 0 ? row[x - 1] : 0);
+                bleed(row[x], x + 1 < surface.w ? row[x + 1] : 0);
+                bleed(row[x], y > 0 ? row[x - pitch] : 0);
+                bleed(row[x], y + 1 < surface.h ? row[x + pitch] : 0);
+            }
+        }
+    }
+}
+
+} // namespace
+
+SDL_Texture* SpriteTextures::texture(const SpriteInfo& sprite, float magnification) {
+    const auto isEnough = [magnification](int percent) {
+        return static_cast<float>(percent) * MAX_STRETCH >= magnification * 100;
+    };
+    const int percent = *std::find_if(sprite.scales.begin(), sprite.scales.end() - 1, isEnough);
+    const auto [place, isNew] = entries_.try_emplace({&sprite, percent});
+    Entry& entry = place->second;
+    if (isNew) {
+        entry = load(sprite, percent);
+        bytes_ += entry.bytes;
+    }
+    entry.lastUsed = frame_;
+    return entry.texture.get();
+}
+
+void SpriteTextures::nextFrame() {
+    while (bytes_ > BUDGET_BYTES) {
+        const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& each) { return each.second.lastUsed; });
+        if (oldest->second.lastUsed == frame_) {
+            break;
+        }
+        bytes_ -= oldest->second.bytes;
+        entries_.erase(oldest);
+    }
+    ++frame_;
+}
+
+SdlPtr<SDL_Surface> SpriteTextures::loadSurface(const std::string& name, int percent) {
+    const auto file = Resources::folder() / "art" / fmt::format("{}@{}.png", name, percent);
+    const SdlPtr<SDL_Surface> image(IMG_Load(file.c_str()));
+    if (!image) {
+        Log::error("cannot read a sprite: {}", SDL_GetError());
+        return nullptr;
+    }
+    return SdlPtr<SDL_Surface>(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+SpriteTextures::Entry SpriteTextures::load(const SpriteInfo& sprite, int percent) {
+    const SdlPtr<SDL_Surface> surface = loadSurface(sprite.name, percent);
+    if (!surface) {
+        return {};
+    }
+    bleedEdges(*surface);
+    SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return {std::move(texture), static_cast<std::size_t>(surface->pitch * surface->h)};
+}

@@ -1,0 +1,94 @@
+#include "platform/render/Stage.h"
+
+#include "platform/render/Brush.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+
+Stage::Stage(Purpose purpose) : purpose_(purpose) {
+    Context context;
+    context.camera = &Camera::main();
+    for (const auto& root : World::current().roots) {
+        visit(*root, context);
+    }
+    std::ranges::stable_sort(entries_, {}, &Entry::key);
+}
+
+void Stage::draw(Painter& painter) {
+    const Stage stage(Purpose::Drawing);
+    painter.begin(Camera::main().backgroundColor);
+    const Camera* camera = nullptr;
+    Mat4 worldToScreen;
+    for (const auto& [key, renderer, context] : stage.entries_) {
+        if (std::exchange(camera, context.camera) != context.camera) {
+            worldToScreen = camera->worldToScreenMatrix();
+        }
+        painter.setClip(context.clip);
+        Brush brush(painter, worldToScreen, context.matrix, context.opacity, renderer->blend);
+        renderer->draw(brush);
+    }
+    painter.setClip(std::nullopt);
+}
+
+const Graphic* Stage::graphicAt(Vec2 point) {
+    const Stage stage(Purpose::Touching);
+    for (auto entry = stage.entries_.rbegin(); entry != stage.entries_.rend(); ++entry) {
+        const auto& graphic = static_cast<const Graphic&>(*entry->renderer);
+        const Context& context = entry->context;
+        const bool collapsed = glm::length(context.matrix[0]) == 0 || glm::length(context.matrix[1]) == 0;
+        if (!collapsed && (!context.clip || context.clip->contains(point)) &&
+            graphic.stops(graphic.object().inverseTransformPoint(
+                context.camera->screenToPlane(point, context.matrix[3].z)))) {
+            return &graphic;
+        }
+    }
+    return nullptr;
+}
+
+void Stage::visit(const SceneObject& object, Context context) {
+    const bool drawing = purpose_ == Purpose::Drawing;
+    context.opacity *= object.opacity;
+    if (!object.activeSelf() || (drawing && context.opacity <= 0)) {
+        return;
+    }
+    if (const CanvasGroup* group = drawing ? nullptr : object.get<CanvasGroup>(); group && !group->blocksRaycasts) {
+        return;
+    }
+    if (object.viewCamera) {
+        context.camera = object.viewCamera;
+    }
+    const Canvas* canvas = object.canvas_;
+    context.matrix = canvas && !context.canvas ? canvas->rootMatrix() : context.matrix * object.localMatrix();
+    if (drawing) {
+        context.matrix[0] *= object.drawScale;
+        context.matrix[1] *= object.drawScale;
+    }
+    if (canvas) {
+        context.canvas = nextKey(canvas->sortingLayer, canvas->sortingOrder, context);
+    }
+
+    for (const auto& component : object.components_) {
+        const auto* renderer = component->isActiveAndEnabled() ? dynamic_cast<const Renderer*>(component.get()) : nullptr;
+        const auto* graphic = dynamic_cast<const Graphic*>(renderer);
+        if (drawing ? renderer && renderer->color.a > 0 : graphic && graphic->raycastTarget) {
+            const SortKey key = graphic && context.canvas
+                                    ? *context.canvas
+                                    : nextKey(renderer->sortingLayer, renderer->sortingOrder, context);
+            entries_.push_back({key, renderer, context});
+        }
+    }
+
+    if (object.findRect() && !object.children_.empty() && object.get<RectClip>()) {
+        const Rect box = object.findRect()->screenRect();
+        context.clip = context.clip ? context.clip->intersection(box) : box;
+    }
+    for (const auto& child : object.children_) {
+        visit(*child, context);
+    }
+}
+
+Stage::SortKey Stage::nextKey(int layer, int order, const Context& context) {
+    // In thousandths, so that rounding noise does not shuffle things that stand in one plane.
+    return {layer, order, -std::lround(context.matrix[3].z * 1000), serial_++};
+}

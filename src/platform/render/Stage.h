@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/render/Renderer.h"
+
+#include <optional>
+
+class Graphic;
+class Painter;
+
+/// The active renderers of this moment, from the back to the front.
+class Stage {
+public:
+    static void draw(Painter& painter);
+    /// The topmost graphic that stops the finger at a screen point.
+    static const Graphic* graphicAt(Vec2 point);
+
+private:
+    enum class Purpose { Drawing, Touching };
+
+    /// Layer, order, nearness, and the number of the canvas or renderer in the hierarchy.
+    using SortKey = std::tuple<int, int, long, int>;
+
+    /// What an object takes over from its parent.
+    struct Context {
+        Mat4 matrix;
+        float opacity = 1;
+        const Camera* camera = nullptr;
+        std::optional<Rect> clip;
+        std::optional<SortKey> canvas;
+    };
+
+    struct Entry {
+        SortKey key;
+        const Renderer* renderer;
+        Context context;
+    };
+
+    explicit Stage(Purpose purpose);
+    void visit(const SceneObject& object, Context context);
+    SortKey nextKey(int layer, int order, const Context& context);
+
+    Purpose purpose_;
+    int serial_ = 0;
+    std::vector<Entry> entries_;
+};
