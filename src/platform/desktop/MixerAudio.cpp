@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/Resources.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <span>
@@ -106,7 +107,8 @@ void MixerAudio::limit(void* self, std::uint8_t* stream, int bytes) {
     auto& mixer = *static_cast<MixerAudio*>(self);
     const float master = mixer.muted_ ? 0 : 1;
     for (float& sample : std::span(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float))) {
-        mixer.gain_ = std::min(mixer.gain_ + (1 - mixer.gain_) * RELEASE, CEILING / std::max(std::abs(sample), CEILING));
+        mixer.gain_ =
+            std::min(mixer.gain_ + (1 - mixer.gain_) * RELEASE, CEILING / std::max(std::abs(sample), CEILING));
         sample *= mixer.gain_ * master;
     }
 }

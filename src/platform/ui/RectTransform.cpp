@@ -44,7 +44,7 @@ Rect RectTransform::screenRect() const {
     const Rect local = localRect();
     const Mat4 matrix = Camera::main().worldToScreenMatrix() * object_.worldMatrix();
     Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (const Vec2 corner : {local.min, Vec2(local.max.x, local.min.y), local.max, Vec2(local.min.x, local.max.y)}) {
+    for (const Vec2& corner : {local.min, Vec2(local.max.x, local.min.y), local.max, Vec2(local.min.x, local.max.y)}) {
         const glm::vec4 screen = matrix * glm::vec4(corner, 0, 1);
         bounds = {glm::min(bounds.min, Vec2(screen) / screen.w), glm::max(bounds.max, Vec2(screen) / screen.w)};
     }

@@ -65,7 +65,7 @@ void LangManager::SetStrings(const Json& data) {
 }
 
 void LangManager::SaveLocalization(const std::string& name) const {
-    SAVE
+    SaveManager::Save(name, strings);
 }
 
 std::string LangManager::getLocaleString(const std::string& stringId) const {
