@@ -28,8 +28,6 @@ private:
     void RemoveAnimation();
 
     bool changeAlpha = false;
-    /// Hits that were taken but do not show yet.
-    int hitsToShow = 0;
 };
 
 } // namespace Match3Core::Level::Tokens

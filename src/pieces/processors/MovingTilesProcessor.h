@@ -2,6 +2,8 @@
 
 #include "pieces/processors/TurnProcessor.h"
 
+class MovingBlock;
+
 namespace Match3Core::Processors {
 
 /// Moves every block of moving tiles on by one step of its script.
@@ -16,7 +18,7 @@ public:
     OnComplete onMoveComplete;
 
 private:
-    void movingBlockCompleteHandler();
+    void movingBlockCompleteHandler(MovingBlock* block);
 
     int _blocksLeftToMove = 0;
     bool _firstTime = true;

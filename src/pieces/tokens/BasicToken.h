@@ -5,14 +5,13 @@
 #include "board/model/Point.h"
 #include "board/model/RecycleParams.h"
 #include "board/model/TokenTypes.h"
+#include "level/hud/OrderItemAnimationController.h"
 #include "services/pool/PoolObject.h"
 #include "shell/views/SortingLayer.h"
 
 class Animator;
 class DieExplosionComponent;
 class JumpAnimationComponent;
-class OrderItem;
-class OrderItemAnimationController;
 class SpriteRenderer;
 class TokenFactory;
 
@@ -30,9 +29,6 @@ struct RemoveParams {
     int scoreMultiplier = 1;
     bool removeOverheadElement = true;
 };
-
-/// The piece that reached a goal's icon, and the order that it serves (null for an ingredient).
-using OrderItemAnimationComplete = Callback<BasicToken*, OrderItem*>;
 
 namespace Match3Core::Level::Tokens {
 
@@ -165,7 +161,6 @@ protected:
     /// Raises `onScore` with this piece alone.
     void reportScore(float delay, int multiplier);
     void resetAnimations();
-    void stopTweens();
     void stopJump();
     void setSorting(int layer, int order);
 
@@ -179,6 +174,7 @@ private:
 
     void resetState();
     void resetView();
+    void stopMotion();
     void pokeAdjacentReactors(float delay);
     void removeWithoutTween();
     void StartExplosionDieAnimation();
@@ -193,8 +189,6 @@ private:
     JumpAnimationComponent* jumpComponent = nullptr;
     DieExplosionComponent* explosionComponent = nullptr;
     SceneObject* dieExplosionParticles = nullptr;
-    /// A merged piece can serve several goals at once.
-    std::vector<Ref<OrderItemAnimationController>> waitingFlights;
 };
 
 } // namespace Match3Core::Level::Tokens

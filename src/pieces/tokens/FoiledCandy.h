@@ -21,7 +21,6 @@ public:
 
 private:
     void StartRemoveTween(float delay, float superDelay) override;
-    void RemoveAnimationOverHandler() override;
     void finishRemoving() override;
 
     std::vector<Point> blastCells() const;
@@ -30,7 +29,7 @@ private:
     void leaveArmedCopy(float delay);
     void addExplosionEffect(float delay);
     void checkRemoveComplete();
-    void setViewEnabled(bool shown);
+    void DisableView();
 
     bool availableActivate = true;
     bool availableSecondExplose = true;

@@ -127,7 +127,7 @@ private:
     void StartSwapAnimation(Point shift);
     void AnimateSwapZ(float targetZ, float duration);
     void ShowDeniedMoveAttempt(SolidToken& secondToken);
-    Tween DeniedSwap(Vec3 deniedTargetPosition, bool over);
+    void DeniedSwap(Vec3 deniedTargetPosition, bool over);
     void PlaySelectAnimation();
     void _StartMixAnimation();
     Tween tweenZ(float to, float duration);

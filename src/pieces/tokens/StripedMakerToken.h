@@ -25,7 +25,7 @@ public:
 private:
     /// One roll of a wheel, and the walk that converts the pieces behind it.
     struct Pass {
-        int steps = 0;
+        int stepsLeft = 0;
         bool isLast = false;
         bool walkHasEnded = false;
         bool wheelHasArrived = false;
@@ -36,26 +36,25 @@ private:
     void finishRemoving() override;
 
     /// Also aims the roll at the partner.
-    void setSecondToken(SolidToken& partner);
+    void setSecondToken(SolidToken* partner);
     void _remove();
     void OnRemoveAnimationCompleteDispatch();
-    void makeWheel(Vec3 worldPosition);
 
     void startPass(Point firstCell, bool isLast);
     Routine CreateStripedTokens(Point firstCell);
-    /// Whether the walk ends before `next`; it may fire what it has made.
-    bool endsWalkAt(Point next);
     void ChangeToken(Point place);
     void wheelRollComplete();
     void continueAfterPass();
     void RollMergedWithStriped();
     void RemoveCreatedTokens();
-    void createdTokensRemoved();
+    void finishWhenDone();
 
-    /// The cell off the board at which a roll in `direction` ends.
-    Point rollTarget(Point direction) const;
-    /// The first cell in use on the maker's line, seen from behind the roll.
-    Point firstExistingCell() const;
+    /// Where a roll in `direction` ends, well off the board.
+    Vec3 rollTarget(Point direction) const;
+    /// The cell of its line at which the second wheel enters the board.
+    Point trailingEdge() const;
+    /// A long second pass stops where the first one began.
+    bool isMeetingCell(Point place) const;
     bool cellExists(Point place) const;
     bool hasStrongPartner() const;
 

@@ -1,0 +1,253 @@
+#include "pieces/tokens/StripedMakerToken.h"
+
+#include "board/PlayField.h"
+#include "board/matching/TokenRemover.h"
+#include "level/LevelConfig.h"
+#include "pieces/effects/EffectManager.h"
+#include "pieces/effects/StripedMakerEffect.h"
+#include "pieces/tokens/StripedCandyDirection.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "services/sound/SoundManager.h"
+#include "shell/Managers.h"
+
+namespace Match3Core::Level::Tokens {
+
+namespace {
+
+constexpr Point allDirections[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+constexpr int SHORT_PASS_STEPS = 3;
+constexpr int LONG_PASS_STEPS = 9;
+constexpr float ROLL_DELAY = 1;
+constexpr float STEP_SECONDS = 0.2f;
+
+bool isConvertible(const BasicToken& token) {
+    const bool isCandy = token.color() != TokensColors::NONE || token.tokenType() == TokenTypes::STRIPED_MAKER ||
+                         token.tokenType() == TokenTypes::COLOR_BOMB;
+    return isCandy && !token.blocked();
+}
+
+} // namespace
+
+void StripedMakerToken::Recycle(const RecycleParams& recycleParams) {
+    SolidToken::Recycle(recycleParams);
+    activationPriority = 40;
+    setSecondToken(nullptr);
+    firesAfterSwap = hitIsUnreported = hasLeapt = false;
+    setActivated(recycleParams.param.activated);
+    if (recycleParams.param.animateAppear.value_or(false)) {
+        StartAwakeTween(0);
+    }
+}
+
+void StripedMakerToken::update() {
+    SolidToken::update();
+    if (hasLeapt) {
+        setAlpha(math::lerp(alpha(), 0.f, Time::deltaTime * 6));
+    }
+}
+
+void StripedMakerToken::setSecondToken(SolidToken* partner) {
+    secondToken = partner;
+    partnerType = partner ? partner->tokenType() : TokenTypes::NONE;
+    if (partner) {
+        shift = partner->cell() - cell();
+    }
+}
+
+// The swap, the hit and the leap
+
+bool StripedMakerToken::CheckMatch(SolidToken& partner, bool freeSwitch) {
+    firesAfterSwap = !freeSwitch;
+    setSecondToken(freeSwitch ? nullptr : &partner);
+    playField->SwapElements(tileX, tileY, partner.tileX, partner.tileY);
+    justMoved = partner.justMoved = true;
+    SwapWith(partner);
+    onStartSwap(this);
+    return true;
+}
+
+void StripedMakerToken::SwapAnimationCompleteHandler() {
+    if (!std::exchange(firesAfterSwap, false)) {
+        SolidToken::SwapAnimationCompleteHandler();
+        return;
+    }
+    _remove();
+    onTokenMoved({.tokensToRemove = {secondToken}});
+}
+
+std::optional<TokenRemoveResult> StripedMakerToken::Remove(const RemoveParams& hit) {
+    if (CheckRemoved() || activated() || hasLeapt) {
+        return std::nullopt;
+    }
+    if (blocked()) {
+        return takeCoverOff(hit.delay, true);
+    }
+    setActivated(true);
+    hitIsUnreported = true;
+    invoke(&StripedMakerToken::_remove, hit.delay);
+    invoke(&StripedMakerToken::OnRemoveAnimationCompleteDispatch, hit.delay + 0.3f * LevelConfig::animationDuration);
+    return TokenRemoveResult{};
+}
+
+void StripedMakerToken::OnRemoveAnimationCompleteDispatch() {
+    hitIsUnreported = false;
+    onRemoveAnimationOver(this);
+}
+
+void StripedMakerToken::_remove() {
+    onScore({CombinationData({.tokens = {this}})});
+    if (!secondToken) {
+        Log::warning("SECOND TOKEN = NULL");
+        shift = allDirections[Random::range(0, 4)];
+    } else if (auto* otherMaker = dynamic_cast<StripedMakerToken*>(secondToken)) {
+        otherMaker->setSecondToken(this);
+    }
+
+    setActivated(true);
+    hasLeapt = ignoreAlphaChangeForZ = true;
+    Jump(40, 0);
+    leaveCell();
+    stripedMakerEffect = manager<EffectManager>().AddStripedMakerEffect(restingWorldPosition());
+}
+
+// The passes
+
+bool StripedMakerToken::HandleTurnComplete() {
+    if (!activated()) {
+        return false;
+    }
+    if (!hasLeapt) {
+        cancelInvoke(&StripedMakerToken::_remove);
+        _remove();
+    }
+    setActivated(false);
+    createdTokens.clear();
+    wheelRollingIsComplete = false;
+    startPass(cell(), !hasStrongPartner() && partnerType != TokenTypes::STRIPED_CANDY);
+    return true;
+}
+
+void StripedMakerToken::startPass(Point firstCell, bool isLast) {
+    pass = {.stepsLeft = hasStrongPartner() ? LONG_PASS_STEPS : SHORT_PASS_STEPS, .isLast = isLast};
+    stripedMakerEffect->GoToPosition(rollTarget(shift), ROLL_DELAY, {this, &StripedMakerToken::wheelRollComplete});
+    startRoutine(CreateStripedTokens(firstCell));
+}
+
+Routine StripedMakerToken::CreateStripedTokens(Point firstCell) {
+    co_await seconds(ROLL_DELAY);
+
+    Point next = firstCell;
+    while (isOnBoard(next.x, next.y) && !cellExists(next) && !isMeetingCell(next)) {
+        next = next + shift;
+    }
+    for (; pass.stepsLeft > 0 && isOnBoard(next.x, next.y) && !isMeetingCell(next); --pass.stepsLeft) {
+        ChangeToken(next);
+        next = next + shift;
+        co_await seconds(STEP_SECONDS);
+    }
+
+    // A walk that runs out over the right or the lower edge fires its pieces even with a pass still to come.
+    const bool ranOut = pass.stepsLeft > 0 && (next.x >= BOARD_SIZE || next.y >= BOARD_SIZE);
+    if (pass.isLast || ranOut) {
+        RemoveCreatedTokens();
+    }
+    pass.walkHasEnded = true;
+    continueAfterPass();
+}
+
+void StripedMakerToken::ChangeToken(Point place) {
+    const BasicToken* old = playField->GetToken(place.x, place.y);
+    if (!old || !isConvertible(*old) || std::count(createdTokens.begin(), createdTokens.end(), old) > 0) {
+        return;
+    }
+    const int newColor = std::max(old->color(), 0);
+    const int type = partnerType == TokenTypes::FOILED_CANDY ? TokenTypes::FOILED_CANDY : TokenTypes::STRIPED_CANDY;
+    const int across = shift.x != 0 ? StripedCandyDirection::VERTICAL : StripedCandyDirection::HORIZONTAL;
+    manager<EffectManager>().AddSpecRemoveEffect(old->restingWorldPosition(), newColor);
+    playField->RemoveTokenInTile(place.x, place.y, true, 0);
+    createdTokens.push_back(playField->AddToken(type, place.x, place.y, newColor, false, false, {.direction = across}));
+}
+
+void StripedMakerToken::wheelRollComplete() {
+    pass.wheelHasArrived = true;
+    continueAfterPass();
+}
+
+void StripedMakerToken::continueAfterPass() {
+    if (!pass.walkHasEnded || !pass.wheelHasArrived) {
+        return;
+    }
+    if (!pass.isLast) {
+        RollMergedWithStriped();
+        return;
+    }
+    visible = false;
+    wheelRollingIsComplete = true;
+    finishWhenDone();
+}
+
+void StripedMakerToken::RollMergedWithStriped() {
+    playSound(SoundType::SNAKES_GO);
+    stripedMakerEffect = manager<EffectManager>().AddStripedMakerEffect(rollTarget(Point{} - shift));
+    startPass(trailingEdge(), true);
+}
+
+void StripedMakerToken::RemoveCreatedTokens() {
+    tokenRemover().RemoveTokens(std::exchange(createdTokens, {}), {.delay = 4 * LevelConfig::animationDuration,
+                                                                   .delayIncrement = 2 * LevelConfig::animationDuration,
+                                                                   .ignoreImmuneToRemoval = true});
+    tokenRemover().onTokensRemoved.reattach(this, &StripedMakerToken::finishWhenDone);
+}
+
+void StripedMakerToken::finishWhenDone() {
+    if (wheelRollingIsComplete && !hasVictimsLeft()) {
+        finishRemoving();
+    }
+}
+
+void StripedMakerToken::finishRemoving() {
+    SolidToken::finishRemoving();
+    Kill();
+}
+
+void StripedMakerToken::Kill() {
+    // It may be converted between a hit and its turn to fire.
+    cancelInvoke(&StripedMakerToken::_remove);
+    setActivated(false);
+    if (stripedMakerEffect) {
+        stripedMakerEffect->object().destroy();
+    }
+    SolidToken::Kill();
+}
+
+// The line
+
+Vec3 StripedMakerToken::rollTarget(Point direction) const {
+    if (direction.x != 0) {
+        return playField->TileToGlobal(direction.x > 0 ? 14 : -6, tileY);
+    }
+    return playField->TileToGlobal(tileX, direction.y > 0 ? 15 : -6);
+}
+
+Point StripedMakerToken::trailingEdge() const {
+    if (shift.x != 0) {
+        return {shift.x > 0 ? 0 : BOARD_SIZE - 1, tileY};
+    }
+    return {tileX, shift.y > 0 ? 0 : BOARD_SIZE - 1};
+}
+
+bool StripedMakerToken::cellExists(Point place) const {
+    return playField->GetTileDataFromMatrix(place.x, place.y)->exists;
+}
+
+bool StripedMakerToken::isMeetingCell(Point place) const {
+    return pass.isLast && hasStrongPartner() && place == cell();
+}
+
+bool StripedMakerToken::hasStrongPartner() const {
+    return partnerType == TokenTypes::FOILED_CANDY || partnerType == TokenTypes::COLOR_BOMB ||
+           partnerType == TokenTypes::STRIPED_MAKER;
+}
+
+} // namespace Match3Core::Level::Tokens
