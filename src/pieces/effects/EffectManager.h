@@ -33,4 +33,10 @@ public:
     TommyGunController& AddTommyGunEffect(const TommyGunSettings& settings);
     WaterTrailEffect& AddWaterTrailEffect(Vec3 startPosition, Vec3 targetPosition, float delay,
                                           WaterTrailEffectComplete completeCallback);
+
+    void awake() override;
+
+private:
+    /// Holds the pins.
+    SceneObject* effectsContainer = nullptr;
 };

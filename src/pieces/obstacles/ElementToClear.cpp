@@ -28,7 +28,7 @@ std::optional<TokenRemoveResult> ElementToClear::Remove(const RemoveParams& hit)
     invoke(&ElementToClear::RemoveAnimation, hit.delay);
     if (--hp <= 0) {
         removed = true;
-        playField->clearTargetsMatrix()[tileY][tileX] = nullptr;
+        playField->setElementToClear(tileX, tileY, nullptr);
     }
     reportScore(hit.delay, hit.scoreMultiplier);
     return TokenRemoveResult{.addsScore = false};

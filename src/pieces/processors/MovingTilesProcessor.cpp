@@ -12,7 +12,7 @@ bool MovingTilesProcessor::processTurn() {
         for (const auto& block : playField.movingBlocks()) {
             if (block->nextMove()) {
                 ++_blocksLeftToMove;
-                block->onComplete.reattach(this, &MovingTilesProcessor::movingBlockCompleteHandler);
+                block->onMoveComplete.reattach(this, &MovingTilesProcessor::movingBlockCompleteHandler);
             }
         }
     }
@@ -29,8 +29,8 @@ bool MovingTilesProcessor::processTurn() {
     return true;
 }
 
-void MovingTilesProcessor::movingBlockCompleteHandler(MovingBlock* block) {
-    block->onComplete.remove(this, &MovingTilesProcessor::movingBlockCompleteHandler);
+void MovingTilesProcessor::movingBlockCompleteHandler(MovingBlock& block) {
+    block.onMoveComplete.remove(this, &MovingTilesProcessor::movingBlockCompleteHandler);
     if (--_blocksLeftToMove <= 0) {
         complete = true;
         onMoveComplete();

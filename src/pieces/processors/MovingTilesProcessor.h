@@ -18,7 +18,7 @@ public:
     OnComplete onMoveComplete;
 
 private:
-    void movingBlockCompleteHandler(MovingBlock* block);
+    void movingBlockCompleteHandler(MovingBlock& block);
 
     int _blocksLeftToMove = 0;
     bool _firstTime = true;

@@ -263,8 +263,8 @@ std::optional<TokenRemoveResult> BasicToken::Remove(const RemoveParams& hit) {
 }
 
 void BasicToken::leaveCell() {
-    if (playField->GetToken(tileX, tileY) == this) {
-        playField->RemoveTokenInTile(tileX, tileY, false, 0);
+    if (playField->holds(*this)) {
+        playField->RemoveTokenInTile(tileX, tileY);
     }
 }
 

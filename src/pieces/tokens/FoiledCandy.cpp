@@ -64,7 +64,7 @@ std::optional<TokenRemoveResult> FoiledCandy::Remove(const RemoveParams& hit) {
 }
 
 std::vector<Point> FoiledCandy::blastCells() const {
-    return playField->GetTilesInsideCircle(tileX, tileY, bigBomb ? LevelConfig::BIG_BOMB_RADIUS : 1);
+    return PlayField::GetTilesInsideCircle(tileX, tileY, bigBomb ? LevelConfig::BIG_BOMB_RADIUS : 1);
 }
 
 int FoiledCandy::blast(float delay) {

@@ -157,7 +157,7 @@ TokenRemover& SolidToken::tokenRemover() {
 }
 
 bool SolidToken::hasVictimsLeft() const {
-    return _tokenRemover && !_tokenRemover->tokensRemoved;
+    return _tokenRemover && !_tokenRemover->tokensRemoved();
 }
 
 void SolidToken::startActivationAnimation() {

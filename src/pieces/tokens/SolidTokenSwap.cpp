@@ -2,13 +2,10 @@
 #include "board/matching/ColorMatcher.h"
 #include "level/ILevelState.h"
 #include "level/LevelConfig.h"
-#include "net/offline/data/StatisticsData.h"
 #include "pieces/merges/TokenMergeProcessor.h"
 #include "pieces/tokens/AnimationTriggerType.h"
 #include "pieces/tokens/SolidToken.h"
 #include "platform/core/Random.h"
-#include "platform/io/SettingsStore.h"
-#include "services/analytics/StatisticEventsTypes.h"
 #include "services/analytics/StatisticManager.h"
 #include "services/sound/SoundManager.h"
 #include "shell/EventManager.h"
@@ -22,11 +19,8 @@ constexpr float SELECT_PULSE_SECONDS = 0.45f;
 constexpr float MIX_SECONDS = 1;
 
 void reportFirstMatch() {
-    constexpr const char* KEY = "first_match_event";
-    if (!settingsStore().has(KEY)) {
-        StatisticManager::SendMessage(StatisticEventsTypes::firstMatch);
-        settingsStore().setInt(KEY, 1);
-        StatisticManager::CollectStatisticsEvent(StatisticsData("first_match"));
+    if (StatisticManager::SendMessageOnce(StatisticEventsTypes::firstMatch, "first_match_event")) {
+        StatisticManager::CollectStatisticsEvent("first_match");
     }
 }
 

@@ -32,9 +32,9 @@ std::optional<TokenRemoveResult> StripedCandy::Remove(const RemoveParams& hit) {
 
     TokenRemover& remover = tokenRemover();
     if (_direction == StripedCandyDirection::VERTICAL) {
-        remover.RemoveColumn(*playField, tileX, tileY, hit.delay);
+        remover.RemoveColumn(*playField, tileX, tileY, {.delay = hit.delay});
     } else {
-        remover.RemoveRow(*playField, tileX, tileY, hit.delay);
+        remover.RemoveRow(*playField, tileX, tileY, {.delay = hit.delay});
     }
     if (hasVictimsLeft()) {
         remover.onTokensRemoved.reattach(this, &StripedCandy::tokensRemovedHandler);

@@ -147,9 +147,10 @@ Routine StripedMakerToken::CreateStripedTokens(Point firstCell) {
         co_await seconds(STEP_SECONDS);
     }
 
-    // A walk that runs out over the right or the lower edge fires its pieces even with a pass still to come.
-    const bool ranOut = pass.stepsLeft > 0 && (next.x >= BOARD_SIZE || next.y >= BOARD_SIZE);
-    if (pass.isLast || ranOut) {
+    // Over the right or the lower edge it fires its pieces even with a pass to come; over the others it leaves that
+    // to the wheel.
+    const bool ranOut = pass.stepsLeft > 0 && !isOnBoard(next.x, next.y);
+    if (ranOut ? shift.x + shift.y > 0 : pass.isLast) {
         RemoveCreatedTokens();
     }
     pass.walkHasEnded = true;
@@ -184,6 +185,7 @@ void StripedMakerToken::continueAfterPass() {
     }
     visible = false;
     wheelRollingIsComplete = true;
+    RemoveCreatedTokens();
     finishWhenDone();
 }
 

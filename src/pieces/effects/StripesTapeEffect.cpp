@@ -1,0 +1,49 @@
+#include "pieces/effects/StripesTapeEffect.h"
+
+#include "pieces/effects/EffectManager.h"
+#include "pieces/effects/StripesTapeLine.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Screen.h"
+
+namespace {
+constexpr int pointCount = 15;
+constexpr float speedLerpValue = 10;
+constexpr float maxSpeed = 6;
+constexpr float WIGGLE_FROM_SPEED = 3;
+constexpr float SPIN_DEGREES_PER_FRAME = 14;
+} // namespace
+
+void StripesTapeEffect::SetTapeColor(int color) {
+    for (Renderer* renderer : tinted) {
+        renderer->color = EffectManager::GetMatreialColorsForColor(color)[0];
+    }
+}
+
+void StripesTapeEffect::Enable() {
+    line->Init(pointCount);
+    jumpSpeed = 1.2f * startJumpSpeed;
+    limit = Vec2(Camera::main().screenToWorld(Screen::size())) + Vec2(15, 10);
+    object().setActive(true);
+}
+
+void StripesTapeEffect::update() {
+    constexpr float dt = Time::deltaTime;
+    jumpSpeed = targetZ > 0 ? startJumpSpeed : jumpSpeed - 0.5f * dt;
+    targetZ -= jumpSpeed;
+
+    const float phase = 2 * math::PI * Time::time();
+    const float amplitude = goSpeed > WIGGLE_FROM_SPEED ? maxXAmplitude : 0;
+    const float wiggle = amplitude * (std::sin(phase) - std::sin(phase - 2 * math::PI * dt));
+    const Vec3 from = tapeBase->localPosition();
+    tapeBase->setLocalPosition({from.x + dt * goSpeed, from.y + wiggle, targetZ});
+    tapeBase->setAngle(glm::degrees(2 * std::atan(3 * wiggle)));
+    tapeBase->setScale(math::lerp(tapeBase->localScale.x, 0.5f, 2 * dt));
+    cylliner->setAngle(cylliner->angle() - SPIN_DEGREES_PER_FRAME);
+    goSpeed = std::min(math::lerp(goSpeed, speedLerpValue, 3 * dt), maxSpeed);
+
+    const Vec3 head = tapeBase->position();
+    if (std::abs(head.x) > limit.x || std::abs(head.y) > limit.y) {
+        object().destroy();
+    }
+}

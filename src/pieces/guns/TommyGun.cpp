@@ -1,0 +1,85 @@
+#include "pieces/guns/TommyGun.h"
+
+#include "pieces/guns/TommyGunBullet.h"
+#include "pieces/motion/Approach.h"
+#include "platform/motion/Tween.h"
+#include "platform/render/ParticleSystem.h"
+#include "services/sound/SoundManager.h"
+#include "services/util/Utils.h"
+
+namespace {
+constexpr float ROTATION_LERP_TIME = 2;
+constexpr float OVERSHOOT_DEGREES = 30;
+constexpr float RECOIL_DISTANCE = 0.5f;
+} // namespace
+
+void TommyGun::Rotate(const TargetToken& target) {
+    playSound(SoundType::TOMMY_GUN_RELOAD);
+    targetToken = target.token;
+    phase = Phase::Overshooting;
+    currentRotateLerpTime = 0;
+    endAnimation = false;
+}
+
+void TommyGun::RotateToHidePosition() {
+    rotationDirection = object().parent()->rotation() * Vec3(1, 0, 0);
+    phase = Phase::Overshooting;
+    currentRotateLerpTime = 0;
+    endAnimation = true;
+}
+
+void TommyGun::update() {
+    if (phase == Phase::Resting) {
+        return;
+    }
+    if (!endAnimation) {
+        // The gun is still sliding in during its first aim.
+        rotationDirection = targetToken->restingWorldPosition() - object().position();
+        subRotationDirection = Utils::RotateVector(rotationDirection, OVERSHOOT_DEGREES);
+    }
+    currentRotateLerpTime += Time::deltaTime;
+    const float perc = approachShare(currentRotateLerpTime, ROTATION_LERP_TIME, 0.5f);
+    if (phase == Phase::Overshooting) {
+        if (turnTowards(subRotationDirection, perc, 0.01f)) {
+            phase = Phase::Aiming;
+            currentRotateLerpTime = 0;
+        }
+    } else if (turnTowards(rotationDirection, 2 * perc, 0.001f)) {
+        phase = Phase::Resting;
+        if (endAnimation) {
+            hiddenComplete(this);
+        } else {
+            Fire();
+        }
+    }
+}
+
+Vec3 TommyGun::rightAxis() const {
+    return object().rotation() * Vec3(1, 0, 0);
+}
+
+bool TommyGun::turnTowards(Vec3 direction, float share, float tolerance) {
+    const Vec3 axis = math::lerp(rightAxis(), direction, share);
+    object().setRotation(math::turn(glm::degrees(std::atan2(axis.y, axis.x))));
+    return share >= 1 || glm::distance(rightAxis(), glm::normalize(direction)) < tolerance;
+}
+
+void TommyGun::Fire() {
+    invoke(&TommyGun::_Fire, 0.5f);
+    invoke(1.5f, [this] { rotateComplete(this); });
+}
+
+void TommyGun::_Fire() {
+    playSound(SoundType::TOMMY_GUN_SHOOT);
+    particles->play();
+    TommyGunBullet::launch(*playField, targetToken->color(),
+                           {.startPosition = bulletSpawnPlace->position(),
+                            .endPosition = targetToken->restingWorldPosition(),
+                            .startZ = 0.5f,
+                            .lerpTime = 5});
+
+    const float rest = gunTransform->localPosition().x;
+    Sequence(this)
+        .append(tweenLocalMoveX(*gunTransform, rest - RECOIL_DISTANCE, 0.15f))
+        .append(tweenLocalMoveX(*gunTransform, rest, 0.45f).ease(Ease::InOutQuad));
+}

@@ -1,0 +1,70 @@
+#include "pieces/merges/BigCrossMergeProcessor.h"
+
+#include "board/PlayField.h"
+#include "level/LevelConfig.h"
+#include "pieces/effects/EffectManager.h"
+#include "pieces/merges/BigCrossMergeTokenAnimation.h"
+#include "pieces/obstacles/ElementToClear.h"
+#include "pieces/tokens/SolidToken.h"
+#include "platform/core/Random.h"
+#include "services/sound/SoundManager.h"
+#include "shell/Managers.h"
+
+namespace {
+constexpr int SCORE_MULTIPLIER = 5;
+}
+
+TokenRemoveResult BigCrossMergeProcessor::start() {
+    playSound(SoundType::BIG_CROSS_MERGE_WV, {.delay = 1.82f * LevelConfig::animationDuration});
+    removeInitialTokens();
+    return {};
+}
+
+void BigCrossMergeProcessor::removeTokensFromMatrix() {
+    ConcreteMergeProcessor::removeTokensFromMatrix();
+
+    const Point centre{tokenMergeResult.tileX, tokenMergeResult.tileY};
+    for (const Point place : PlayField::GetTilesInsideCircle(centre.x, centre.y, 1)) {
+        SolidToken* token = playField.getSolidToken(place.x, place.y);
+        if (token && token->tokenType() != TokenTypes::DROP_DOWN_TARGET && !token->blocked() && !token->removed) {
+            pullIn(*token, BasicToken::cellPosition(centre));
+        }
+    }
+    if (tokensLeftToAnimate == 0) {
+        sweepLines();
+    }
+}
+
+void BigCrossMergeProcessor::pullIn(SolidToken& token, Vec3 centre) {
+    if (ElementToClear* clearTarget = playField.GetElementToClear(token.tileX, token.tileY)) {
+        clearTarget->Remove({});
+    }
+    consume(token);
+    token.removed = true;
+    ++tokensLeftToAnimate;
+
+    auto& flight = token.object().add<BigCrossMergeTokenAnimation>(token);
+    flight.complete = {this, &BigCrossMergeProcessor::tokenAnimationComplete};
+    flight.StartAnimation(centre, token.position() + (token.position() - centre) * Random::range(0.8f, 1.f));
+}
+
+void BigCrossMergeProcessor::tokenAnimationComplete(BasicToken* token) {
+    playField.RemoveTokenInTile(token->tileX, token->tileY, true, 0);
+    if (--tokensLeftToAnimate == 0) {
+        sweepLines();
+    }
+}
+
+void BigCrossMergeProcessor::sweepLines() {
+    const int x = tokenMergeResult.tileX;
+    const int y = tokenMergeResult.tileY;
+    manager<EffectManager>().AddBlastEffect(playField.TileToGlobal(x, y), token1().color(), 2, 0);
+    for (const int offset : {-1, 0, 1}) {
+        addCrossTapes(0, offset);
+        tokenRemover->RemoveRow(playField, x, y + offset, {.scoreMultiplier = SCORE_MULTIPLIER});
+        tokenRemover->RemoveColumn(playField, x + offset, y,
+                                   {.delay = LevelConfig::animationDuration, .scoreMultiplier = SCORE_MULTIPLIER});
+    }
+    scoreWithMerge(tokenRemover->combinations);
+    awaitRemoval();
+}

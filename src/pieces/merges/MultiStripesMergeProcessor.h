@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pieces/merges/ColorMergeProcessor.h"
+
+/// A colour bomb with a striped candy: every piece of that colour turns striped, and they fire one after another.
+class MultiStripesMergeProcessor final : public ColorMergeProcessor {
+public:
+    using ColorMergeProcessor::ColorMergeProcessor;
+
+private:
+    TokenRemoveResult start() override;
+    void tokensRemovedHandler() override;
+    BasicToken* replaceTokenWithStriped(const BasicToken& tokenToReplace, int stripesDirection, float delay);
+};
