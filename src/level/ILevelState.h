@@ -15,6 +15,8 @@ public:
     /// True from the start of a swap or a turn until the turn has finished, and while the level is ending. Whatever
     /// else would give the pieces' touches or the HUD back has no effect then.
     virtual bool inputLocked() const = 0;
+    /// Switches the pieces' touches and the HUD together.
+    virtual void setInputEnabled(bool enabled) = 0;
     virtual void beginSwap() = 0;
     /// The pieces of a refused swap are back in their cells: input returns.
     virtual void endRefusedSwap() = 0;

@@ -46,8 +46,6 @@ public:
     int countDropDownTargetsLeftToRemove() const;
     /// Whether a level lost with `result` was nearly won.
     bool getAlmost(int result) const;
-    /// Queues the statistics of an end request that had these parameters.
-    void SendGameEndStatistics(const Json& requestParams = Json::object());
 
     /// After every counted move, with the moves used.
     Event<int> onTurn;
@@ -80,14 +78,16 @@ private:
     void StateTurnHandler();
     void checkLowMoves();
     void checkDropDownTargets();
+    void checkGoal();
     void endByScore(int resultWhenShort);
     bool hasEnoughScore() const;
     bool isOutOfMoves() const;
-    bool isGoalMet() const;
     void freezeBoard();
 
     // Goals: LevelProgressGoals.cpp
     void trackGoals(const std::vector<Point>& tokensSpawnTiles);
+    /// Counts the ingredients that are still flying as arrived. Never true on a score level.
+    bool isGoalMet() const;
     void placeIngredients(std::vector<Point> candidates);
     std::optional<Point> takeIngredientCell(std::vector<Point>& candidates);
     void scoreHandlerClearTargets(int score, const CombinationData* combination);
@@ -108,10 +108,11 @@ private:
     void playOn();
     void sendEndAnalytics(const char* outcome, const char* recordType) const;
     void SendGameEndRequest();
+    void SendGameEndStatistics(const Json& requestParams = Json::object());
     void gameOverRequestCompleteHandler(const Json& responce, const ServerErrors& errors);
     Json remainingElements() const;
     LooseMenuParams describeLoss() const;
-    void showLevelCompleteMenu(const Json& responce);
+    void showLevelCompleteMenu();
     void ShowAdMenu(const std::string& showPointType);
     void AdShowCompleteHandler();
     void ShowLoseMenu();
@@ -131,7 +132,7 @@ private:
     std::set<const BasicToken*> _itemsWaitngMoveToTarget;
     Json gameEndRequestParams;
     int _paySteps = 0;
-    int framesToNextSecond;
+    int framesInSecond = 0;
 
     bool isTimerOn = false;
     bool turnInProgress = false;
@@ -141,6 +142,8 @@ private:
     /// The time ran out in mid-turn.
     bool outOffTime = false;
     bool alertedLowMoves = false;
+    /// No move was left when the level had already ended.
+    bool boardIsDead = false;
     bool frozen = false;
     bool ended = false;
 };

@@ -11,6 +11,7 @@ class PlayField;
 class ScoreManager;
 class TokenMergeProcessor;
 class TokenRemover;
+struct TokenMove;
 namespace Match3Core::Processors {
 class TurnProcessor;
 }
@@ -29,6 +30,7 @@ public:
 
     LevelHud& hud() const override;
     bool inputLocked() const override;
+    void setInputEnabled(bool enabled) override;
     void beginSwap() override;
     void endRefusedSwap() override;
     void OnUseBooster(const std::string& id) override;
@@ -37,8 +39,8 @@ public:
     /// From the start of a swap or a turn (the opening drop is one) until the turn has finished.
     bool turnRunning() const { return _turnRunning; }
 
-    void RemoveTokens(const TokenList& tokensToRemove, CombinationList combinations,
-                      const std::vector<SuperTokenData>& superTokens, bool affectAdjacentReactor);
+    /// Removes and scores the combinations, or else the single pieces; the board drops after that.
+    void RemoveTokens(TokenMove removal);
     /// Removes the lines that a drop or a reshuffle has made; without any, goes on with the turn.
     void CheckCombinationsAfterDrop();
 
@@ -62,8 +64,7 @@ private:
     void TokenAddedHandler(BasicToken* token);
 
     // What starts a turn
-    void TokenMovedHandler(const TokenList& tokensToRemove, const CombinationList& combinations,
-                           const std::vector<SuperTokenData>& superTokens, bool affectAdjacentReactor);
+    void TokenMovedHandler(const TokenMove& move);
     void TokenMergeHandler(const TokenMergeResult& result);
     void OnRemoveTokenHandler(const TokenList& tokens);
     void startTurn();
@@ -74,14 +75,13 @@ private:
     void ProcessTurn();
     void FinishTurn();
     void triggerTutorials();
-    void setInputEnabled(bool enabled);
 
     void OnFreeSwitch(bool on);
 
     std::shared_ptr<TokenRemover> tokenRemover;
     std::unique_ptr<ColorMatcher> colorMatcher;
-    std::shared_ptr<TokenMergeProcessor> tokenMergeProcessor;
-    std::vector<std::shared_ptr<Match3Core::Processors::TurnProcessor>> turnProcessors;
+    std::unique_ptr<TokenMergeProcessor> tokenMergeProcessor;
+    std::vector<std::unique_ptr<Match3Core::Processors::TurnProcessor>> turnProcessors;
     std::vector<UsedBooster> _usedBoosters;
     bool _boosterInited = false;
     bool _turnRunning = true;

@@ -48,8 +48,7 @@ public:
     Ref<SceneObject> lockContainer;
 
 private:
-    void placeTabletBadges();
-    void resetRing();
+    void stopPulse();
 
     Ref<SceneObject> container;
     Sequence seq1;

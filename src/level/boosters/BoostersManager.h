@@ -71,7 +71,7 @@ public:
 
     /// Starts the boosters that were activated before the board was ready.
     void initialize(PlayField& board, ILevelState& level);
-    /// Forgets the level: activations wait for the next one.
+    /// Forgets the level and drops its boosters: activations wait for the next one.
     void deinitialize();
     /// Asks the server to use one booster; its reply starts the effect.
     void useBooster(const std::string& id);

@@ -11,20 +11,14 @@ using OrderItemAnimationComplete = Callback<BasicToken*, OrderItem*>;
 /// Flies the piece on its object to a goal icon, puts it back in its pool there, and removes itself.
 class OrderItemAnimationController final : public Component {
 public:
-    /// A piece that serves several goals flies to the last, and its arrival is reported to each.
-    void Init(Vec3 position, OrderItemAnimationComplete onComplete, OrderItem* orderItem);
-    /// Nothing, when it is already flying.
+    void Init(Vec3 position, OrderItemAnimationComplete onArrival, OrderItem* item);
     void StartAnimation();
 
 private:
-    struct Goal {
-        OrderItemAnimationComplete onComplete;
-        OrderItem* orderItem;
-    };
+    void arrive();
 
-    void arrive(BasicToken& token);
-
-    std::vector<Goal> goals;
+    OrderItemAnimationComplete onComplete;
+    OrderItem* orderItem = nullptr;
+    BasicToken* token = nullptr;
     Vec3 orderItemPosition;
-    bool flying = false;
 };

@@ -2,15 +2,13 @@
 
 #include "board/model/Point.h"
 #include "board/model/TokenList.h"
-#include "platform/ui/HoleMask.h"
-#include "platform/ui/Text.h"
+#include "platform/scene/SceneObject.h"
 
-class BoosterButton;
-class Button;
 class PlayField;
 class StandartMenu;
+class TutorialOverlay;
 
-/// The overlay of every tutorial step: it dims the screen around a move or a button, and waits for the player there.
+/// Shows every tutorial step: it dims the screen around a move or a button, and waits for the player there.
 class GPTutorialView final : public Component {
 public:
     void Init(bool showSkipBtn);
@@ -33,32 +31,24 @@ public:
     OnComplete onComplete;
     OnComplete onSkip;
 
-    Ref<HoleMask> mask;
-    Ref<SceneObject> skipBtn;
-    Ref<SceneObject> descriptionContainer;
-    Ref<Text> descriptionText;
-    /// Stands on the edge of the holes and points at them with its down direction; `arrowImage` bobs inside it.
-    Ref<SceneObject> arrow;
-    Ref<SceneObject> arrowImage;
+    Ref<TutorialOverlay> overlay;
 
 private:
-    void BeginShow(const std::string& text);
-    void EndShow();
-    void placeAroundHoles();
-    void SetDescriptionPosition(const Rect& holes);
+    void BeginShow();
+    void EndShow(const std::string& text);
     void listenTo(SceneObject& target);
-    void BoosterButtonClick(BoosterButton& button);
-    void stopListening();
-    void fadeOut();
+    void ButtonClick();
     void end(OnComplete callback);
-    void restoreMenu();
+    void stopListening();
     void SwitchOff();
 
     std::vector<Ref<BasicToken>> _swapedPairTokens;
-    /// The holes follow these, as a menu may still be growing or the camera moving.
+    std::vector<Point> _swapedPair;
+    // The holes follow these from frame to frame, as the camera may still be moving.
     Ref<PlayField> _playField;
     std::vector<Point> litCells;
     Ref<SceneObject> litButton;
+    /// The menu of a booster button, which takes no other input until the tutorial lets go of it.
     Ref<StandartMenu> disabledMenu;
     bool completed = true;
 };

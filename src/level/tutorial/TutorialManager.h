@@ -52,11 +52,9 @@ public:
 private:
     Tutorial& add(int id, int lid);
     void onTutorialComplete();
-    void onStepWatched();
 
     std::vector<std::unique_ptr<Tutorial>> _tutorials;
     Tutorial* _currentTutorial = nullptr;
-    OnComplete _onCurrentTutStepComplete;
     Ref<PlayField> _playField;
     bool listed = false;
 };

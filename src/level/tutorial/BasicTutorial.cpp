@@ -1,0 +1,63 @@
+#include "level/tutorial/BasicTutorial.h"
+
+#include "board/PlayField.h"
+#include "level/ILevelState.h"
+#include "level/boosters/BoostersManager.h"
+#include "level/tutorial/GPTutorialView.h"
+#include "level/tutorial/TutorialTypes.h"
+#include "platform/core/Log.h"
+#include "shell/EventManager.h"
+#include "shell/Managers.h"
+#include "shell/menus/MenuManager.h"
+
+namespace Match3Core::Tutorial {
+
+GPTutorialView* BasicTutorial::prepareView() {
+    GPTutorialView* view = manager<MenuManager>().gpTutorialView;
+    if (!view) {
+        Log::error("GPTutorialView NULL");
+        return nullptr;
+    }
+    view->onComplete = {this, &BasicTutorial::onTutorialCompleted};
+    view->onSkip = {this, &BasicTutorial::onTutorialSkiped};
+    view->Init(_showSkipBtn);
+    return view;
+}
+
+void BasicTutorial::blockGame(bool value) {
+    // The button of a screen step may have opened a menu or sent a booster flying, which then gives input back itself.
+    if (!value && (manager<MenuManager>().menuIsShowed() || manager<BoostersManager>().isBoosterFlying()))
+        return;
+    EventManager::BlockHud(value);
+    if (!_playField)
+        return;
+    _playField->SetElementsTouchEnabled(!value);
+    if (value)
+        _playField->StopShowHint();
+    else if (!_playField->levelState->inputLocked())
+        _playField->StartShowMoveHint();
+}
+
+void BasicTutorial::onTutorialCompleted() {
+    blockGame(false);
+    onComplete();
+}
+
+void BasicTutorial::onTutorialSkiped() {
+    onSkiped();
+    onTutorialCompleted();
+}
+
+int TutorialController::type() const {
+    return StepType::GUI;
+}
+
+void TutorialController::show(PlayField* board, SceneObject* triggerTarget) {
+    _playField = board;
+    if (GPTutorialView* view = prepareView()) {
+        blockGame(true);
+        view->Show(triggerTarget, _description);
+    }
+}
+
+} // namespace Match3Core::Tutorial

@@ -1,0 +1,161 @@
+#include "level/tutorial/GPTutorialView.h"
+
+#include "board/PlayField.h"
+#include "level/LevelConfig.h"
+#include "level/boosters/BoosterButton.h"
+#include "level/views/TutorialOverlay.h"
+#include "pieces/tokens/SolidToken.h"
+#include "platform/scene/Camera.h"
+#include "shell/menus/StandartMenu.h"
+
+namespace {
+
+constexpr float SWITCH_OFF_DELAY = 1;
+constexpr float BUTTON_HOLE_SCALE = 1.5f;
+
+Rect cellOnScreen(const PlayField& board, Point cell) {
+    const Vec3 centre = board.TileToGlobal(cell.x, cell.y);
+    const Vec3 half(LevelConfig::TILE_WIDTH / 2, LevelConfig::TILE_HEIGHT / 2, 0);
+    const Camera& camera = Camera::main();
+    return {Vec2(camera.worldToScreen(centre - half)), Vec2(camera.worldToScreen(centre + half))};
+}
+
+} // namespace
+
+// Showing
+
+void GPTutorialView::Init(bool showSkipBtn) {
+    overlay->setSkipShown(showSkipBtn);
+}
+
+void GPTutorialView::Show(PlayField& playField, const std::vector<Point>& move, const std::vector<Point>& swapedPair,
+                          const std::string& tutorialText) {
+    BeginShow();
+    _playField = playField;
+    _swapedPair = swapedPair;
+    litCells = move;
+    for (const Point cell : swapedPair) {
+        if (std::find(move.begin(), move.end(), cell) == move.end())
+            litCells.push_back(cell);
+        BasicToken* token = playField.GetToken(cell.x, cell.y);
+        token->touchEnabled = true;
+        token->onStartRemoving.add(this, &GPTutorialView::Hide);
+        if (auto* solid = dynamic_cast<SolidToken*>(token))
+            solid->onStartSwap.add(this, &GPTutorialView::Hide);
+        token->Illuminate();
+        _swapedPairTokens.emplace_back(token);
+    }
+    EndShow(tutorialText);
+}
+
+void GPTutorialView::Show(SceneObject* triggerTarget, const std::string& desc) {
+    BeginShow();
+    litButton = triggerTarget;
+    if (triggerTarget)
+        listenTo(*triggerTarget);
+    EndShow(desc);
+}
+
+void GPTutorialView::BeginShow() {
+    stopListening();
+    cancelInvoke();
+    completed = false;
+    object().setActive(true);
+}
+
+void GPTutorialView::EndShow(const std::string& text) {
+    overlay->show(text);
+    lateUpdate();
+}
+
+void GPTutorialView::listenTo(SceneObject& target) {
+    if (auto* booster = target.get<BoosterButton>()) {
+        disabledMenu = target.getInParents<StandartMenu>();
+        if (disabledMenu)
+            disabledMenu->setInteractable(false);
+        booster->boosterButtonClick.add(this, &GPTutorialView::Hide);
+        booster->setInteractable(true);
+    } else if (auto* button = target.get<Button>()) {
+        button->onClick.add(this, &GPTutorialView::ButtonClick);
+        button->interactable = true;
+    }
+}
+
+void GPTutorialView::lateUpdate() {
+    if (completed)
+        return;
+    std::vector<Rect> holes;
+    if (litButton) {
+        const Rect button = litButton->rect().screenRect();
+        const Vec2 half = button.size() * (BUTTON_HOLE_SCALE / 2);
+        holes.push_back({button.center() - half, button.center() + half});
+    } else if (_playField) {
+        for (const Point cell : litCells)
+            holes.push_back(cellOnScreen(*_playField, cell));
+    }
+    overlay->setHoles(holes);
+
+    if (_playField && _swapedPair.size() >= 2)
+        overlay->showSwipe(cellOnScreen(*_playField, _swapedPair[0]).center(), cellOnScreen(*_playField, _swapedPair[1]).center());
+    else
+        overlay->pointAtHoles();
+}
+
+// Ending
+
+void GPTutorialView::Hide() {
+    end(onComplete);
+}
+
+void GPTutorialView::Skip() {
+    end(onSkip);
+}
+
+void GPTutorialView::Dismiss() {
+    end({});
+}
+
+void GPTutorialView::ButtonClick() {
+    // What the button has started decides from here on whether its menu takes input.
+    disabledMenu = nullptr;
+    Hide();
+}
+
+void GPTutorialView::end(OnComplete callback) {
+    if (std::exchange(completed, true))
+        return;
+    stopListening();
+    overlay->hide();
+    invoke(&GPTutorialView::SwitchOff, SWITCH_OFF_DELAY);
+    callback();
+
+    const bool stepFollows = !completed;
+    if (!stepFollows && disabledMenu)
+        std::exchange(disabledMenu, nullptr)->setInteractable(true);
+}
+
+void GPTutorialView::stopListening() {
+    for (BasicToken* token : std::exchange(_swapedPairTokens, {})) {
+        if (token)
+            token->onStartRemoving.removeAll(this);
+        if (auto* solid = dynamic_cast<SolidToken*>(token))
+            solid->onStartSwap.removeAll(this);
+    }
+    if (litButton) {
+        if (auto* booster = litButton->get<BoosterButton>())
+            booster->boosterButtonClick.removeAll(this);
+        if (auto* button = litButton->get<Button>())
+            button->onClick.removeAll(this);
+    }
+    litButton = nullptr;
+    _playField = nullptr;
+}
+
+void GPTutorialView::SwitchOff() {
+    object().setActive(false);
+}
+
+void GPTutorialView::onDisable() {
+    completed = true;
+    stopListening();
+}

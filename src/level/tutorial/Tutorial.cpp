@@ -1,0 +1,50 @@
+#include "level/tutorial/Tutorial.h"
+
+#include "level/tutorial/TutorialManager.h"
+#include "services/analytics/StatisticManager.h"
+
+namespace Match3Core::Tutorial {
+
+void Tutorial::addStep(std::unique_ptr<BasicTutorial> step) {
+    step->onComplete = {this, &Tutorial::onTutorialStepCompleted};
+    step->onSkiped = {this, &Tutorial::onTutorialSkiped};
+    _tutorialControllers.push_back(std::move(step));
+}
+
+void Tutorial::show(int stepType, PlayField* playField, SceneObject* triggerTarget, int step) {
+    if (completed || _step >= stepCount() || (step != TutorialManager::NEXT_STEP && step != _step)) {
+        onTutorialCompleted();
+        return;
+    }
+    BasicTutorial& next = *_tutorialControllers[_step];
+    if (next.type() == stepType) {
+        next.show(playField, triggerTarget);
+        report("tutorial_showed");
+    }
+}
+
+void Tutorial::onTutorialStepCompleted() {
+    ++_step;
+    onStepWatched();
+    if (_step >= stepCount()) {
+        report("tutorial_watched");
+        onTutorialCompleted();
+    }
+}
+
+void Tutorial::onTutorialSkiped() {
+    report("tutorial_skiped");
+    onTutorialCompleted();
+}
+
+void Tutorial::onTutorialCompleted() {
+    onStepWatched = {};
+    completed = true;
+    std::exchange(onComplete, {})();
+}
+
+void Tutorial::report(const char* event) const {
+    StatisticManager::CollectStatisticsEvent(event, {{"id", id}});
+}
+
+} // namespace Match3Core::Tutorial

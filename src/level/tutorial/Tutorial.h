@@ -1,0 +1,39 @@
+#pragma once
+
+#include "level/tutorial/BasicTutorial.h"
+
+namespace Match3Core::Tutorial {
+
+/// The steps that teach one thing on one level, and how far the player has come through them.
+class Tutorial final : public Object {
+public:
+    Tutorial(int tutorialId, int levelId) : id(tutorialId), lid(levelId) {}
+
+    void addStep(std::unique_ptr<BasicTutorial> step);
+    bool hasSteps() const { return !_tutorialControllers.empty(); }
+    /// The index of the next step.
+    int currentStep() const { return _step; }
+
+    /// Shows the next step if it is of `stepType`. When `step` is neither -1 nor the next, the tutorial ends.
+    void show(int stepType, PlayField* playField, SceneObject* triggerTarget, int step);
+
+    const int id;
+    /// 0 until it is bound to a level.
+    int lid;
+    bool completed = false;
+
+    OnComplete onComplete;
+    OnComplete onStepWatched;
+
+private:
+    int stepCount() const { return static_cast<int>(_tutorialControllers.size()); }
+    void onTutorialStepCompleted();
+    void onTutorialSkiped();
+    void onTutorialCompleted();
+    void report(const char* event) const;
+
+    std::vector<std::unique_ptr<BasicTutorial>> _tutorialControllers;
+    int _step = 0;
+};
+
+} // namespace Match3Core::Tutorial

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/motion/Tween.h"
+#include "platform/ui/HoleMask.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+/// The look of a tutorial step: a shade with holes, a pointer, the fairy with her text, and the skip button.
+/// Positions are screen pixels.
+class TutorialOverlay final : public Component {
+public:
+    void setSkipShown(bool shown) { skipBtn->setActive(shown); }
+    void show(const std::string& text);
+    void hide();
+
+    /// Also puts the text on the half of the screen that the holes leave free.
+    void setHoles(std::vector<Rect> holes);
+    /// An arrow bobs beside the holes.
+    void pointAtHoles();
+    /// A hand slides from one point to the other.
+    void showSwipe(Vec2 from, Vec2 to);
+
+    Ref<HoleMask> mask;
+    Ref<Image> arrow;
+    Ref<SceneObject> skipBtn;
+    Ref<SceneObject> descriptionContainer;
+    Ref<Text> descriptionText;
+
+private:
+    void fadeTo(float opacity, float skipButtonY);
+    void placePointer(const char* sprite, Vec2 near, Vec2 far, float angle);
+
+    /// Around all the holes.
+    Rect bounds;
+    float shownAt = 0;
+};
