@@ -13,8 +13,7 @@
 namespace Match3Core::Level {
 
 /// The description of the level being played, as the reply of "app/start_game" gives it. A missing number is -1.
-class LevelData {
-public:
+struct LevelData {
     /// Throws FormatError at a description that cannot be played. An accepted one selects the layout of the cell
     /// codes and the number of colours for the whole program.
     static std::shared_ptr<LevelData> CreateFromObject(Json description);

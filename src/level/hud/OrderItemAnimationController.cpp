@@ -1,6 +1,6 @@
 #include "level/hud/OrderItemAnimationController.h"
 
-#include "board/PlayField.h"
+#include "board/DropComponent.h"
 #include "pieces/tokens/SolidToken.h"
 #include "platform/motion/Tween.h"
 
@@ -12,8 +12,7 @@ constexpr float moveTime = 0.8f;
 
 void OrderItemAnimationController::Init(Vec3 position, OrderItemAnimationComplete onArrival, OrderItem* item) {
     orderItemPosition = position;
-    onComplete = std::move(onArrival);
-    orderItem = item;
+    goals.push_back({std::move(onArrival), item});
     token = object().get<BasicToken>();
 }
 
@@ -35,7 +34,8 @@ void OrderItemAnimationController::StartAnimation() {
 }
 
 void OrderItemAnimationController::arrive() {
-    onComplete(token, orderItem);
+    for (const Goal& goal : goals)
+        goal.onComplete(token, goal.orderItem);
     token->orderItemAnimation = false;
     token->Kill();
     object().remove(*this);
