@@ -3,7 +3,7 @@
 #include "shell/menus/StandartMenu.h"
 
 namespace Match3Core::Level {
-class LevelData;
+struct LevelData;
 }
 class Text;
 
