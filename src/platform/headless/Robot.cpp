@@ -3,6 +3,7 @@
 #include "platform/desktop/Screenshot.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Stage.h"
+#include "platform/scene/Collider.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Button.h"
 
@@ -22,7 +23,7 @@ Vec2 middleOf(const SceneObject& object) {
 
 SceneObject* findActiveBelow(const SceneObject& parent, std::string_view name) {
     for (SceneObject* child : parent.children()) {
-        if (SceneObject* found = !child->activeSelf() ? nullptr
+        if (SceneObject* found = !child->activeSelf()  ? nullptr
                                  : child->name == name ? child
                                                        : findActiveBelow(*child, name)) {
             return found;
@@ -125,7 +126,9 @@ SceneObject* Robot::findTappable(std::string_view path) {
         return object;
     }
     const Graphic* hit = Stage::graphicAt(middleOf(*object));
-    return control->isInteractable() && hit && hit->object().getInParents<Control>() == control ? object : nullptr;
+    // A control in the world hears the finger through its collider, wherever the interface does not.
+    const bool reached = hit ? hit->object().getInParents<Control>() == control : object->get<Collider>() != nullptr;
+    return control->isInteractable() && reached ? object : nullptr;
 }
 
 void Robot::screenshot(const std::filesystem::path& file, int height) {
