@@ -4,6 +4,7 @@
 #include "platform/desktop/SdlPainter.h"
 #include "platform/scene/Screen.h"
 
+#include <map>
 #include <thread>
 
 namespace {

@@ -2,7 +2,10 @@
 
 #include "platform/io/Audio.h"
 
+#include <array>
 #include <atomic>
+#include <map>
+#include <optional>
 
 struct Mix_Chunk;
 struct _Mix_Music;

@@ -80,8 +80,9 @@ TtfFont::Bitmap TtfFont::rasterise(char32_t letter, int size, int outline) {
     }
     int bearing = 0;
     TTF_GlyphMetrics32(font, letter, &bearing, nullptr, nullptr, nullptr, nullptr);
-    Bitmap bitmap{right - left, bottom - top, left + std::min(bearing, 0) - outline,
-                  TTF_FontAscent(font) - top + outline, {}};
+    // With an outline, the ascent counts it twice and the surface has grown by it on every side.
+    Bitmap bitmap{
+        right - left, bottom - top, left + std::min(bearing, 0) - outline, TTF_FontAscent(font) - top - outline, {}};
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
             bitmap.coverage.push_back(coverageAt(x, y));

@@ -61,7 +61,8 @@ void Text::draw(Brush& brush) const {
         for (const TextLayout::Glyph& glyph : layout_->glyphs) {
             const Vec2 pen = *origin + unitX * glyph.position.x + unitY * glyph.position.y;
             const Color ink = outline > 0 ? style.outlineColor : glyph.color.value_or(color.withAlpha(1));
-            if (visible.contains(pen)) {
+            const bool bare = outline > 0 && style.outlineMarkupOnly && !glyph.color;
+            if (!bare && visible.contains(pen)) {
                 brush.painter.drawGlyph({glyph.letter, layout_->size * raster, outline * raster},
                                         {pen, unitX / raster, unitY / raster},
                                         brush.faded(ink.withAlpha(ink.a * color.a)));

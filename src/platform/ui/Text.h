@@ -16,6 +16,8 @@ struct TextStyle {
     float minScale = 0.55f;
     bool upperCase = false;
     float lineSpacing = 1.15f;
+    /// Outlines only the words that markup colours, so that a light highlight reads on a light panel.
+    bool outlineMarkupOnly = false;
 
     TextStyle aligned(Vec2 anchor) const;
     TextStyle wrapped() const;

@@ -21,13 +21,13 @@ Number parse(const Json& value, const char* kind) {
             return number;
         }
     }
-    throw FormatError(fmt::format("a {} value is not {}", value.type_name(), kind));
+    throw FormatError(fmt::format("the {} is not {}", value.type_name(), kind));
 }
 
 template <class Read>
 auto readList(const Json& list, Read read) {
     if (!list.is_array()) {
-        throw FormatError(fmt::format("a {} value is not a list", list.type_name()));
+        throw FormatError(fmt::format("the {} is not a list", list.type_name()));
     }
     std::vector<decltype(read(list))> items;
     items.reserve(list.size());

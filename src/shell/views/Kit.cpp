@@ -42,11 +42,11 @@ TextStyle outlined(float size) {
 }
 
 TextStyle plain(float size) {
-    return {.size = size, .color = PLUM};
+    return {.size = size, .color = PLUM, .outline = size / 12, .outlineColor = PLUM, .outlineMarkupOnly = true};
 }
 
 TextStyle body(float size) {
-    return {.size = size, .color = CARAMEL, .wrap = true};
+    return plain(size).colored(CARAMEL).wrapped();
 }
 
 Text& addLabel(SceneObject& parent, std::string name, std::string caption, const TextStyle& style, const Place& place) {
@@ -62,7 +62,8 @@ Window addWindow(SceneObject& parent, std::string title, const Place& place) {
     Image& panel = addImage(parent, "Panel", "panel", place);
     panel.raycastTarget = true;
     const float width = std::min(panel.rect().size().x - 100, 540.f);
-    SceneObject& ribbon = addImage(panel.object(), "Ribbon", "ribbon", at(0, -8, width, 100).from(Anchor::Top)).object();
+    SceneObject& ribbon =
+        addImage(panel.object(), "Ribbon", "ribbon", at(0, -8, width, 100).from(Anchor::Top)).object();
     return {panel.object(), addLabel(ribbon, "Title", std::move(title), outlined(46), at(0, 8, width - 130, 62))};
 }
 
