@@ -65,11 +65,13 @@ std::string NetworkManager::sessionId() const {
     return found == config_.end() ? std::string() : found->second;
 }
 
-void NetworkManager::GetRequest(const std::string& path, const std::string& appendPath, Json parameters, ServerResponseCallBack callback, bool inBackground, bool virtualServer) {
+void NetworkManager::GetRequest(const std::string& path, const std::string& appendPath, Json parameters,
+                                ServerResponseCallBack callback, bool inBackground, bool virtualServer) {
     if (path == RequestURLS::CLIENT_INIT) {
         parameters["s"] = 0;
         parameters["e"] = Register::levelsCount;
     }
+    onRequest(path, parameters);
     if (virtualServer && virtualServerRequester) {
         virtualServerRequester->GetRequest(path, std::move(parameters), std::move(callback));
         return;
@@ -79,10 +81,12 @@ void NetworkManager::GetRequest(const std::string& path, const std::string& appe
     }
     const std::string fullPath = appendPath.empty() ? path : path + '/' + percentEncode(appendPath);
     const bool refreshOffline = static_cast<bool>(callback);
-    serverRequester->GetRequest(fullPath, parameters, withDispatch(path, std::move(callback), refreshOffline), inBackground);
+    serverRequester->GetRequest(fullPath, parameters, withDispatch(path, std::move(callback), refreshOffline),
+                                inBackground);
 }
 
-void NetworkManager::GetRequest(const std::string& path, Json parameters, ServerResponseCallBack callback, bool inBackground, bool virtualServer) {
+void NetworkManager::GetRequest(const std::string& path, Json parameters, ServerResponseCallBack callback,
+                                bool inBackground, bool virtualServer) {
     GetRequest(path, {}, std::move(parameters), std::move(callback), inBackground, virtualServer);
 }
 
@@ -90,11 +94,13 @@ void NetworkManager::GetRequest(const std::string& path, ServerResponseCallBack 
     GetRequest(path, Json(), std::move(callback), false, false);
 }
 
-void NetworkManager::PostRequest(const std::string& path, const Json& parameters, ServerResponseCallBack callback, bool inBackground) {
+void NetworkManager::PostRequest(const std::string& path, const Json& parameters, ServerResponseCallBack callback,
+                                 bool inBackground) {
     serverRequester->PostRequest(path, parameters, withDispatch(path, std::move(callback), false), inBackground);
 }
 
-ServerResponseCallBack NetworkManager::withDispatch(const std::string& path, ServerResponseCallBack callback, bool refreshOffline) {
+ServerResponseCallBack NetworkManager::withDispatch(const std::string& path, ServerResponseCallBack callback,
+                                                    bool refreshOffline) {
     const auto onReply = [this, path, callback, refreshOffline](const Json& received, const ServerErrors& errors) {
         const Json reply = path == RequestURLS::SYNC_LOCAL_DATA ? received : withoutStalePlayerData(received);
         connected = errors.empty() && !reply.contains("errors");

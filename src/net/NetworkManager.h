@@ -56,6 +56,9 @@ public:
     void PostRequest(const std::string& path, const Json& parameters, ServerResponseCallBack callback,
                      bool inBackground) override;
 
+    /// The path and the parameters of every GET request, as it sets off.
+    Event<const std::string&, const Json&> onRequest;
+
     // The offline server's data
 
     /// Hands over the keys of `data` that name a data kind. Nothing is saved.

@@ -11,7 +11,7 @@ constexpr float TURN_LIMIT_SECONDS = 120;
 
 char characterOf(const BasicToken& token) {
     constexpr std::string_view byColor = "GR..BY.";
-    constexpr std::string_view byTokenCode = "_oXLT12345??-|@FSEWCij";
+    constexpr std::string_view byTokenCode = "_oXLT12345##-|@FSEWCij";
     const int code = TileData::CreateFromToken(&token).token();
     return code == PlayFieldCodes::COLORED_TOKEN ? byColor.at(token.color()) : byTokenCode.at(code);
 }
@@ -61,7 +61,9 @@ int LevelTest::movesMade() const {
 }
 
 Picture LevelTest::pieces() const {
-    return draw([this](int x, int y) { return token(x, y) ? characterOf(*token(x, y)) : board().hasTile(x, y) ? '_' : '#'; });
+    return draw([this](int x, int y) {
+        return token(x, y) ? characterOf(*token(x, y)) : board().hasTile(x, y) ? '_' : '#';
+    });
 }
 
 Picture LevelTest::jelly() const {

@@ -16,6 +16,7 @@ struct Options {
     std::string levels;
     std::string levelFile;
     std::size_t seeds = 1;
+    unsigned jobs = 0;
     std::string policy = "greedy";
 };
 
@@ -51,10 +52,13 @@ int run(const Options& options) {
         return Autoplay::PlayOrder{levels[index / options.seeds], index % options.seeds + 1, policy};
     };
     bool hadProblem = false;
-    Autoplay::playAll(levels.size() * options.seeds, orderAt, [&](const Json& result) {
-        hadProblem |= !result["problem"].is_null();
-        std::cout << toJsonText(result) << std::endl;
-    });
+    Autoplay::playAll(
+        levels.size() * options.seeds, orderAt,
+        [&](const Json& result) {
+            hadProblem |= !result["problem"].is_null();
+            std::cout << toJsonText(result) << std::endl;
+        },
+        options.jobs);
     return hadProblem ? 1 : 0;
 }
 
@@ -64,8 +68,10 @@ Command::Run setUp(CLI::App& command) {
     source->add_option("--levels", options->levels, "Levels of the campaign, A-B; ids count from 0");
     source->add_option("--level-file", options->levelFile, "One level description, in the server's JSON form")
         ->check(CLI::ExistingFile);
-    command.add_option("--seeds", options->seeds, "Plays of each level, with the seeds 1 to N")->check(CLI::PositiveNumber);
+    command.add_option("--seeds", options->seeds, "Plays of each level, with the seeds 1 to N")
+        ->check(CLI::PositiveNumber);
     command.add_option("--policy", options->policy, "How moves are chosen")->check(CLI::IsMember({"greedy", "random"}));
+    command.add_option("--jobs", options->jobs, "Plays at a time; one on every core unless given");
     return [options] { return run(*options); };
 }
 

@@ -1,7 +1,6 @@
 #include "dev/autoplay/GreedyJudge.h"
 
 #include "board/PlayField.h"
-#include "level/LevelProgressManager.h"
 #include "level/LevelState.h"
 
 namespace Autoplay {
@@ -55,8 +54,7 @@ Point restingCell(const Forecast& forecast, Point cell) {
 } // namespace
 
 GreedyJudge::GreedyJudge(const LevelState& level)
-    : _playField(*level.playField), _board(_playField), _levelType(level.levelData->type),
-      _isLastMove(_levelType != LevelTypes::SCORE_TIME && level.progressManager->movesLeft() == 1) {
+    : _playField(*level.playField), _board(_playField), _levelType(level.levelData->type) {
     for (const OrderItem& item : level.levelData->itemsToOrder) {
         if (_levelType == LevelTypes::ORDER && item.quantity() > 0) {
             const auto patterns = OrderItemTypes::getOrderItemDataBytype(item.itemType());
@@ -86,11 +84,15 @@ void GreedyJudge::weighJelly() {
 void GreedyJudge::weighIngredientPaths() {
     for (auto& row : _exitDistance)
         row.fill(NO_WAY_OUT);
-    const auto distanceFrom = [this](Point cell) { return _board[cell].hasTile ? _exitDistance[cell.y][cell.x] : NO_WAY_OUT; };
+    const auto distanceFrom = [this](Point cell) {
+        return _board[cell].hasTile ? _exitDistance[cell.y][cell.x] : NO_WAY_OUT;
+    };
     for (bool changed = true; std::exchange(changed, false);) {
         for (const Point cell : allCells()) {
-            const float sideways = std::min(distanceFrom(cell + Point{1, 0}), distanceFrom(cell - Point{1, 0})) + SIDESTEP_COST;
-            const float onward = std::min({sideways, distanceFrom(*_playField.GetLowerTile(cell.x, cell.y)) + 1, NO_WAY_OUT});
+            const float sideways =
+                std::min(distanceFrom(cell + Point{1, 0}), distanceFrom(cell - Point{1, 0})) + SIDESTEP_COST;
+            const float onward =
+                std::min({sideways, distanceFrom(*_playField.GetLowerTile(cell.x, cell.y)) + 1, NO_WAY_OUT});
             const float best = _playField.isDropDownExit(cell.x, cell.y) ? 0 : onward;
             changed |= std::exchange(_exitDistance[cell.y][cell.x], best) != best;
         }
@@ -131,8 +133,9 @@ float GreedyJudge::rate(const Swap& swap) const {
             value += rateHit(forecast, cell);
     }
     value += static_cast<float>(forecast.shots) * (_jellyCells > 0 ? JELLY_LAYER : 2);
-    value += static_cast<float>(forecast.strays) * (1 + JELLY_LAYER * static_cast<float>(_jellyCells) / BOARD_SIZE / BOARD_SIZE);
-    return _isLastMove ? value : value + rateSpecialsLeft(forecast);
+    value += static_cast<float>(forecast.strays) *
+             (1 + JELLY_LAYER * static_cast<float>(_jellyCells) / BOARD_SIZE / BOARD_SIZE);
+    return value + rateSpecialsLeft(forecast);
 }
 
 float GreedyJudge::rateHit(const Forecast& forecast, Point cell) const {
@@ -170,12 +173,14 @@ float GreedyJudge::rateHit(const Forecast& forecast, Point cell) const {
 
 float GreedyJudge::rateIngredientSwap(const Swap& swap) const {
     const float gain = _exitDistance[swap.from.y][swap.from.x] - _exitDistance[swap.to.y][swap.to.x];
-    const int carried = (_board[swap.from].type == TokenTypes::DROP_DOWN_TARGET) - (_board[swap.to].type == TokenTypes::DROP_DOWN_TARGET);
+    const int carried = (_board[swap.from].type == TokenTypes::DROP_DOWN_TARGET) -
+                        (_board[swap.to].type == TokenTypes::DROP_DOWN_TARGET);
     return INGREDIENT_STEP * gain * static_cast<float>(carried);
 }
 
 float GreedyJudge::rateOrderedMerge(const Swap& swap) const {
-    const bool serves = swap.mergeType != MergeTypes::NONE && isOrderedPair(_board[swap.from].type, _board[swap.to].type);
+    const bool serves =
+        swap.mergeType != MergeTypes::NONE && isOrderedPair(_board[swap.from].type, _board[swap.to].type);
     return serves ? ORDERED_MERGE : 0;
 }
 
@@ -215,7 +220,8 @@ bool GreedyJudge::isOrdered(int type, int color) const {
 
 bool GreedyJudge::isOrderedPair(int typeA, int typeB) const {
     return std::any_of(_orders.begin(), _orders.end(), [=](const OrderItemTypes::Pattern& pattern) {
-        return pattern.size() == 2 && std::minmax(pattern[0].tokenType, pattern[1].tokenType) == std::minmax(typeA, typeB);
+        return pattern.size() == 2 &&
+               std::minmax(pattern[0].tokenType, pattern[1].tokenType) == std::minmax(typeA, typeB);
     });
 }
 

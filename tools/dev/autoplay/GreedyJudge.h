@@ -8,6 +8,7 @@ class LevelState;
 namespace Autoplay {
 
 /// Rates the swaps of one turn as a sensible player would, with the level's goal in mind. One plain candy is worth 1.
+/// It does not look at the moves left, so one play with a generous limit tells how it would do under any other.
 class GreedyJudge {
 public:
     explicit GreedyJudge(const LevelState& level);
@@ -37,7 +38,6 @@ private:
     const PlayField& _playField;
     BoardView _board;
     int _levelType;
-    bool _isLastMove;
     /// The patterns of the orders that are still open.
     std::vector<OrderItemTypes::Pattern> _orders;
     /// What emptying a cell is worth beyond its own piece: it moves an ingredient on, or stirs a place that matters.

@@ -34,9 +34,9 @@ PlayResult playLevel(LevelSession& session, Policy policy, std::uint64_t seed);
 /// The same, in a new run of the game.
 PlayResult play(const PlayOrder& order);
 
-/// Makes the plays on every core, and hands their results to `report` in order, as JSON. A play that crashes is
-/// reported as one with a problem. No engine may be running.
+/// Makes the plays on every core (or `jobs` at a time), and hands their results to `report` in order, as JSON. A play
+/// that crashes is reported as one with a problem. No engine may be running.
 void playAll(std::size_t count, const std::function<PlayOrder(std::size_t)>& orderAt,
-             const std::function<void(const Json&)>& report);
+             const std::function<void(const Json&)>& report, unsigned jobs = 0);
 
 } // namespace Autoplay

@@ -70,12 +70,12 @@ Json collectResult(Worker worker, int status) {
 } // namespace
 
 void playAll(std::size_t count, const std::function<PlayOrder(std::size_t)>& orderAt,
-             const std::function<void(const Json&)>& report) {
+             const std::function<void(const Json&)>& report, unsigned jobs) {
     // One launch here loads the content and the font for every worker.
     if (count > 0)
         LevelSession(orderAt(0).description, 0);
 
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t cores = jobs > 0 ? jobs : std::max(1u, std::thread::hardware_concurrency());
     std::map<pid_t, Worker> running;
     std::map<std::size_t, Json> finished;
     for (std::size_t started = 0, reported = 0; reported < count;) {
