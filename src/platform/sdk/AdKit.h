@@ -18,7 +18,7 @@ public:
 
     virtual ~AdKit() = default;
 
-    virtual void start(const std::string& sdkKey) = 0;
+    virtual void initialise(const std::string& sdkKey) = 0;
     virtual void setUserConsent(bool given) = 0;
 
     virtual void load(Format format, const std::string& unit) = 0;

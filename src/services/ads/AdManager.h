@@ -29,6 +29,7 @@ private:
     bool MustShow(const std::string& showPointType, int showPointReachedCount) const;
     std::string GetAdType(const std::string& showPointType) const;
     bool ShowAd(const std::string& adType);
+    void OnRewardedVideoEnded(bool watched);
 
     std::string type;
     std::vector<ValuableItem> reward;
@@ -36,7 +37,6 @@ private:
     bool allowSkip = false;
     ShowPointCounters _showPointsData;
     int sessionNumber = -1;
-    std::string appId;
     std::string adZoneId;
     bool enabled = false;
 };

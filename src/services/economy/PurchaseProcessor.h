@@ -25,7 +25,7 @@ private:
     void BuyRequest();
     void onBuyReply(const Json& reply, const ServerErrors& errors);
     void onGoldBought();
-    void onStoreCanceled();
+    void cancel();
 
     PackagePtr curPackage;
     std::vector<std::string> apply;

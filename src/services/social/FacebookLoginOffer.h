@@ -24,7 +24,6 @@ public:
 private:
     void OnLogin();
     void OnInitialData(const Json& reply, const ServerErrors& errors);
-    void StopTweens();
 
     OnComplete loginComplete;
     bool hiding = false;

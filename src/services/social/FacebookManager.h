@@ -44,6 +44,8 @@ public:
     Sprite playerAvatar;
     Event<Sprite> avatarChanged;
     std::string UserID;
+    /// Log in with the test application id.
+    bool test = false;
 
 private:
     void OnInitComplete();
@@ -53,6 +55,7 @@ private:
     void AbandonLogin();
     void SendLogoutNotification();
     void OnLogoutReply(const Json& reply, const ServerErrors& errors);
+    void ForgetUser();
     void RequestAvatar();
     void SetAvatar(Sprite picture);
     void OnDeferredAppLink(const std::optional<AppLink>& link);

@@ -21,5 +21,5 @@ public:
     UpdateKeys updateKeys() override;
 
 private:
-    std::vector<PostItem> postingData;
+    std::map<std::string, PostItem> postingData;
 };

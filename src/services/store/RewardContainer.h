@@ -12,15 +12,18 @@ public:
     /// Shows the full balance at once and removes the shares.
     void StopAnimation();
 
+    void onDisable() override;
+
     Event<> onAnimationComplete;
     Ref<Text> goldCountText;
     /// The most shares that a reward is split into.
     int stepCount = 5;
 
 private:
-    Routine FlyIn(Vec3 finalPos, int gold);
+    Routine FlyIn(Vec3 finalPos, int gold, int shares);
     void Launch(Vec3 finalPos, int share);
     void Land(int share);
+    void SetGoldInFlight(int gold);
 
     std::vector<Ref<SceneObject>> _icons;
     RoutineHandle _flyIn;

@@ -1,0 +1,38 @@
+#include "services/store/GoldStoreScrollItem.h"
+
+#include "platform/core/Strings.h"
+#include "services/lang/LangManager.h"
+
+namespace {
+constexpr float MAX_LONE_PRICE_SIZE = 50;
+}
+
+void GoldStoreScrollItem::Init(const PurchasablePackage& pack) {
+    id = indexOf(pack);
+    title->text = std::to_string(pack.firstItemCount());
+    ShowPrice(pack);
+    if (pack.freeCount > 0) {
+        freeCountLabel->text =
+            fmt::format("<color=#FFBA2DFF> + </color>{} {}", pack.freeCount, localized("goldStoreItemFreeLabel"));
+    }
+    freeCountLabel->object().setActive(pack.freeCount > 0);
+
+    const int piles = static_cast<int>(coinsImages.size());
+    for (int i = 0; i < piles; ++i) {
+        coinsImages[i]->setActive(i == std::min(id, piles - 1));
+    }
+    saleImg->setActive(pack.isDiscounted());
+    popularImg->setActive(pack.type == PackageTypes::POPULAR_GOLD_PACK);
+    bestValueImg->setActive(pack.type == PackageTypes::VALUABLE_GOLD_PACK);
+}
+
+void GoldStoreScrollItem::ShowPrice(const PurchasablePackage& pack) {
+    finalPrice->text = Strings::number(pack.finalPrice());
+    oldprice->object().setActive(pack.isDiscounted());
+    if (pack.isDiscounted()) {
+        oldprice->text = pack.getFormerPriceString();
+    } else {
+        finalPrice->rect().anchoredPosition = {};
+        finalPrice->style.size = std::min(finalPrice->style.size, MAX_LONE_PRICE_SIZE);
+    }
+}
