@@ -39,12 +39,6 @@ private:
     std::vector<std::string> _packages;
 };
 
-struct OfferMenuParams {
-    OfferPtr offerData;
-    std::string showPoint;
-};
-
 } // namespace Match3Core::Offer
 
 using Match3Core::Offer::OfferData;
-using Match3Core::Offer::OfferMenuParams;

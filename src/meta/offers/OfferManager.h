@@ -8,6 +8,8 @@ class GoldStore;
 
 namespace Match3Core::Offer {
 
+class OfferButton;
+
 /// Shows the first offer whose rule matches a show point, and keeps the map's button that opens it again.
 class OfferManager final : public Object, public IResponsibleManager {
 public:
@@ -30,7 +32,6 @@ private:
     void onBankCanceled();
     void addHudButton();
     void removeHudButton();
-    void VisibleButton(bool visible);
 
     std::vector<OfferPtr> _offersData;
     std::vector<std::shared_ptr<GoldStore>> _goldStores;
@@ -38,7 +39,7 @@ private:
     int sessionNumber = -1;
     /// The offer that was shown last.
     OfferPtr curOffer;
-    Ref<SceneObject> offerButton;
+    Ref<OfferButton> offerButton;
 };
 
 } // namespace Match3Core::Offer

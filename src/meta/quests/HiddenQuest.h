@@ -2,6 +2,8 @@
 
 #include "meta/quests/HiddenQuestObject.h"
 
+#include <set>
+
 namespace Match3Core::Map::Quest {
 
 /// A few objects to find in one episode of the map.
@@ -43,7 +45,8 @@ private:
     void OnObjectCallected(int callectedObjectId, int currentCount);
 
     std::vector<std::unique_ptr<HiddenQuestObject>> _questObjects;
-    int _objectsToCalect = 0;
+    /// The objects collected in this run, whatever the server has said of them since.
+    std::set<int> _collectedIds;
 };
 
 } // namespace Match3Core::Map::Quest

@@ -41,7 +41,7 @@ public:
 private:
     void addQuest(const QuestData& record, int lastOpenedLevel);
     void OnQuestObjectCollected(int questId, int objectId, int count);
-    void OnQuestComplete(int questId);
+    void OnQuestComplete(int questId, const std::vector<ValuableItem>& rewards);
     void SendRequest(int questId);
 
     std::vector<std::unique_ptr<HiddenQuest>> _quests;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/quests/HiddenQuest.h"
 #include "meta/quests/panel/QuestTutorialController.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -65,7 +66,7 @@ private:
 
     void Show();
     void HideBackground();
-    void CreateQuestsItem(int questId);
+    void CreateQuestsItem(const HiddenQuest& quest);
     void CheckCurrentQuestVisibility();
     /// Its row, unless that is completed.
     QuestsItemController* GetQuestById(int id) const;
