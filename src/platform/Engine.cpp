@@ -46,6 +46,9 @@ Engine& Engine::current() {
 }
 
 void Engine::step() {
+    if (paused) {
+        return;
+    }
     ++frame;
     input_->beginFrame();
     outside.http.poll();
@@ -67,6 +70,10 @@ void Engine::pushKey(Key key, bool down) {
 
 long Time::frameCount() {
     return Engine::current().frame;
+}
+
+void Time::setPaused(bool paused) {
+    Engine::current().paused = paused;
 }
 
 float Time::time() {

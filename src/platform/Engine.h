@@ -51,6 +51,7 @@ public:
     SettingsStore settings;
     int screenWidth;
     long frame = 0;
+    bool paused = false;
     bool quitRequested = false;
 
 private:

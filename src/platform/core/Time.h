@@ -10,5 +10,7 @@ constexpr float deltaTime = 1.f / framesPerSecond;
 long frameCount();
 /// Seconds since the launch.
 float time();
+/// Stops the frames, for as long as something outside covers the game.
+void setPaused(bool paused);
 
 } // namespace Time

@@ -2,7 +2,7 @@
 
 #include "services/ads/AdSwitches.h"
 #include "services/ads/AdsAnalyticsManager.h"
-#include "SETTINGS_H"
+#include "services/util/GameSettings.h"
 
 namespace {
 
@@ -24,17 +24,17 @@ void reportInterstitialEnd(bool shown) {
 } // namespace
 
 MediationAd::MediationAd(AdKit& adKit) : kit(adKit) {
-    interstitialAndroidAdUnitId = SETTING("interstitialAndroidAdUnitId");
-    interstitialIosAdUnitId = SETTING("interstitialIosAdUnitId");
-    rewardedAndroidAdUnitId = SETTING("rewardedAndroidAdUnitId");
-    rewardedIosAdUnitId = SETTING("rewardedIosAdUnitId");
-    bannerAndroidAdUnitId = SETTING("bannerAndroidAdUnitId");
-    bannerIosAdUnitId = SETTING("bannerIosAdUnitId");
+    interstitialAndroidAdUnitId = gameSetting("interstitialAndroidAdUnitId");
+    interstitialIosAdUnitId = gameSetting("interstitialIosAdUnitId");
+    rewardedAndroidAdUnitId = gameSetting("rewardedAndroidAdUnitId");
+    rewardedIosAdUnitId = gameSetting("rewardedIosAdUnitId");
+    bannerAndroidAdUnitId = gameSetting("bannerAndroidAdUnitId");
+    bannerIosAdUnitId = gameSetting("bannerIosAdUnitId");
 }
 
 void MediationAd::Init() {
     kit->initialised.add(this, &MediationAd::OnInitialised);
-    kit->initialise(SETTING("adMediationKey"));
+    kit->initialise(gameSetting("adMediationKey"));
 }
 
 void MediationAd::OnInitialised(bool consentApplies) {

@@ -2,13 +2,13 @@
 
 #include "platform/core/Strings.h"
 #include "platform/io/Device.h"
-#include "SETTINGS_H"
+#include "services/util/GameSettings.h"
 
 void AttributionAnalytics::Init() {
-    const std::string key = SETTING("attributionKey");
+    const std::string key = gameSetting("attributionKey");
     kit->setDeveloperKey(key);
     kit->setAppId(App::identifier());
-    kit->startTracking(key, SETTING("attributionCallbackObject"));
+    kit->startTracking(key, gameSetting("attributionCallbackObject"));
 }
 
 void AttributionAnalytics::Purchase(Str productId, Str currency, float price) {

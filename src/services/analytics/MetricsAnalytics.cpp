@@ -1,14 +1,14 @@
 #include "services/analytics/MetricsAnalytics.h"
 
 #include "platform/core/Strings.h"
-#include "SETTINGS_H"
+#include "services/util/GameSettings.h"
 
 void MetricsAnalytics::SetGDRP(bool value) {
     kit->setStatisticsSending(value);
 }
 
 void MetricsAnalytics::ShowRewarded(Str placement) {
-    kit->reportEvent("video_ads_watch", {{"ad_type", "rewarded"}, {"placement", placement}, {"network", SETTING("adMediationNetwork")}});
+    kit->reportEvent("video_ads_watch", {{"ad_type", "rewarded"}, {"placement", placement}, {"network", gameSetting("adMediationNetwork")}});
 }
 
 void MetricsAnalytics::Purchase(Str productId, Str currency, float price) {

@@ -13,7 +13,7 @@
 #include "services/analytics/StatisticManager.h"
 #include "services/lang/LangManager.h"
 #include "services/util/RecordReading.h"
-#include "SETTINGS_H"
+#include "services/util/GameSettings.h"
 #include "shell/Managers.h"
 #include "shell/menus/AlertMenu.h"
 #include "shell/menus/MenuManager.h"
@@ -128,7 +128,7 @@ void FacebookManager::OnLoginResult() {
 }
 
 void FacebookManager::SendLoginNotification() {
-    const Json body = {{"appId", SETTING(test ? "facebookAppIdTest" : "facebookAppId")},
+    const Json body = {{"appId", gameSetting(test ? "facebookAppIdTest" : "facebookAppId")},
                        {"sid", std::to_string(LangManager::SID_FB)},
                        {"uid", UserID},
                        {"token", accessToken().value_or(AccessToken()).tokenString},
@@ -223,7 +223,7 @@ void FacebookManager::FBSharing(const std::string& sharingUrl, const std::string
 }
 
 void FacebookManager::AppInvite() {
-    kit().requestFriends(SETTING("inviteURL"));
+    kit().requestFriends(gameSetting("inviteURL"));
 }
 
 bool FacebookManager::testServer() const {
@@ -235,7 +235,7 @@ void FacebookManager::setTestServer(bool on) {
 }
 
 std::string FacebookManager::imageURL() const {
-    return SETTING(testServer() ? "postingImagesTestUrl" : "postingImagesUrl");
+    return gameSetting(testServer() ? "postingImagesTestUrl" : "postingImagesUrl");
 }
 
 void FacebookManager::SetFetchDeferredAppLinkData() {

@@ -29,6 +29,9 @@ protected:
     void CloseBeforeCallback();
     bool isClosing() const { return closeTween_.isActive(); }
 
+    /// How small the close animation makes it.
+    float closedScale = 0;
+
 private:
     bool interactable_ = true;
     Tween showTween_;
