@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Tests the program itself, in a real window. Run it under xvfb-run, with the build folder as its argument.
+set -euo pipefail
+build=$(readlink -f "$1")
+scratch=$(mktemp -d)
+game=
+trap '[ -z "$game" ] || kill "$game" 2>/dev/null; rm -rf "$scratch"' EXIT
+cd "$scratch"
+export LC_ALL=C.UTF-8 SDL_AUDIODRIVER=none-such
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+
+fail() {
+    echo "FAILED: $*" >&2
+    [ ! -f game.log ] || cat game.log >&2
+    exit 1
+}
+
+# refuses TEXT COMMAND...: the command fails with one line that holds the text.
+refuses() {
+    local text=$1 output
+    shift
+    if output=$("$@" 2>&1); then fail "$* succeeded"; fi
+    [[ $output == *"$text"* && $output != *$'\n'* ]] || fail "$* said: $output"
+}
+
+# await DESCRIPTION COMMAND...: repeats the command until it succeeds, for as long as the game runs.
+await() {
+    local description=$1 deadline=$((SECONDS + 120))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        kill -0 "$game" 2>/dev/null && ((SECONDS < deadline)) || fail "waiting for $description"
+        sleep 0.2
+    done
+}
+
+[[ $("$build/match3" --version) == "Bonbon Trail "* ]] || fail "--version"
+[[ $("$build/match3" --help) == *--data-dir* ]] || fail "--help"
+refuses "--frobnicate" "$build/match3" --frobnicate
+refuses "--size" "$build/match3" --size big
+refuses "--server" "$build/match3" --server file:///etc
+refuses "data folder" "$build/match3" --data-dir /proc/none
+refuses "display" env -u DISPLAY XDG_RUNTIME_DIR="$scratch" "$build/match3" --data-dir unused
+cp "$build/match3" lonely
+refuses "is missing" ./lonely --data-dir unused
+
+"$build/match3" --data-dir saves --size 540x960 --seed 1 2>game.log &
+game=$!
+await "the window" xdotool search --onlyvisible --name "Bonbon Trail"
+await "start-up" test -f saves/settings.json
+refuses "another copy" "$build/match3" --data-dir saves
+
+kill -TERM "$game"
+wait "$game" || fail "SIGTERM gave status $?"
+game=
+echo "The program starts, plays and ends as it should."
