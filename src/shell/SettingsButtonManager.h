@@ -6,6 +6,9 @@
 /// The settings button of the map and of a level, which unfolds the music, sound and exit buttons.
 class SettingsButtonManager final : public Component {
 public:
+    /// In a level on a phone, the place of its frame from the top right corner of the frame's parent.
+    static inline const Vec2 PHONE_OFFSET{-55, 150};
+
     bool interactable() const { return interactable_; }
     void setInteractable(bool value);
     bool menuIsOpen() const { return menuIsOpen_; }
@@ -29,6 +32,7 @@ public:
     std::vector<Ref<SceneObject>> buttons;
 
 private:
+    void PlaceInLevel();
     void OnEvent();
     void SetMusicImage();
     void SetSoundImage();

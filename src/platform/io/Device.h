@@ -28,6 +28,8 @@ public:
     virtual std::string androidId() const { return {}; }
     virtual std::string advertisingId() const { return {}; }
     virtual void setOrientation(const OrientationRules& /*rules*/) {}
+    virtual bool isAssetCacheReady() const { return true; }
+    virtual void clearAssetCache() {}
 
     /// Opens an http or https address in the browser; anything else opens nothing.
     void openUrl(const std::string& url);

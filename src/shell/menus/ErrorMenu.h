@@ -29,6 +29,9 @@ public:
     Ref<SceneObject> closeBtn;
 
 private:
+    void CloseThen(OnComplete next);
+
+    bool canRetry = false;
     OnComplete retryFucntion;
     OnComplete onDismissed;
 };

@@ -8,6 +8,9 @@ class LevelProgressManager;
 /// The way from screen to screen: opens a level's start menu, starts and quits levels, and returns to the map.
 class UIManager final : public Component {
 public:
+    /// The settings key of the level at which the player began this run.
+    static constexpr const char* INIT_USER_LEVEL_KEY = "InitUserLevel";
+
     /// `levelId` counts from 1 here. Without a life it offers lives first.
     void ShowLevelStartMenu(int levelId);
     void ShowNoLivesMenu(DateTime timeToAddLive, OnComplete livesAdded = {});
