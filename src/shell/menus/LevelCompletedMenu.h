@@ -21,6 +21,9 @@ struct LevelCompleteMenuParams : MenuParams {
 /// The result of a won level: its stars and score, the way on, and sharing.
 class LevelCompletedMenu final : public StandartMenu {
 public:
+    /// What a star's animator plays as it lights up.
+    static constexpr const char* STAR_CLIP = "Pop";
+
     void Init(const MenuParams& param, OnComplete onShow, OnComplete onComplete) override;
     void ShowComplete() override;
     void StartCloseAnimation() override;
@@ -34,7 +37,7 @@ public:
     Ref<Text> levelName;
     Ref<Text> resultScoreTitle;
     Ref<Text> levelCompletedText;
-    /// Each has a particle effect below it.
+    /// Each has an animator, and a particle effect below it.
     std::vector<Ref<Image>> stars;
     Sprite starOn;
     Sprite starOff;
@@ -59,6 +62,5 @@ private:
     int starsCount = 0;
     /// After a login the progress may be another one, so Next only returns to the map.
     bool dontLoadNextLevel = false;
-    bool shared = false;
     Sequence shareSequence;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/ServerError.h"
 #include "shell/menus/StandartMenu.h"
 
 class RewardContainer;
@@ -27,7 +28,7 @@ public:
 private:
     void OnAdShowCompleteHandler();
     void OnCompleteRewardExpirienceHandler();
-    void OnRewardGranted();
+    void OnRewardGranted(const Json& reply, const ServerErrors& errors);
     void OnRewardAnimationComplete();
 
     /// The reward is due when the advert closes.
