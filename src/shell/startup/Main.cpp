@@ -116,6 +116,7 @@ void Main::SetupNetworkManager() {
     networkManager->Setup(std::to_string(android ? LangManager::SID_MOBI_DROID : LangManager::SID_MOBI_IOS),
                           gameSetting(android ? "AndroidAppId" : "iOSAppId"),
                           forChosenServer("testServerUrl", ServerRequesterURL));
+    networkManager->isUsableInitialData = InitialData::isUsable;
     Managers::instance().SetManager(ManagerType::NETWORK_MANAGER, *networkManager);
 }
 

@@ -35,6 +35,12 @@ public:
     void update() override { object().setAngle(Time::time() * -20); }
 };
 
+Window withRibbon(SceneObject& panel, std::string title) {
+    const float width = std::min(panel.rect().size().x - 100, 540.f);
+    SceneObject& ribbon = addImage(panel, "Ribbon", "ribbon", at(0, -8, width, 100).from(Anchor::Top)).object();
+    return {panel, addLabel(ribbon, "Title", std::move(title), outlined(46), at(0, 8, width - 130, 62))};
+}
+
 } // namespace
 
 TextStyle outlined(float size) {
@@ -61,10 +67,13 @@ Text& addLabel(SceneObject& parent, std::string name, std::string caption, const
 Window addWindow(SceneObject& parent, std::string title, const Place& place) {
     Image& panel = addImage(parent, "Panel", "panel", place);
     panel.raycastTarget = true;
-    const float width = std::min(panel.rect().size().x - 100, 540.f);
-    SceneObject& ribbon =
-        addImage(panel.object(), "Ribbon", "ribbon", at(0, -8, width, 100).from(Anchor::Top)).object();
-    return {panel.object(), addLabel(ribbon, "Title", std::move(title), outlined(46), at(0, 8, width - 130, 62))};
+    return withRibbon(panel.object(), std::move(title));
+}
+
+Window addBanner(SceneObject& parent, std::string title, const Place& place) {
+    SceneObject& panel = addBox(parent, "Panel", place);
+    addImage(panel, "Background", "panel", fill(-200, 0)).raycastTarget = true;
+    return withRibbon(panel, std::move(title));
 }
 
 Image& addInset(SceneObject& parent, std::string name, const Place& place) {

@@ -35,6 +35,8 @@ struct Window {
 
 /// A cream panel under a title ribbon. 620 is a good width.
 Window addWindow(SceneObject& parent, std::string title, const Place& place);
+/// The same on a band that is wider than the screen, its "Background". The panel is the part that is always in view.
+Window addBanner(SceneObject& parent, std::string title, const Place& place);
 /// A darker well inside a panel.
 Image& addInset(SceneObject& parent, std::string name, const Place& place);
 
