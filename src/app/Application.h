@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Engine.h"
+#include "platform/io/Http.h"
 #include "platform/scene/Screen.h"
 
 #include <string>
@@ -20,5 +21,7 @@ public:
     Engine& engine() { return engine_; }
 
 private:
+    /// Answers in place of the machine's HTTP client while no server is named.
+    InProcessHttp builtInServer_;
     Engine engine_;
 };

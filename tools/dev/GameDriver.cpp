@@ -1,0 +1,205 @@
+#include "dev/GameDriver.h"
+
+#include "builtin/ServerContent.h"
+#include "level/tutorial/TutorialTypes.h"
+#include "net/offline/DataType.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Scenes.h"
+#include "platform/ui/Text.h"
+#include "shell/EventManager.h"
+#include "shell/Managers.h"
+#include "shell/menus/MenuManager.h"
+#include "shell/menus/StandartMenu.h"
+#include "shell/navigation/SceneLoadController.h"
+#include "shell/navigation/UIManager.h"
+#include "shell/startup/IntroScene.h"
+#include "shell/startup/StartScreen.h"
+
+namespace {
+
+constexpr const char* GUEST_BUTTON = "PlayButtonsSet2/GuestButton";
+constexpr const char* MEMBER_BUTTON = "PlayButtonsSet1/PlayButton";
+
+Json progressOf(const SavedPlayer& player) {
+    Json progress = Json::object();
+    for (int lid = 0; lid <= player.level; ++lid) {
+        const int stars = lid == player.level ? 0 : player.stars > 0 ? player.stars : 3 - lid * 2 % 5 % 3;
+        const int score = stars == 0 ? 0 : ServerContent::levels().at(lid).at("scoreNeeded").at(stars - 1).get<int>();
+        progress[std::to_string(lid)] = {{"score", score}, {"stars", stars}, {"unlocked", true}};
+    }
+    return progress;
+}
+
+Json userDataOf(const SavedPlayer& player) {
+    constexpr int FULL_LIVES = 5;
+    constexpr int NEXT_LIFE_MS = 20 * 60 * 1000;
+    Json user = ServerContent::initial(DataType::USER_DATA);
+    user.update({{"balance", player.gold}, {"life", player.lives}, {"isNew", false}});
+    if (player.lives < FULL_LIVES) {
+        user["lifeTimeout"] = NEXT_LIFE_MS;
+    }
+    return user;
+}
+
+Json completedTutorials() {
+    Json tutorials = Json::array();
+    for (int id = 0; id <= TutorialTypes::CLEAR_BLOCKER; ++id) {
+        tutorials.push_back({{"id", id}, {"completed", true}});
+    }
+    return tutorials;
+}
+
+bool isCovered() {
+    const auto* menus = findManager<MenuManager>();
+    return !menus || menus->SceneLoadingMenu->object().activeSelf();
+}
+
+SceneObject* menuObject(std::string_view menuId) {
+    const auto* menu = dynamic_cast<StandartMenu*>(manager<MenuManager>().GetMenu(menuId));
+    return menu ? &menu->object() : nullptr;
+}
+
+} // namespace
+
+void GameDriver::seed(const SavedPlayer& player) {
+    const auto save = [this](const std::string& kind, const Json& data) {
+        machine.files.contents[kind + ".json"] = toJsonText(data);
+    };
+    Json settings = {{StartScreen::FIRST_MATCH_KEY, 1}};
+    Json episodes = ServerContent::initial(DataType::EPISODES_DATA);
+    for (Json& episode : episodes) {
+        const int id = episode.at("id");
+        const bool open = episode.at("startLevelIndex") <= player.level;
+        episode.update({{"unlocked", open}, {"justOpened", false}});
+        if (open) {
+            settings[fmt::format("IntroComicsForEpisode{}Showed", id)] = 1;
+        }
+        if (episode.at("finishLevelIndex") < player.level) {
+            settings[fmt::format("FinalComicsForEpisode{}Showed", id)] = 1;
+        }
+    }
+    Json boosters = ServerContent::initial(DataType::BOOSTERS_DATA);
+    for (Json& booster : boosters) {
+        booster["count"] = booster.at("restrictions").at("availableInLevel") <= player.level + 1 ? player.boosters : 0;
+    }
+    machine.files.contents = {{SettingsStore::FILE_NAME, toJsonText(settings)}};
+    save(DataType::EPISODES_DATA, episodes);
+    save(DataType::BOOSTERS_DATA, boosters);
+    save(DataType::PROGRESS_DATA, progressOf(player));
+    save(DataType::USER_DATA, userDataOf(player));
+    if (player.tutorialsDone) {
+        save(DataType::TUTORIALS_DATA, completedTutorials());
+    }
+}
+
+void GameDriver::useServer(InProcessHttp::Handler server) {
+    options.server = "http://game-server.invalid/";
+    machine.http.handler = std::move(server);
+}
+
+void GameDriver::launch() {
+    quit();
+    application_.emplace(machine.outside(), options);
+    mapBlocked_ = false;
+    EventManager::BlockMap.add(unowned<bool>([this](bool blocked) { mapBlocked_ = blocked; }));
+    robot.step(2);
+}
+
+void GameDriver::waitForStartScreen() {
+    waitUntil("the start screen", [] { return SceneObject::find("StartScreen") != nullptr; });
+    if (SceneObject::find("StartScreen")->get<StartScreen>()->intro->playing()) {
+        robot.tap(Vec2(1, 1));
+    }
+    waitUntil("the play buttons", [] { return Robot::findTappable(GUEST_BUTTON) || Robot::findTappable(MEMBER_BUTTON); });
+}
+
+void GameDriver::passStartScreen() {
+    waitForStartScreen();
+    tap(Robot::findTappable(GUEST_BUTTON) ? GUEST_BUTTON : MEMBER_BUTTON);
+    waitUntil("the scene after the start screen", [] { return GameSceneManager::ActiveScene() != GameScene::Preloader && !isCovered(); });
+}
+
+void GameDriver::settleOnMap() {
+    waitForScene(GameScene::Map);
+    while (true) {
+        waitUntil("the map to take taps", [this] { return topMenu().empty() ? !mapBlocked_ : isAtRest(topMenu()); });
+        if (topMenu().empty()) {
+            return;
+        }
+        dismissTopMenu();
+    }
+}
+
+void GameDriver::dismissTopMenu() {
+    const std::string menuId = topMenu();
+    const std::string window = menuObject(menuId)->name + "/";
+    waitUntil("the menu to close", [&] {
+        for (const char* button : {"CloseButton", "SkipButton", "NoButton", "OkButton"}) {
+            if (const SceneObject* found = Robot::findTappable(window + button); found && topMenu() == menuId) {
+                robot.tap(*found);
+            }
+        }
+        return topMenu() != menuId;
+    });
+}
+
+void GameDriver::launchToMap(const SavedPlayer& player) {
+    quit();
+    seed(player);
+    launch();
+    passStartScreen();
+    settleOnMap();
+}
+
+void GameDriver::startLevel(int levelId) {
+    manager<UIManager>().ShowLevelStartMenu(levelId + 1);
+    waitForMenu(MenuType::START_GAME_MENU);
+    tap("StartGameMenu/PlayButton");
+    waitForMenu(MenuType::GOAL_MENU);
+    robot.tap(Vec2(1, 1));
+    waitForNoMenu();
+}
+
+void GameDriver::tap(std::string_view path) {
+    if (!robot.tap(path)) {
+        fail(fmt::format("\"{}\" to take a tap", path));
+    }
+}
+
+void GameDriver::waitUntil(std::string_view what, const std::function<bool()>& condition, float limit) {
+    if (!robot.waitUntil(condition, limit)) {
+        fail(what);
+    }
+}
+
+void GameDriver::fail(std::string_view awaited) const {
+    throw std::runtime_error(fmt::format("waited in vain for {}: the scene is \"{}\" and the menu \"{}\"", awaited,
+                                         Scenes::activeName(), topMenu()));
+}
+
+void GameDriver::waitForScene(GameScene scene) {
+    waitUntil("another scene", [scene] { return GameSceneManager::ActiveScene() == scene && !isCovered(); });
+}
+
+void GameDriver::waitForMenu(std::string_view menuId, float limit) {
+    waitUntil(menuId, [this, menuId] { return isAtRest(menuId); }, limit);
+}
+
+void GameDriver::waitForNoMenu() {
+    waitUntil("the menus to close", [this] { return topMenu().empty(); });
+}
+
+bool GameDriver::isAtRest(std::string_view menuId) const {
+    return topMenu() == menuId && menuObject(menuId)->activeSelf() && !isTweening(*menuObject(menuId));
+}
+
+std::string GameDriver::topMenu() const {
+    const auto* menus = findManager<MenuManager>();
+    return std::string(menus ? menus->topMenuId() : "");
+}
+
+std::string GameDriver::text(std::string_view path) {
+    const SceneObject* object = Robot::findTappable(path);
+    const Text* label = object ? object->getInChildren<Text>() : nullptr;
+    return label ? label->text : "";
+}
