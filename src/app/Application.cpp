@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/LocalKits.h"
 #include "builtin/BuiltInServer.h"
 #include "level/views/LevelViews.h"
 #include "meta/map/views/MapScene.h"
@@ -24,6 +25,7 @@ Application::Application(const Outside& outside, const LaunchOptions& options)
     Scenes::add(SceneName::MAP, buildMapScene);
     Scenes::add(SceneName::GAME, buildGameScene);
 
+    installLocalKits();
     // It must hear the first scene load, to start that scene's music.
     SoundManager::instance();
     GameSceneManager::LoadPreloader();

@@ -101,7 +101,11 @@ void NetworkManager::PostRequest(const std::string& path, const Json& parameters
 
 ServerResponseCallBack NetworkManager::withDispatch(const std::string& path, ServerResponseCallBack callback,
                                                     bool refreshOffline) {
-    const auto onReply = [this, path, callback, refreshOffline](const Json& received, const ServerErrors& errors) {
+    const auto onReply = [this, path, callback, refreshOffline](const Json& received, ServerErrors errors) {
+        if (errors.empty() && path == RequestURLS::CLIENT_INIT && isUsableInitialData &&
+            !isUsableInitialData(received)) {
+            errors.emplace_back();
+        }
         const Json reply = path == RequestURLS::SYNC_LOCAL_DATA ? received : withoutStalePlayerData(received);
         connected = errors.empty() && !reply.contains("errors");
         if (connected) {

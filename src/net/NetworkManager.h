@@ -58,6 +58,8 @@ public:
 
     /// The path and the parameters of every GET request, as it sets off.
     Event<const std::string&, const Json&> onRequest;
+    /// Initial data that fails this check is that request's error: it reaches no manager and no offline data.
+    std::function<bool(const Json&)> isUsableInitialData;
 
     // The offline server's data
 

@@ -29,7 +29,8 @@ void StandartMenu::StartShowAnimation() {
     playSound(SoundType::WINDOW_OPEN);
     showTween_.kill();
     object().setScale(START_SCALE);
-    showTween_ = tweenScale(object(), 1, ANIMATION_TIME).ease(Ease::OutBack).onComplete({this, &StandartMenu::ShowComplete});
+    showTween_ =
+        tweenScale(object(), 1, ANIMATION_TIME).ease(Ease::OutBack).onComplete({this, &StandartMenu::ShowComplete});
 }
 
 void StandartMenu::ShowComplete() {
@@ -48,10 +49,10 @@ void StandartMenu::StartCloseAnimation() {
     setInteractable(false);
     playSound(SoundType::WINDOW_CLOSE);
     showTween_.kill();
-    closeTween_ = tweenScale(object(), 0, ANIMATION_TIME).ease(Ease::InBack).onComplete({this, [this] {
-        closeTween_ = {};
-        CloseComplete();
-    }});
+    closeTween_ = tweenScale(object(), closedScale, ANIMATION_TIME).ease(Ease::InBack).onComplete({this, [this] {
+                                                                                                       closeTween_ = {};
+                                                                                                       CloseComplete();
+                                                                                                   }});
 }
 
 void StandartMenu::CloseComplete() {
