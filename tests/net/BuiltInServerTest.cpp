@@ -1,0 +1,89 @@
+#include "builtin/ServerContent.h"
+#include "net/NetTest.h"
+#include "net/offline/DataType.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace RequestURLS;
+using BuiltIn = NetTest;
+
+TEST_F(BuiltIn, TheOfflineServerCanReadAllOfTheContent) {
+    Json initial = startUp();
+    network->UpdateVirtualServerData({{"levels", get(GET_LEVELS_DATA).reply["data"]}});
+    network->SaveAllDataManagers();
+    for (const char* kind : {"mapEpisodes", "boosters", "quests", "progress", "purchases", "levelsDataShort"}) {
+        EXPECT_EQ(saved(kind).size(), initial[kind].size()) << kind;
+        EXPECT_FALSE(initial[kind].empty()) << kind;
+    }
+
+    std::map<std::string, int> versions;
+    Answer listed = get(GET_LEVELS_VERSIONS);
+    for (const Json& level : listed.reply["data"]) {
+        versions[level["lid"].dump()] = level["version"];
+    }
+    EXPECT_EQ(versions.size(), static_cast<std::size_t>(Register::levelsCount));
+    EXPECT_EQ(network->GetLevelsVersions(), versions);
+}
+
+TEST_F(BuiltIn, ItKnowsThePathsOfAGameServerAndNoFileButTheTexts) {
+    EXPECT_EQ(get("mobile/start/app", {{"uid", "a b"}}).reply["uid"], "a b");
+    EXPECT_EQ(get("mobile/start/app", {{"uid", ""}}).reply["uid"], "player");
+    EXPECT_EQ(get(GET_LEVELS_DATA, {{"ids[]", "12&ids[]=3"}}).reply["data"].size(), 2u);
+    EXPECT_TRUE(get("lang/de.json").reply.contains("strings"));
+    for (const char* path : {SYNC_LOCAL_DATA, APP_STAT_OFFLINE, SOCIAL_AUTH, SOCIAL_LOGOUT, DeepLink}) {
+        Answer answer;
+        network->PostRequest(path, Json::object(), into(answer), true);
+        await(answer);
+        EXPECT_TRUE(answer.errors.empty() && answer.reply.empty()) << path;
+    }
+    EXPECT_EQ(get("lang/../server/config.json").errors.at(0).code, 404);
+}
+
+TEST_F(BuiltIn, RelaunchesChangeNothingWhileTheCountdownsRunOn) {
+    startUp();
+    buy("tokenRemover1");
+    win(14, 1'000'000);
+    offline(START_GAME, {{"lid", 0}});
+    const Json gold = user()["balance"];
+    const Json progress = saved("progress");
+
+    const auto relaunchAfter = [&](std::chrono::minutes time) {
+        machine.clock.time += time;
+        restart();
+        Json initial = startUp();
+        EXPECT_EQ(initial["userData"]["balance"], gold);
+        EXPECT_EQ(initial["progress"], progress);
+        EXPECT_EQ(boosters("TOKEN_REMOVER"), 1);
+        return initial;
+    };
+    relaunchAfter(10min);
+    Json initial = relaunchAfter(10min);
+    EXPECT_EQ(initial["userData"]["life"], 4);
+    EXPECT_NEAR(initial["userData"]["lifeTimeout"].get<int>(), 600'000, 2000);
+    EXPECT_EQ(initial["mapEpisodes"][1]["unlocked"], false);
+
+    initial = relaunchAfter(24h * 40);
+    EXPECT_EQ(initial["userData"]["life"], 5);
+    EXPECT_EQ(initial["mapEpisodes"][1]["justOpened"], true);
+    EXPECT_EQ(initial["mapEpisodes"][2]["unlocked"], false);
+    initial = relaunchAfter(1min);
+    EXPECT_EQ(initial["mapEpisodes"][1]["justOpened"], false);
+    EXPECT_EQ(initial["mapEpisodes"][1]["unlocked"], true);
+}
+
+TEST_F(BuiltIn, OnlyALostKindStartsAnew) {
+    startUp();
+    win(0, 1'000'000);
+    machine.files.contents["boosters.json"] = "[{";
+    restart();
+    Json initial = get(CLIENT_INIT).reply;
+    for (const std::string kind : DataType::UPLOADED) {
+        EXPECT_EQ(initial.contains(kind), kind == "boosters") << kind;
+    }
+    initial = startUp();
+    EXPECT_EQ(initial["boosters"].size(), ServerContent::initial("boosters").size());
+    EXPECT_EQ(initial["progress"]["0"]["stars"], 3);
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "builtin/BuiltInServer.h"
+#include "net/NetworkManager.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+Json operator""_j(const char* text, std::size_t length);
+
+/// The request client and the offline server against the built-in server, without the rest of the game.
+class NetTest : public EngineTest {
+protected:
+    struct Answer {
+        Json reply;
+        ServerErrors errors;
+        bool arrived = false;
+    };
+
+    NetTest();
+
+    /// Quits without saving, and creates a new client on the same files.
+    void restart();
+    void createClient(const std::string& baseUrl);
+    /// The requests of start-up, up to the press of Play. Gives the initial data that the game would apply.
+    Json startUp();
+
+    ServerResponseCallBack into(Answer& answer);
+    void await(const Answer& answer);
+    Answer get(const std::string& path, Json parameters = {});
+    Answer upload();
+    Json offline(const std::string& path, Json parameters = {});
+    Json win(int lid, int score);
+    Json buy(const std::string& code) { return offline(RequestURLS::BUY, {{"code", code}}); }
+    Json user() { return offline(RequestURLS::GET_USER_DATA)["userData"]; }
+    int boosters(const std::string& id);
+
+    /// The next requests for paths that contain `path` get this response.
+    void answerWith(const std::string& path, HttpResponse response) { scripted[path] = std::move(response); }
+    Json saved(const std::string& kind);
+    Json lastBody() const { return *parseJson(*requests.back().body); }
+
+    static inline const HttpResponse NO_NETWORK = {.status = 0, .error = "no network"};
+
+    Ref<NetworkManager> network;
+    std::vector<HttpRequest> requests;
+    std::map<std::string, HttpResponse> scripted;
+};
