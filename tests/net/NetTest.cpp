@@ -8,6 +8,14 @@ Json operator""_j(const char* text, std::size_t length) {
     return Json::parse(text, text + length);
 }
 
+std::vector<int> NetTest::Answer::codes() const {
+    std::vector<int> found;
+    for (const ServerError& error : errors) {
+        found.push_back(error.code);
+    }
+    return found;
+}
+
 NetTest::NetTest() {
     Log::setLevel(Log::Level::Off);
     machine.http.handler = [this](const HttpRequest& request) {
@@ -54,7 +62,7 @@ ServerResponseCallBack NetTest::into(Answer& answer) {
 }
 
 void NetTest::await(const Answer& answer) {
-    EXPECT_TRUE(robot.waitUntil([&] { return answer.arrived; }));
+    EXPECT_TRUE(robot.waitUntil([&] { return answer.arrived; }, patience));
 }
 
 NetTest::Answer NetTest::get(const std::string& path, Json parameters) {

@@ -15,6 +15,8 @@ protected:
         Json reply;
         ServerErrors errors;
         bool arrived = false;
+
+        std::vector<int> codes() const;
     };
 
     NetTest();
@@ -43,6 +45,8 @@ protected:
     static inline const HttpResponse NO_NETWORK = {.status = 0, .error = "no network"};
 
     Ref<NetworkManager> network;
+    /// Seconds of game time to wait for an answer.
+    float patience = 30;
     std::vector<HttpRequest> requests;
     std::map<std::string, HttpResponse> scripted;
 };

@@ -84,11 +84,7 @@ TEST_F(RequestClient, OnlyAReplyWithoutErrorsIsDispatched) {
         SCOPED_TRACE(each.body);
         listener->taken.clear();
         answerWith("/a", {.body = each.body});
-        std::vector<int> codes;
-        for (const ServerError& error : get("a").errors) {
-            codes.push_back(error.code);
-        }
-        EXPECT_EQ(codes, each.codes);
+        EXPECT_EQ(get("a").codes(), each.codes);
         EXPECT_EQ(listener->taken, each.taken);
         EXPECT_EQ(NetworkManager::connected, !each.taken.empty());
     }
