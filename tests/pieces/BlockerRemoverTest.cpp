@@ -1,0 +1,47 @@
+#include "pieces/PiecesTest.h"
+
+using BlockerRemoverTest = PiecesTest;
+
+TEST_F(BlockerRemoverTest, ShootsAtPiecesOnJellyThenBareJellyThenBlockers) {
+    start({.board = {"SRGR", "", "Y#_#X#G"}, .jelly = {"", "", "1 2"}});
+    play({3, 0}, {2, 0});
+    EXPECT_EQ(pieces(), (Picture{"___G", "", "_#_#_#G"}));
+    EXPECT_EQ(jelly().back(), "..1....");
+    EXPECT_EQ(scored[CombinationTypes::CLEAR_SINGLE_REMOVED], Points(2, 1020));
+    EXPECT_EQ(movesMade(), 1);
+}
+
+TEST_F(BlockerRemoverTest, AShotAtAnIngredientScoresNothing) {
+    start({.board = {"SRGR", "", "i#X#X"}, .jelly = {"", "", "1"}});
+    play({3, 0}, {2, 0});
+    EXPECT_EQ(pieces().back(), "i#_#_");
+    EXPECT_EQ(scored[CombinationTypes::DROP_DOWN_REMOVED], Points{});
+}
+
+TEST_F(BlockerRemoverTest, AMergedRemoverConvertsItsTargets) {
+    const struct {
+        const char* pair;
+        int made;
+    } cases[] = {{"S-", TokenTypes::STRIPED_CANDY}, {"FS", TokenTypes::FOILED_CANDY}, {"S@", TokenTypes::BLOCKER_REMOVER}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.pair);
+        start({.board = {each.pair, "", "Y", "", "##G", "", "####Y"}, .jelly = {"", "", "2", "", "  2", "", "    2"}});
+        std::vector<int> added;
+        board().onTokenAdded.add(Owner::none(), [&added](BasicToken* piece) { added.push_back(piece->tokenType()); });
+        swipe({0, 0}, {1, 0});
+
+        ASSERT_TRUE(robot().waitUntil([&added] { return added.size() >= 3; }, 5));
+        EXPECT_EQ(std::count(added.begin(), added.end(), each.made), std::ssize(added));
+        finishTurn();
+        EXPECT_EQ(pieces(), (Picture{"__", "", "_", "", "##_", "", "####_"}));
+        EXPECT_EQ(movesMade(), 1);
+        EXPECT_TRUE(board().awaitsMove());
+    }
+}
+
+TEST_F(BlockerRemoverTest, TheGunsLeaveAlsoWhenSomeHadNoTarget) {
+    start({.board = {"SRGR"}, .spareMove = false});
+    swipe({3, 0}, {2, 0});
+    ASSERT_TRUE(robot().waitUntil([] { return SceneObject::find("TommyGuns"); }, 3));
+    EXPECT_TRUE(robot().waitUntil([] { return !SceneObject::find("TommyGuns"); }, 5));
+}

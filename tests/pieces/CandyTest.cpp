@@ -1,0 +1,101 @@
+#include "pieces/PiecesTest.h"
+#include "pieces/tokens/ColoredTimeBomb.h"
+#include "platform/motion/Animator.h"
+#include "level/LevelTypes.h"
+
+using CandyTest = TurnTableTest;
+
+TEST_F(CandyTest, ABadSwapReturnsAndCostsNoMove) {
+    start({.board = {"RGY"}});
+    const Vec3 home = token(0, 0)->position();
+    swipe({0, 0}, {1, 0});
+    EXPECT_TRUE(robot().waitUntil([&] { return token(0, 0)->position().x > home.x + 0.2f; }, 1));
+    finishTurn();
+
+    EXPECT_EQ(pieces(), Picture{"RGY"});
+    EXPECT_TRUE(math::equal(token(0, 0)->position(), home));
+    EXPECT_EQ(movesMade(), 0);
+    EXPECT_TRUE(board().awaitsMove());
+}
+
+TEST_F(CandyTest, SpecialCandiesFire) {
+    check({
+        {"a sweep stops at licorice", {{"..L.-RGR."}}, {7, 0}, {6, 0}, {".._______"}, 6 * 60 + 60},
+        {"a vertical candy sweeps its column", {{".#", "|RGR", ".#", "Y#"}}, {3, 1}, {2, 1},
+         {"_#", "___G", "_#", "_#"}, 3 * 60 + 60},
+        {"a covered striped candy only loses its cover", {.board = {".-RGR."}, .covers = {" x"}}, {4, 0}, {3, 0},
+         {".-__G."}, 60},
+        {"a colour bomb that is hit takes the most frequent colour", {{"|RYR", "@###", "#G#G", "#XGG"}},
+         {3, 0}, {2, 0}, {"___Y", "_###", "#_#_", "#___"}, 4 * 600 + 20 + 60 + 60 + 60},
+    });
+}
+
+TEST_F(CandyTest, AFoiledCandyBlastsTwice) {
+    start({.board = {"YGY##", "GFRGR", "YGY##", "B#B##", "G#G##"}});
+    swipe({4, 1}, {3, 1});
+    EXPECT_TRUE(reaches({"___##", "_F__G", "___##", "B#B##", "G#G##"}));
+    finishTurn();
+
+    EXPECT_EQ(pieces(), (Picture{"___##", "____G", "___##", "_#_##", "G#G##"}));
+    EXPECT_EQ(scored[CombinationTypes::FOILED_PRIMARY], Points{540});
+    EXPECT_EQ(scored[CombinationTypes::FOILED_SECONDARY], Points{540});
+}
+
+TEST_F(CandyTest, AFoiledCandyOnTheCornerOfAnLLeavesOneArmedCandy) {
+    start({.board = {"#R##", "#R##", "FGRR"}});
+    swipe({0, 2}, {1, 2});
+    ASSERT_TRUE(reaches({"#_##", "#_##", "_F__"}));
+    EXPECT_EQ(std::count_if(board().tokens().begin(), board().tokens().end(),
+                            [](const BasicToken* each) { return each->activated(); }),
+              1);
+    finishTurn();
+    EXPECT_EQ(scored[CombinationTypes::FOILED_SECONDARY].size(), 1u);
+}
+
+TEST_F(CandyTest, AReusedPieceForgetsItsLastUse) {
+    start({.board = {"T_"}, .keys = {{"timeBombExplosionTurns", 3}}});
+    auto* bomb = static_cast<ColoredTimeBomb*>(token(0, 0));
+    bomb->immuneToRemoval = true;
+    bomb->KillWithDelay(0.5f);
+    board().RemoveTokenInTile(0, 0);
+    bomb->Kill();
+
+    ASSERT_EQ(board().AddToken(TokenTypes::TIME_BOMB, 1, 0, TokensColors::GREEN, false, false, {.explosionTurns = 5}),
+              bomb);
+    EXPECT_EQ(bomb->animators.back()->currentClip(), "");
+    bomb->subTimer();
+    EXPECT_EQ(bomb->animators.back()->currentClip(), "activate");
+    robot().wait(1);
+    EXPECT_TRUE(bomb->object().activeSelf());
+    EXPECT_TRUE(bomb->Remove({}));
+}
+
+TEST_F(CandyTest, AColourBombFiresOnlyOnce) {
+    start({.board = {"@YGY"}});
+    BasicToken& bomb = *token(0, 0);
+    bomb.setActivated(true);
+    EXPECT_TRUE(bomb.HandleTurnComplete());
+    EXPECT_FALSE(bomb.activated());
+    EXPECT_FALSE(bomb.Remove({}));
+    EXPECT_FALSE(bomb.HandleTurnComplete());
+}
+
+TEST_F(CandyTest, ATimeBombCountsTheMovesDownAndIsDefusedByAMatch) {
+    const LevelPicture picture{.board = {"TRGR", "####", "YYGY"}, .keys = {{"timeBombExplosionTurns", 2}}};
+    start(picture);
+    EXPECT_EQ(static_cast<ColoredTimeBomb*>(token(0, 0))->explosionTurns(), 1);
+    play({3, 0}, {2, 0});
+    EXPECT_FALSE(progress().hasEnded());
+    EXPECT_EQ(score(), 3060);
+
+    start(picture);
+    play({3, 2}, {2, 2});
+    EXPECT_TRUE(progress().hasEnded());
+    EXPECT_EQ(progress().gameOverReason, GameResult::BOMB_EXPLOSED);
+}
+
+TEST_F(CandyTest, AnExtraTimeCandyAddsFiveSeconds) {
+    start({.board = {"ERGR"}, .keys = {{"type", LevelTypes::SCORE_TIME}, {"timeLimit", 60}, {"moveLimit", 0}}});
+    play({3, 0}, {2, 0});
+    EXPECT_EQ(progress().currentTime + progress().realTimeCount, 65);
+}

@@ -1,0 +1,71 @@
+#include "pieces/PiecesTest.h"
+
+using MergeTest = TurnTableTest;
+
+TEST_F(MergeTest, EachKindClearsItsCellsForOneMove) {
+    check({
+        {"cross", {{".....", ".-|..", "....."}}, {1, 1}, {2, 1}, {".._..", "_____", ".._.."}, 5 * 60},
+        {"big cross", {{".......", ".......", "..-F...", ".......", "......."}}, {2, 2}, {3, 2},
+         {"..___..", "_______", "_______", "_______", "..___.."}, 18 * 300},
+        {"big bomb", {{"........", "........", "...FF...", "........", "........"}}, {3, 2}, {4, 2},
+         {"..____..", ".______.", ".__FF__.", ".______.", "..____.."}, 2 * 1200},
+        {"colour bomb", {{"@R.R.G.R"}}, {0, 0}, {1, 0}, {"__._.G._"}, 3 * 600},
+        {"colour bomb with a line", {{"R@RR.G.R"}}, {0, 0}, {1, 0}, {"____.G._"}, 5 * 600},
+        {"multi stripes", {{"@-", "", "R.G", "", "G.R"}}, {0, 0}, {1, 0}, {"__", "", "_.G", "", "___"}, 4 * 60},
+        {"multi bomb", {{"F@.R.G.R"}}, {0, 0}, {1, 0}, {"__._.G._"}, 2 * 600},
+    });
+}
+
+TEST_F(MergeTest, TwoColourBombsHitEveryPieceOnce) {
+    start({.board = {"@@.R2iG", "", "RRGR"}, .covers = {"", "", "xxxx"}});
+    swipe({0, 0}, {1, 0});
+    EXPECT_TRUE(reaches({"____1i_", "", "RRGR"}));
+    EXPECT_EQ(scored[CombinationTypes::SINGLE], Points(8, 60));
+    finishTurn();
+    EXPECT_EQ(movesMade(), 1);
+    EXPECT_TRUE(board().awaitsMove());
+}
+
+TEST_F(MergeTest, BigBombsAndTheMultiBombFireAgain) {
+    start({.board = {"..FF..G"}});
+    play({2, 0}, {3, 0});
+    EXPECT_EQ(scored[CombinationTypes::SUPER_FOILED], Points(4, 1200));
+
+    start({.board = {"F@G.G.G.G"}});
+    play({0, 0}, {1, 0});
+    EXPECT_EQ(pieces(), Picture{"___._._._"});
+}
+
+TEST_F(MergeTest, AMergeWithNothingToRemoveCompletesOnce) {
+    for (const char* pair : {"--", "-F", "FF", "@R", "@-", "-@", "@F"}) {
+        SCOPED_TRACE(pair);
+        start({.board = {pair}});
+        int turns = 0;
+        level().onTurn.add(Owner::none(), [&turns] { ++turns; });
+        swipe({0, 0}, {1, 0});
+        robot().wait(6);
+        EXPECT_EQ(turns, 1);
+        EXPECT_EQ(pieces(), Picture{"__"});
+    }
+}
+
+TEST_F(MergeTest, TheColourBombStaysUntilItsStripedCandiesHaveFired) {
+    start({.board = {"-@.R.R"}});
+    const BasicToken& bomb = *token(1, 0);
+    swipe({0, 0}, {1, 0});
+    robot().wait(2.5f);
+    EXPECT_TRUE(bomb.object().activeSelf());
+    finishTurn();
+    EXPECT_FALSE(bomb.object().activeSelf());
+}
+
+TEST_F(MergeTest, AMergedPieceIsNotReusedBeforeTheMergeIsScored) {
+    start({.board = {"...", "-F.", "...", "#._"}});
+    const BasicToken* striped = token(0, 1);
+    swipe({0, 1}, {1, 1});
+    ASSERT_TRUE(robot().waitUntil([striped] { return !striped->object().activeSelf(); }, 2));
+    BasicToken* other = board().AddToken(TokenTypes::STRIPED_CANDY, 8, 0, TokensColors::GREEN);
+    EXPECT_NE(other, striped);
+    finishTurn();
+    EXPECT_EQ(board().AddToken(TokenTypes::STRIPED_CANDY, 7, 0, TokensColors::GREEN), striped);
+}
