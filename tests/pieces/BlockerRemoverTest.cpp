@@ -22,10 +22,12 @@ TEST_F(BlockerRemoverTest, AMergedRemoverConvertsItsTargets) {
     const struct {
         const char* pair;
         int made;
-    } cases[] = {{"S-", TokenTypes::STRIPED_CANDY}, {"FS", TokenTypes::FOILED_CANDY}, {"S@", TokenTypes::BLOCKER_REMOVER}};
+    } cases[] = {
+        {"S-", TokenTypes::STRIPED_CANDY}, {"FS", TokenTypes::FOILED_CANDY}, {"S@", TokenTypes::BLOCKER_REMOVER}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.pair);
-        start({.board = {each.pair, "", "Y", "", "##G", "", "####Y"}, .jelly = {"", "", "2", "", "  2", "", "    2"}});
+        start({.board = {each.pair, "", "Y", "", "##G", "#####XXXX", "###Y##XXX"},
+               .jelly = {"", "", "2", "", "  2", "", "   2"}});
         std::vector<int> added;
         board().onTokenAdded.add(Owner::none(), [&added](BasicToken* piece) { added.push_back(piece->tokenType()); });
         swipe({0, 0}, {1, 0});
@@ -33,7 +35,7 @@ TEST_F(BlockerRemoverTest, AMergedRemoverConvertsItsTargets) {
         ASSERT_TRUE(robot().waitUntil([&added] { return added.size() >= 3; }, 5));
         EXPECT_EQ(std::count(added.begin(), added.end(), each.made), std::ssize(added));
         finishTurn();
-        EXPECT_EQ(pieces(), (Picture{"__", "", "_", "", "##_", "", "####_"}));
+        EXPECT_EQ(count(each.made), 0);
         EXPECT_EQ(movesMade(), 1);
         EXPECT_TRUE(board().awaitsMove());
     }

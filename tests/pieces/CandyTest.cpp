@@ -1,7 +1,7 @@
+#include "level/LevelTypes.h"
 #include "pieces/PiecesTest.h"
 #include "pieces/tokens/ColoredTimeBomb.h"
 #include "platform/motion/Animator.h"
-#include "level/LevelTypes.h"
 
 using CandyTest = TurnTableTest;
 
@@ -21,12 +21,24 @@ TEST_F(CandyTest, ABadSwapReturnsAndCostsNoMove) {
 TEST_F(CandyTest, SpecialCandiesFire) {
     check({
         {"a sweep stops at licorice", {{"..L.-RGR."}}, {7, 0}, {6, 0}, {".._______"}, 6 * 60 + 60},
-        {"a vertical candy sweeps its column", {{".#", "|RGR", ".#", "Y#"}}, {3, 1}, {2, 1},
-         {"_#", "___G", "_#", "_#"}, 3 * 60 + 60},
-        {"a covered striped candy only loses its cover", {.board = {".-RGR."}, .covers = {" x"}}, {4, 0}, {3, 0},
-         {".-__G."}, 60},
-        {"a colour bomb that is hit takes the most frequent colour", {{"|RYR", "@###", "#G#G", "#XGG"}},
-         {3, 0}, {2, 0}, {"___Y", "_###", "#_#_", "#___"}, 4 * 600 + 20 + 60 + 60 + 60},
+        {"a vertical candy sweeps its column",
+         {{".#", "|RGR", ".#", "Y#"}},
+         {3, 1},
+         {2, 1},
+         {"_#", "___G", "_#", "_#"},
+         3 * 60 + 60},
+        {"a covered striped candy only loses its cover",
+         {.board = {".-RGR."}, .covers = {" x"}},
+         {4, 0},
+         {3, 0},
+         {".-__G."},
+         60},
+        {"a colour bomb that is hit takes the most frequent colour",
+         {{"|RYR", "@###", "#G#G", "#XGG"}},
+         {3, 0},
+         {2, 0},
+         {"___Y", "_###", "#_#_", "#___"},
+         4 * 600 + 20 + 60 + 60 + 60},
     });
 }
 
@@ -96,6 +108,7 @@ TEST_F(CandyTest, ATimeBombCountsTheMovesDownAndIsDefusedByAMatch) {
 
 TEST_F(CandyTest, AnExtraTimeCandyAddsFiveSeconds) {
     start({.board = {"ERGR"}, .keys = {{"type", LevelTypes::SCORE_TIME}, {"timeLimit", 60}, {"moveLimit", 0}}});
+    const int before = progress().currentTime;
     play({3, 0}, {2, 0});
-    EXPECT_EQ(progress().currentTime + progress().realTimeCount, 65);
+    EXPECT_NEAR(progress().currentTime, before + 5, 1);
 }

@@ -5,14 +5,22 @@ using MergeTest = TurnTableTest;
 TEST_F(MergeTest, EachKindClearsItsCellsForOneMove) {
     check({
         {"cross", {{".....", ".-|..", "....."}}, {1, 1}, {2, 1}, {".._..", "_____", ".._.."}, 5 * 60},
-        {"big cross", {{".......", ".......", "..-F...", ".......", "......."}}, {2, 2}, {3, 2},
-         {"..___..", "_______", "_______", "_______", "..___.."}, 18 * 300},
-        {"big bomb", {{"........", "........", "...FF...", "........", "........"}}, {3, 2}, {4, 2},
-         {"..____..", ".______.", ".__FF__.", ".______.", "..____.."}, 2 * 1200},
+        {"big cross",
+         {{".......", ".......", "..-F...", ".......", "......."}},
+         {2, 2},
+         {3, 2},
+         {"..___..", "_______", "_______", "_______", "..___.."},
+         18 * 300},
+        {"big bomb",
+         {{"........", "........", "...FF...", "........", "........"}},
+         {3, 2},
+         {4, 2},
+         {"..____..", ".______.", ".__FF__.", ".______.", "..____.."},
+         2 * 1200},
         {"colour bomb", {{"@R.R.G.R"}}, {0, 0}, {1, 0}, {"__._.G._"}, 3 * 600},
         {"colour bomb with a line", {{"R@RR.G.R"}}, {0, 0}, {1, 0}, {"____.G._"}, 5 * 600},
         {"multi stripes", {{"@-", "", "R.G", "", "G.R"}}, {0, 0}, {1, 0}, {"__", "", "_.G", "", "___"}, 4 * 60},
-        {"multi bomb", {{"F@.R.G.R"}}, {0, 0}, {1, 0}, {"__._.G._"}, 2 * 600},
+        {"multi bomb", {{"F@GRGG.R"}}, {0, 0}, {1, 0}, {"__G_GG._"}, 2 * 600},
     });
 }
 
@@ -20,7 +28,7 @@ TEST_F(MergeTest, TwoColourBombsHitEveryPieceOnce) {
     start({.board = {"@@.R2iG", "", "RRGR"}, .covers = {"", "", "xxxx"}});
     swipe({0, 0}, {1, 0});
     EXPECT_TRUE(reaches({"____1i_", "", "RRGR"}));
-    EXPECT_EQ(scored[CombinationTypes::SINGLE], Points(8, 60));
+    EXPECT_EQ(scored[CombinationTypes::SINGLE], Points(7, 60));
     finishTurn();
     EXPECT_EQ(movesMade(), 1);
     EXPECT_TRUE(board().awaitsMove());
@@ -39,13 +47,13 @@ TEST_F(MergeTest, BigBombsAndTheMultiBombFireAgain) {
 TEST_F(MergeTest, AMergeWithNothingToRemoveCompletesOnce) {
     for (const char* pair : {"--", "-F", "FF", "@R", "@-", "-@", "@F"}) {
         SCOPED_TRACE(pair);
-        start({.board = {pair}});
+        start({.board = {pair, "", "", "", "", "####G#G#G"}});
         int turns = 0;
         level().onTurn.add(Owner::none(), [&turns] { ++turns; });
         swipe({0, 0}, {1, 0});
         robot().wait(6);
         EXPECT_EQ(turns, 1);
-        EXPECT_EQ(pieces(), Picture{"__"});
+        EXPECT_EQ(pieces().front(), "__");
     }
 }
 

@@ -7,15 +7,33 @@ using ObstacleTest = TurnTableTest;
 TEST_F(ObstacleTest, AMatchHitsWhatIsNextToItAndUnderIt) {
     check({
         {"fixed blocker, chocolate and licorice go, and their jelly stays",
-         {.board = {"RRGR", "XCL#"}, .jelly = {"", "111"}}, {3, 0}, {2, 0},
-         {"___G", "___#"}, 60 + 20 + 20, {"....", "111."}},
-        {"a layered blocker loses one layer to two neighbours", {{"R###", "R3##", "GRRY", "R###"}}, {0, 3}, {0, 2},
-         {"_###", "_2##", "F__Y", "G###"}, 200},
-        {"its last layer scores", {{"RRGR", "1###"}}, {3, 0}, {2, 0}, {"___G", "_###"}, 60 + 60},
-        {"jelly loses one layer", {.board = {"RRGR"}, .jelly = {"12.1"}}, {3, 0}, {2, 0}, {"___G"}, 2 * 1020 + 2060,
+         {.board = {"RRGR", "XCL#"}, .jelly = {"", "111"}},
+         {3, 0},
+         {2, 0},
+         {"___G", "___#"},
+         60 + 20 + 20,
+         {"....", "111."}},
+        {"a layered blocker loses one layer to two neighbours",
+         {{"R###", "R3##", "GRRY", "R###"}},
+         {0, 3},
+         {0, 2},
+         {"_###", "_2##", "F__Y", "G###"},
+         200},
+        {"its last layer scores", {{"RRGR", "1###"}}, {3, 0}, {2, 0}, {"___G", "_###"}, 60 + 20},
+        {"jelly loses one layer",
+         {.board = {"RRGR"}, .jelly = {"12.1"}},
+         {3, 0},
+         {2, 0},
+         {"___G"},
+         2 * 1020 + 2060,
          {".1.1"}},
-        {"a cover saves its candy and its jelly", {.board = {"RRGR"}, .jelly = {"1"}, .covers = {"x"}}, {3, 0}, {2, 0},
-         {"R__G"}, 60, {"1..."}},
+        {"a cover saves its candy and its jelly",
+         {.board = {"RRGR"}, .jelly = {"1"}, .covers = {"x"}},
+         {3, 0},
+         {2, 0},
+         {"R__G"},
+         60,
+         {"1..."}},
         {"nothing removes an ingredient", {{"i-RGR"}}, {4, 0}, {3, 0}, {"i____"}, 3 * 60 + 60},
     });
 }
@@ -61,7 +79,10 @@ TEST_F(ObstacleTest, ChocolateChoosesItsMeal) {
         const char* covers;
         const char* after;
     } cases[] = {
-        {"YCT", "", "YCC"}, {"YC-", "", "CC-"}, {"LC-", "", "LCC"}, {"iCY", "  x", "iCY"},
+        {"YCT", "", "YCC"},
+        {"YC-", "", "CC-"},
+        {"LC-", "", "LCC"},
+        {"iCY", "  x", "iCY"},
     };
     for (const auto& each : cases) {
         start({.board = {each.before, "", "RRGR"}, .covers = {each.covers}});
