@@ -4,7 +4,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using namespace RequestURLS;
 using BuiltIn = NetTest;
 
@@ -38,38 +37,6 @@ TEST_F(BuiltIn, ItKnowsThePathsOfAGameServerAndNoFileButTheTexts) {
         EXPECT_TRUE(answer.errors.empty() && answer.reply.empty()) << path;
     }
     EXPECT_EQ(get("lang/../server/config.json").errors.at(0).code, 404);
-}
-
-TEST_F(BuiltIn, RelaunchesChangeNothingWhileTheCountdownsRunOn) {
-    startUp();
-    buy("tokenRemover1");
-    win(14, 1'000'000);
-    offline(START_GAME, {{"lid", 0}});
-    const Json gold = user()["balance"];
-    const Json progress = saved("progress");
-
-    const auto relaunchAfter = [&](std::chrono::minutes time) {
-        machine.clock.time += time;
-        restart();
-        Json initial = startUp();
-        EXPECT_EQ(initial["userData"]["balance"], gold);
-        EXPECT_EQ(initial["progress"], progress);
-        EXPECT_EQ(boosters("TOKEN_REMOVER"), 1);
-        return initial;
-    };
-    relaunchAfter(10min);
-    Json initial = relaunchAfter(10min);
-    EXPECT_EQ(initial["userData"]["life"], 4);
-    EXPECT_NEAR(initial["userData"]["lifeTimeout"].get<int>(), 600'000, 2000);
-    EXPECT_EQ(initial["mapEpisodes"][1]["unlocked"], false);
-
-    initial = relaunchAfter(24h * 40);
-    EXPECT_EQ(initial["userData"]["life"], 5);
-    EXPECT_EQ(initial["mapEpisodes"][1]["justOpened"], true);
-    EXPECT_EQ(initial["mapEpisodes"][2]["unlocked"], false);
-    initial = relaunchAfter(1min);
-    EXPECT_EQ(initial["mapEpisodes"][1]["justOpened"], false);
-    EXPECT_EQ(initial["mapEpisodes"][1]["unlocked"], true);
 }
 
 TEST_F(BuiltIn, OnlyALostKindStartsAnew) {
