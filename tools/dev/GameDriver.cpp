@@ -1,12 +1,16 @@
 #include "dev/GameDriver.h"
 
+#include "board/PlayField.h"
+#include "dev/autoplay/Player.h"
+#include "level/LevelProgressManager.h"
+#include "level/LevelState.h"
+#include "meta/map/MapManager.h"
 #include "builtin/ServerContent.h"
 #include "level/tutorial/TutorialTypes.h"
 #include "net/offline/DataType.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Text.h"
-#include "shell/EventManager.h"
 #include "shell/Managers.h"
 #include "shell/menus/MenuManager.h"
 #include "shell/menus/StandartMenu.h"
@@ -100,8 +104,6 @@ void GameDriver::useServer(InProcessHttp::Handler server) {
 void GameDriver::launch() {
     quit();
     application_.emplace(machine.outside(), options);
-    mapBlocked_ = false;
-    EventManager::BlockMap.add(unowned<bool>([this](bool blocked) { mapBlocked_ = blocked; }));
     robot.step(2);
 }
 
@@ -122,7 +124,7 @@ void GameDriver::passStartScreen() {
 void GameDriver::settleOnMap() {
     waitForScene(GameScene::Map);
     while (true) {
-        waitUntil("the map to take taps", [this] { return topMenu().empty() ? !mapBlocked_ : isAtRest(topMenu()); });
+        waitUntil("the map to take taps", [this] { return topMenu().empty() ? !isMapBlocked() : isAtRest(topMenu()); });
         if (topMenu().empty()) {
             return;
         }
@@ -158,6 +160,56 @@ void GameDriver::startLevel(int levelId) {
     waitForMenu(MenuType::GOAL_MENU);
     robot.tap(Vec2(1, 1));
     waitForNoMenu();
+}
+
+void GameDriver::waitForBoard() {
+    constexpr float LONGEST_TURN = 120;
+    waitUntil("the board", [] { return level().playField->awaitsMove() || level().progressManager->hasEnded(); }, LONGEST_TURN);
+}
+
+void GameDriver::playMove() {
+    waitForBoard();
+    if (level().progressManager->hasEnded()) {
+        return;
+    }
+    const auto swap = Autoplay::Player(Autoplay::Policy::Greedy, options.seed).chooseSwap(level());
+    if (!swap) {
+        fail("a possible move");
+    }
+    const auto onScreen = [](Point cell) { return level().playField->GetToken(cell.x, cell.y)->object().screenPosition(); };
+    robot.drag(onScreen(swap->from), onScreen(swap->to));
+    waitForBoard();
+}
+
+void GameDriver::winLevel() {
+    waitForBoard();
+    robot.hitKey(Key::W);
+    waitForMenu(MenuType::LEVEL_WIN_MENU);
+    robot.tap(Vec2(1, 1));
+    waitUntil("the win menu to close", [this] { return topMenu() != MenuType::LEVEL_WIN_MENU; });
+    // On a score level the key only adds score.
+    runOutTheLevel();
+    waitForMenu(MenuType::LEVEL_COMPLETED_MENU);
+}
+
+void GameDriver::loseLevel() {
+    runOutTheLevel();
+    waitUntil("a lose menu", [this] { return isAtRest(MenuType::LEVEL_LOSE_MENU) || isAtRest(MenuType::LOOSE_MENU); });
+}
+
+void GameDriver::runOutTheLevel() {
+    LevelProgressManager& progress = *level().progressManager;
+    waitForBoard();
+    if (progress.hasEnded()) {
+        return;
+    }
+    if (progress.timerMode) {
+        progress.currentTime = 1;
+    } else {
+        progress.currentTurn += progress.movesLeft() - 1;
+        playMove();
+    }
+    waitUntil("the level to end", [&progress] { return progress.hasEnded(); });
 }
 
 void GameDriver::tap(std::string_view path) {
@@ -196,6 +248,18 @@ bool GameDriver::isAtRest(std::string_view menuId) const {
 std::string GameDriver::topMenu() const {
     const auto* menus = findManager<MenuManager>();
     return std::string(menus ? menus->topMenuId() : "");
+}
+
+bool GameDriver::isMapBlocked() {
+    return !MapManager::find() || MapManager::find()->isBlocked();
+}
+
+LevelState& GameDriver::level() {
+    const SceneObject* object = SceneObject::find("LevelState");
+    if (!object) {
+        throw std::runtime_error("no level is running");
+    }
+    return *object->get<LevelState>();
 }
 
 std::string GameDriver::text(std::string_view path) {

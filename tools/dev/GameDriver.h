@@ -4,6 +4,8 @@
 #include "platform/headless/Robot.h"
 #include "shell/navigation/GameSceneManager.h"
 
+class LevelState;
+
 /// A player's saved state, for starting in the middle of the game.
 struct SavedPlayer {
     /// The id of the level to play next; those before it are won, and its episode is open.
@@ -40,6 +42,12 @@ public:
     void launchToMap(const SavedPlayer& player);
     /// Opens the level's start menu, presses Play and waits until the goal menu has gone.
     void startLevel(int levelId);
+    /// Waits for the board, makes the move that a greedy player would, and waits until the turn or the level is over.
+    void playMove();
+    /// With the key W, up to the completed menu.
+    void winLevel();
+    /// Takes all moves or time but the last, which must not reach the goal; up to the first lose menu.
+    void loseLevel();
 
     /// Taps an object, named as for Robot::tap, as soon as it can be tapped.
     void tap(std::string_view path);
@@ -52,7 +60,9 @@ public:
 
     /// Empty when no menu is shown.
     std::string topMenu() const;
-    bool isMapBlocked() const { return mapBlocked_; }
+    static bool isMapBlocked();
+    /// Of the running level.
+    static LevelState& level();
     /// The text of an active label, found as for Robot::tap; empty when there is none.
     static std::string text(std::string_view path);
 
@@ -64,7 +74,8 @@ private:
     [[noreturn]] void fail(std::string_view awaited) const;
     bool isAtRest(std::string_view menuId) const;
     void dismissTopMenu();
+    void waitForBoard();
+    void runOutTheLevel();
 
     std::optional<Application> application_;
-    bool mapBlocked_ = false;
 };

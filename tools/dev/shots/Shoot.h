@@ -1,0 +1,44 @@
+#pragma once
+
+#include "dev/GameDriver.h"
+
+#include <set>
+
+namespace Shots {
+
+struct Options {
+    std::filesystem::path folder;
+    std::string language = "en";
+    int width = 540;
+    int height = 960;
+};
+
+/// One run of the game, and the camera that takes its pictures.
+class Shoot {
+public:
+    explicit Shoot(const Options& options);
+
+    /// Lets things move for `settle` seconds, then writes `name`.png.
+    void take(const std::string& name, float settle = 0.5f);
+    /// Waits for the menu; the picture is named by its id and the suffix.
+    void takeMenu(const std::string& menuId, const std::string& suffix = {}, float settle = 0.7f);
+
+    GameDriver game;
+
+private:
+    const Options& options_;
+};
+
+/// A run that leads past some of the views.
+struct Tour {
+    const char* name;
+    void (*run)(Shoot& shoot);
+};
+
+/// Together they show every scene and every menu.
+const std::vector<Tour>& tours();
+
+/// Takes every tour's pictures, and answers what was wrong: flaws of the content, and tours that got stuck.
+std::set<std::string> takeAll(const Options& options);
+
+} // namespace Shots

@@ -1,0 +1,227 @@
+#include "builtin/BuiltInServer.h"
+#include "builtin/ServerContent.h"
+#include "dev/shots/Shoot.h"
+#include "level/LevelMenuParams.h"
+#include "level/LevelTypes.h"
+#include "level/boosters/AvailableBoosterMenu.h"
+#include "level/boosters/BoostersManager.h"
+#include "level/tutorial/TutorialManager.h"
+#include "net/ErrorManager.h"
+#include "net/Register.h"
+#include "platform/scene/Input.h"
+#include "services/economy/PurchasablePackage.h"
+#include "services/lang/LangManager.h"
+#include "shell/Managers.h"
+#include "shell/menus/MenuManager.h"
+#include "shell/navigation/UIManager.h"
+
+namespace Shots {
+
+namespace {
+
+constexpr int LEVELS_PER_EPISODE = 15;
+
+/// The first level of that type from `from` on.
+int findLevel(int type, int from = 0) {
+    const Json& levels = ServerContent::levels();
+    for (int lid = from; lid < std::ssize(levels); ++lid) {
+        if (levels[lid].at("type") == type) {
+            return lid;
+        }
+    }
+    throw std::runtime_error("the campaign has no level of type " + std::to_string(type));
+}
+
+void closeMenu(GameDriver& game, const std::string& window) {
+    game.tap(window + "/CloseButton");
+    game.waitForNoMenu();
+}
+
+void firstLaunch(Shoot& shoot) {
+    GameDriver& game = shoot.game;
+    game.useServer(BuiltInServer());
+    game.launch();
+    game.robot.step(5);
+    game.machine.http.stalled = true;
+    shoot.take("Preloader-intro", 1);
+    game.machine.http.stalled = false;
+    game.waitForStartScreen();
+    shoot.take("Preloader", 2.5f);
+
+    game.passStartScreen();
+    game.waitUntil("the tutorial", [] { return manager<TutorialManager>().tutorialIsShow(); });
+    shoot.take("Game-tutorial", 1.2f);
+}
+
+void signIn(Shoot& shoot) {
+    GameDriver& game = shoot.game;
+    game.useServer(BuiltInServer());
+    game.seed({.level = 4});
+    game.launch();
+    game.waitForStartScreen();
+    game.robot.wait(2);
+    for (int taps = 0; taps < 15; ++taps) {
+        game.tap("Logo");
+    }
+    shoot.take("Preloader-tester");
+    game.tap("PlayButtonsSet2/PlayButton");
+    shoot.take("Preloader-signIn");
+    game.machine.http.stalled = true;
+    game.tap("DialogYes");
+    shoot.take(MenuType::LONG_RESPONSE_ALERT, 3);
+    game.machine.http.stalled = false;
+    game.waitForScene(GameScene::Map);
+
+    game.launch();
+    game.waitForStartScreen();
+    shoot.take("Preloader-signedIn", 2.5f);
+    game.robot.hitKey(Key::E);
+    shoot.takeMenu(MenuType::ALERT_MENU);
+}
+
+void mapAndShops(Shoot& shoot) {
+    GameDriver& game = shoot.game;
+    game.seed({.level = 9, .gold = 240, .lives = 3, .boosters = 0});
+    game.launch();
+    game.passStartScreen();
+    shoot.takeMenu(MenuType::OFFER_MENU, {}, 1.2f);
+    game.settleOnMap();
+    shoot.take("Map", 1);
+
+    game.tap("GoldStoreButton");
+    shoot.takeMenu(MenuType::GOLD_STORE);
+    closeMenu(game, "GoldStoreMenu");
+    game.tap("AddLivesButton");
+    shoot.takeMenu(MenuType::ADD_LIVES_MENU);
+    closeMenu(game, "AddLivesMenu");
+    game.tap("RewardedAdButton");
+    shoot.takeMenu(MenuType::REWARDED_ADD_MENU);
+    closeMenu(game, "RewardedAdMenu");
+
+    manager<UIManager>().ShowLevelStartMenu(10);
+    game.tap("StartGameMenu/Booster_STRIPE_WRAPPED");
+    shoot.takeMenu(MenuType::PURCHASABLE_PACK_MENU);
+    game.settleOnMap();
+
+    game.tap("QuestButton");
+    shoot.take("Map-quests", 1.5f);
+}
+
+void dialogs(Shoot& shoot) {
+    GameDriver& game = shoot.game;
+    game.launchToMap({.level = 25, .lives = 0});
+    manager<UIManager>().ShowLevelStartMenu(26);
+    shoot.takeMenu(MenuType::NO_LIVES_MENU);
+    closeMenu(game, "NoLivesMenu");
+
+    auto& menus = manager<MenuManager>();
+    const auto booster = manager<BoostersManager>().getBoosterPackageById(BoostersManager::LADY_BUG);
+    menus.AddMenu(MenuType::AVAILABLE_BOOSTER_MENU, ShowPriority::Low, AvailableBoosterMenuParams(booster));
+    shoot.takeMenu(MenuType::AVAILABLE_BOOSTER_MENU);
+    game.settleOnMap();
+
+    ErrorManager::ShowError(ServerError(), unowned<>([] {}));
+    shoot.takeMenu(MenuType::ERROR_MENU);
+    closeMenu(game, "ErrorMenu");
+
+    menus.AddMenu(MenuType::RATE_US_MENU, ShowPriority::High);
+    shoot.takeMenu(MenuType::RATE_US_MENU);
+    game.tap("RateUsMenu/NoButton");
+    shoot.takeMenu(MenuType::RATE_US_MENU, "feedback");
+}
+
+void wonLevel(Shoot& shoot) {
+    GameDriver& game = shoot.game;
+    const int lid = findLevel(LevelTypes::BREAK, 16);
+    game.launchToMap({.level = lid + 10, .gold = 180, .stars = 2});
+    manager<UIManager>().ShowLevelStartMenu(lid + 1);
+    game.tap("StartGameMenu/Booster_FRUIT_BOMB");
+    shoot.takeMenu(MenuType::START_GAME_MENU);
+    game.tap("StartGameMenu/PlayButton");
+    shoot.takeMenu(MenuType::GOAL_MENU);
+    game.playMove();
+    game.playMove();
+    shoot.take("Game");
+
+    game.tap("SettingsButton");
+    shoot.take("Game-settings", 1);
+    game.tap("ExitButton");
+    shoot.takeMenu(MenuType::QUIT_MENU);
+    closeMenu(game, "QuitMenu");
+
+    game.robot.hitKey(Key::W);
+    shoot.takeMenu(MenuType::LEVEL_WIN_MENU, {}, 0.8f);
+    shoot.takeMenu(MenuType::LEVEL_WIN_MENU, "bonus", 4.5f);
+    shoot.takeMenu(MenuType::LEVEL_COMPLETED_MENU, {}, 1.5f);
+}
+
+void lostLevel(Shoot& shoot) {
+    GameDriver& game = shoot.game;
+    const int lid = findLevel(LevelTypes::DROP_DOWN, 16);
+    game.launchToMap({.level = lid});
+    game.startLevel(lid);
+    game.loseLevel();
+    shoot.takeMenu(MenuType::LEVEL_LOSE_MENU);
+    game.tap("LevelLoseMenu/CloseButton");
+    shoot.takeMenu(MenuType::LOOSE_MENU);
+
+    LevelLoseMenuParams bundle;
+    bundle.levelObjectives = {{LevelObjectiveTypes::SCORE, 20000, 23400, true}, {LevelObjectiveTypes::ORDER}};
+    bundle.endGamePackage = std::make_shared<PurchasablePackage>();
+    bundle.endGamePackage->items = {{"FRUIT_BOMB", 1}, {"EXTRA_MOVES5", 1}, {"TOKEN_REMOVER", 1}};
+    manager<MenuManager>().AddMenu(MenuType::LEVEL_LOSE_MENU, ShowPriority::High, bundle);
+    shoot.takeMenu(MenuType::LEVEL_LOSE_MENU, "bundle");
+}
+
+void levelTypes(Shoot& shoot) {
+    const std::pair<int, const char*> types[] = {{LevelTypes::SCORE_TIME, "time"},
+                                                 {LevelTypes::SCORE_MOVES, "moves"},
+                                                 {LevelTypes::DROP_DOWN, "ingredients"},
+                                                 {LevelTypes::BREAK, "jelly"},
+                                                 {LevelTypes::ORDER, "order"}};
+    GameDriver& game = shoot.game;
+    game.launchToMap({.level = Register::levelsCount - 1});
+    for (const auto& [type, suffix] : types) {
+        manager<UIManager>().StartGame(findLevel(type, (type + 1) * 20));
+        shoot.takeMenu(MenuType::GOAL_MENU, suffix);
+        game.playMove();
+        shoot.take(std::string("Game-") + suffix);
+        GameSceneManager::LoadMap();
+        game.settleOnMap();
+    }
+}
+
+void episodeEnd(Shoot& shoot) {
+    GameDriver& game = shoot.game;
+    game.launchToMap({.level = LEVELS_PER_EPISODE - 1});
+    game.startLevel(LEVELS_PER_EPISODE - 1);
+    game.winLevel();
+    game.tap("LevelCompletedMenu/NextButton");
+    shoot.takeMenu(MenuType::COMICS_MENU, {}, 2.5f);
+    game.tap("ComicsMenu/SkipButton");
+    shoot.takeMenu(MenuType::EPISODE_COMPLETE, {}, 1.2f);
+    game.tap("EpisodeCompleteMenu/CloseButton");
+    shoot.takeMenu(MenuType::OPEN_EPISODE_MENU, {}, 1.2f);
+    game.settleOnMap();
+    shoot.take("Map-gate");
+}
+
+void mapSections(Shoot& shoot) {
+    for (int episode = 0; episode < Register::levelsCount / LEVELS_PER_EPISODE; ++episode) {
+        shoot.game.launchToMap({.level = episode * LEVELS_PER_EPISODE + 7});
+        shoot.take("Map-section" + std::to_string(episode / 2 + 1) + (episode % 2 == 0 ? "a" : "b"));
+    }
+}
+
+} // namespace
+
+const std::vector<Tour>& tours() {
+    static const std::vector<Tour> all = {
+        {"first launch", firstLaunch}, {"sign-in", signIn},         {"map and shops", mapAndShops},
+        {"dialogs", dialogs},          {"won level", wonLevel},     {"lost level", lostLevel},
+        {"level types", levelTypes},   {"episode end", episodeEnd}, {"map sections", mapSections},
+    };
+    return all;
+}
+
+} // namespace Shots
