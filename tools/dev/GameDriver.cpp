@@ -1,13 +1,14 @@
 #include "dev/GameDriver.h"
 
 #include "board/PlayField.h"
+#include "builtin/ServerContent.h"
 #include "dev/autoplay/Player.h"
 #include "level/LevelProgressManager.h"
 #include "level/LevelState.h"
-#include "meta/map/MapManager.h"
-#include "builtin/ServerContent.h"
 #include "level/tutorial/TutorialTypes.h"
+#include "meta/map/MapManager.h"
 #include "net/offline/DataType.h"
+#include "pieces/tokens/BasicToken.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Text.h"
@@ -112,13 +113,15 @@ void GameDriver::waitForStartScreen() {
     if (SceneObject::find("StartScreen")->get<StartScreen>()->intro->playing()) {
         robot.tap(Vec2(1, 1));
     }
-    waitUntil("the play buttons", [] { return Robot::findTappable(GUEST_BUTTON) || Robot::findTappable(MEMBER_BUTTON); });
+    waitUntil("the play buttons",
+              [] { return Robot::findTappable(GUEST_BUTTON) || Robot::findTappable(MEMBER_BUTTON); });
 }
 
 void GameDriver::passStartScreen() {
     waitForStartScreen();
     tap(Robot::findTappable(GUEST_BUTTON) ? GUEST_BUTTON : MEMBER_BUTTON);
-    waitUntil("the scene after the start screen", [] { return GameSceneManager::ActiveScene() != GameScene::Preloader && !isCovered(); });
+    waitUntil("the scene after the start screen",
+              [] { return GameSceneManager::ActiveScene() != GameScene::Preloader && !isCovered(); });
 }
 
 void GameDriver::settleOnMap() {
@@ -164,7 +167,9 @@ void GameDriver::startLevel(int levelId) {
 
 void GameDriver::waitForBoard() {
     constexpr float LONGEST_TURN = 120;
-    waitUntil("the board", [] { return level().playField->awaitsMove() || level().progressManager->hasEnded(); }, LONGEST_TURN);
+    waitUntil(
+        "the board", [] { return level().playField->awaitsMove() || level().progressManager->hasEnded(); },
+        LONGEST_TURN);
 }
 
 void GameDriver::playMove() {
@@ -176,7 +181,9 @@ void GameDriver::playMove() {
     if (!swap) {
         fail("a possible move");
     }
-    const auto onScreen = [](Point cell) { return level().playField->GetToken(cell.x, cell.y)->object().screenPosition(); };
+    const auto onScreen = [](Point cell) {
+        return level().playField->GetToken(cell.x, cell.y)->object().screenPosition();
+    };
     robot.drag(onScreen(swap->from), onScreen(swap->to));
     waitForBoard();
 }
@@ -234,7 +241,8 @@ void GameDriver::waitForScene(GameScene scene) {
 }
 
 void GameDriver::waitForMenu(std::string_view menuId, float limit) {
-    waitUntil(menuId, [this, menuId] { return isAtRest(menuId); }, limit);
+    waitUntil(
+        menuId, [this, menuId] { return isAtRest(menuId); }, limit);
 }
 
 void GameDriver::waitForNoMenu() {
