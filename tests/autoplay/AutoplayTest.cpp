@@ -1,0 +1,89 @@
+#include "autoplay/MixedLevel.h"
+#include "dev/autoplay/Play.h"
+#include "platform/core/Log.h"
+#include "support/LevelTest.h"
+
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+namespace {
+
+using namespace Autoplay;
+
+std::vector<int> numbersFrom(int first, int last) {
+    std::vector<int> numbers(last - first + 1);
+    std::iota(numbers.begin(), numbers.end(), first);
+    return numbers;
+}
+
+void expectNoProblemOn(const std::vector<int>& numbers) {
+    // These levels break the rules of level design on purpose.
+    Log::setLevel(Log::Level::Error);
+    const auto orderAt = [&](std::size_t index) {
+        return PlayOrder{mixedLevel(numbers[index]), static_cast<std::uint64_t>(numbers[index]), Policy::Random};
+    };
+    playAll(numbers.size(), orderAt, [](const Json& result) { EXPECT_TRUE(result["problem"].is_null()) << result; });
+    Log::setLevel(Log::Level::Warning);
+}
+
+/// MIXED_LEVELS=1-5000 makes this the long run.
+TEST(RandomPlay, MixedLevelsShowNoProblem) {
+    int first = 1;
+    int last = 20;
+    if (const char* range = std::getenv("MIXED_LEVELS")) {
+        ASSERT_EQ(std::sscanf(range, "%d-%d", &first, &last), 2);
+    }
+    expectNoProblemOn(numbersFrom(first, last));
+}
+
+TEST(RandomPlay, ASeedReplaysExactly) {
+    const auto outcome = [](std::uint64_t seed) { return play({mixedLevel(6), seed, Policy::Random}).toJson(); };
+    EXPECT_EQ(outcome(3), outcome(3));
+    EXPECT_NE(outcome(3)["score"], outcome(4)["score"]);
+}
+
+using GreedyPlayer = LevelTest;
+
+TEST_F(GreedyPlayer, ChoosesTheMoveThatServesTheLevel) {
+    // Left to itself it would take the lowest line.
+    const Picture lines{"RR.R", "####", "GG.G", "####", "YY.Y"};
+    const struct {
+        const char* name;
+        LevelPicture level;
+        int row;
+    } cases[] = {
+        {"a special piece", {.board = {"RR.R", "..R.", "####", "GG.G"}}, 0},
+        {"jelly", {.board = lines, .jelly = {"", "", "1"}, .keys = {{"type", LevelTypes::BREAK}}}, 2},
+        {"an order", {.board = lines, .keys = {{"type", LevelTypes::ORDER}, {"itemsToOrder", Json::array({{{"itemType", 1}, {"amount", 9}}})}}}, 0},
+        {"an ingredient", {.board = {"i###", "RR.R", "####", "GG.G"}, .spawners = {"", "x"}, .keys = {{"type", LevelTypes::DROP_DOWN}, {"ingredients", {1}}}}, 1},
+        {"a bomb about to go off", {.board = {"RT.R", "####", "GG.G", "..G."}, .keys = {{"timeBombExplosionTurns", 3}}}, 0},
+    };
+    for (const auto& each : cases) {
+        start(each.level);
+        EXPECT_EQ(Player(Policy::Greedy, 1).chooseSwap(level())->from.y, each.row) << each.name;
+    }
+}
+
+using Refereeing = LevelTest;
+
+TEST_F(Refereeing, ACorruptedBoardIsReported) {
+    const struct {
+        const char* problem;
+        std::function<void()> corrupt;
+    } cases[] = {
+        {"could still move", [this] { board().RemoveTokenInTile(0, 1, true), board().AnimateTokensDrop({}); }},
+        {"a line", [this] { token(2, 0)->setColor(TokensColors::RED), level().onTurn(); }},
+        {"says that it is in", [this] { token(0, 0)->tileX = 5, level().onTurn(); }},
+        {"still visible", [this] { board().RemoveTokenInTile(0, 0), level().onTurn(), robot().wait(3.1f); }},
+        {"counted twice", [this] { level().onMoveMade(), level().onMoveMade(); }},
+    };
+    for (const auto& each : cases) {
+        start({.board = {"RR.", "..."}});
+        each.corrupt();
+        EXPECT_THAT(referee->problem().value_or(""), testing::HasSubstr(each.problem));
+        referee.reset();
+    }
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#include "shell/EventManager.h"
+#include "support/LevelTest.h"
+
+namespace {
+
+using BoardInput = LevelTest;
+
+TEST_F(BoardInput, TapsSelectAndTwoNeighboursSwap) {
+    start({.board = {"RR.R"}});
+    tap({0, 0});
+    EXPECT_EQ(board().selectedToken(), token(0, 0));
+    tap({0, 0});
+    EXPECT_FALSE(board().selectedToken());
+    tap({0, 0});
+    tap({3, 0});
+    EXPECT_EQ(board().selectedToken(), token(3, 0)) << "a far piece takes the selection";
+    tap({2, 0});
+    finishTurn();
+    EXPECT_EQ(pieces(), Picture{"___."});
+    EXPECT_EQ(movesMade(), 1);
+}
+
+TEST_F(BoardInput, AShortDragIsATapAndCoveredPiecesDoNotReact) {
+    start({.board = {"RR.R", "####", "GG.G"}, .covers = {"", "", "...x"}});
+    const Vec2 from = session->screenPoint({3, 0});
+    const Vec2 cellLeft = session->screenPoint({2, 0}) - from;
+    robot().drag(from, from + cellLeft * 0.33f);
+    EXPECT_EQ(board().selectedToken(), token(3, 0));
+
+    play({3, 2}, {2, 2});
+    play({2, 2}, {3, 2});
+    EXPECT_EQ(movesMade(), 0);
+
+    robot().drag(from, from + cellLeft * 0.4f);
+    finishTurn();
+    EXPECT_EQ(movesMade(), 1);
+}
+
+TEST_F(BoardInput, NothingReactsDuringATurn) {
+    start({.board = {"RR.R", "####", "GG.G"}, .spawners = {"vvvv"}});
+    swipe({3, 0}, {2, 0});
+    const BasicToken* spawned = nullptr;
+    board().onTokenAdded.add(Owner::none(), [&](BasicToken* added) {
+        EXPECT_FALSE(added->touchEnabled);
+        spawned = added;
+    });
+    swipe({3, 2}, {2, 2});
+    ASSERT_TRUE(robot().waitUntil([&] { return spawned != nullptr; }));
+    swipe({3, 2}, {2, 2});
+    tap({0, 2});
+    robot().hitKey(Key::M);
+    EXPECT_FALSE(board().selectedToken() || board().playFieldMixing());
+
+    finishTurn();
+    EXPECT_EQ(pieces()[2], "GG.G");
+    EXPECT_EQ(movesMade(), 1);
+}
+
+TEST_F(BoardInput, APieceThatABoosterRemovedIsNeitherSelectedNorSwapped) {
+    start({.board = {"RR.R"}});
+    BasicToken* removed = token(3, 0);
+    tap({3, 0});
+    EventManager::RemoveToken({removed});
+    EXPECT_FALSE(board().selectedToken());
+
+    finishTurn();
+    ASSERT_TRUE(removed->object().activeSelf()) << "it is still dying";
+    board().ObjectMove(*removed, SwipeDirection::Left);
+    finishTurn();
+    EXPECT_EQ(pieces(), Picture{"RR._"});
+}
+
+} // namespace
