@@ -14,7 +14,9 @@ protected:
 };
 
 TEST_F(BoardSetUp, ASeededLevelAlwaysOpensAlikeWithAMoveAndNoLine) {
-    const Json rows = std::vector(9, std::vector{2, 0, 3, 1});
+    Json rows;
+    for (int y = 0; y < BOARD_SIZE; ++y)
+        rows.push_back({y % 4, 0, y % 3, 1});
     LevelPicture level{.board = Picture(9, "ooooooooo"), .keys = {{"numberOfColours", 4}, {"s", {{1, 3, 0, 2}, rows}}}};
     const auto open = [&](std::uint64_t seed) {
         launch(level, seed);
@@ -42,7 +44,7 @@ TEST_F(BoardSetUp, ACellForWhichNoColourFitsStillGetsOneInPlay) {
 TEST_F(BoardSetUp, CodesWithoutAMeaningPlaceNothing) {
     LevelPicture level{.board = {"..."}, .jelly = {"2"}};
     Json codes = level.description()["playField"];
-    codes[0][1] = 0x50011;  // a fifth kind of jelly
+    codes[0][1] = 0x50011; // a fifth kind of jelly
     codes[0][2] = 0x101a1; // jelly under a piece that has no pool
     level.keys["playField"] = codes;
     start(level);

@@ -34,9 +34,12 @@ TEST_F(Spawning, TheRulesDecideTheType) {
     } cases[] = {
         {"no rule", "v", Json::object(), "oooo"},
         {"every third piece", "v", {{"stripedMakerSpawn", 3}}, "ooWooW"},
-        {"topped up at the low rate", "v", {{"licoriceMax", 2}}, "LLoo"},
-        {"a booster piece comes first", "v", {{"licoriceMax", 1}, {"blockerRemoverMax", 1}, {"blockerRemoverLowSpawn", 1}}, "SLoo"},
-        {"left to the cell that is there for it", "v.l", {{"licoriceMax", 2}}, "oooo"},
+        {"topped up at the low rate", "v", {{"licoriceSpawn", 0}, {"licoriceMax", 2}}, "LLoo"},
+        {"a booster piece comes first",
+         "v",
+         {{"licoriceSpawn", 0}, {"licoriceMax", 2}, {"blockerRemoverSpawn", 2}},
+         "LSLSoS"},
+        {"left to the cell that is there for it", "v.l", {{"licoriceSpawn", 0}, {"licoriceMax", 2}}, "oooo"},
         {"such a cell needs no rule of the level", "l", Json::object(), "Looo"},
         {"a cell without candies stays empty", "L", Json::object(), "L___"},
         {"extra time only on timed levels", "v", {{"extraTimeSpawn", 1}}, "oooo"},
@@ -74,7 +77,9 @@ TEST_F(Spawning, ExactlyTheIngredientsAskedForEnter) {
     Picture spawners(6, "");
     spawners.front() = "vvvvvv";
     spawners.back() = "xxxxxx";
-    const Json keys = {{"type", 2}, {"ingredients", {2, 1}}, {"numIngredientsOnScreen", 1}, {"ingredientSpawn", 2}, {"moveLimit", 200}, {"numberOfColours", 5}};
+    const Json keys = {
+        {"type", 2},        {"ingredients", {2, 1}}, {"numIngredientsOnScreen", 1}, {"ingredientSpawn", 2},
+        {"moveLimit", 200}, {"numberOfColours", 5}};
     launch({.board = Picture(6, "oooooo"), .spawners = spawners, .keys = keys, .spareMove = false});
     session->openLevel();
 
@@ -96,7 +101,8 @@ TEST_F(Spawning, TheConfigurationFallsBackToTheBuiltInRuleAndALevelToNothing) {
     open({"v"}, Json::object());
     const Json source = {{"licoriceLowSpawn", "5"}, {"licoriceMax", -1}, {"licoriceMovesBased", false}};
     const auto read = [&](bool asConfiguration) {
-        const auto rule = TokenSpawnParams::fromObject(source, TokenTypes::MOVABLE_BLOCKER, "licorice", 0, 0, asConfiguration);
+        const auto rule =
+            TokenSpawnParams::fromObject(source, TokenTypes::MOVABLE_BLOCKER, "licorice", 0, 0, asConfiguration);
         return std::tuple(rule.spawnRate, rule.lowSpawnRate, rule.maxOnField, rule.movesBased);
     };
     EXPECT_EQ(read(true), std::tuple(4, 5, 1, true));
