@@ -167,8 +167,12 @@ void ComicsMenu::StartCloseAnimation() {
 }
 
 void ComicsMenu::CloseComplete() {
+    ending_ = true;
     std::exchange(_onCompleteShow, {})();
-    CloseBeforeCallback();
+    // Unless the callback has gone straight on to other comics.
+    if (ending_) {
+        CloseBeforeCallback();
+    }
 }
 
 void ComicsMenu::slideSkipButton(Vec2 target) {

@@ -8,15 +8,15 @@ namespace {
 using Match3Core::Menu::Comics::DialogController;
 
 DialogController& addBubble(SceneObject& parent) {
-    SceneObject& root = addBox(parent, "Dialog", at(0, 245, 600, 270));
+    SceneObject& root = addBox(parent, "Dialog", at(0, 285, 600, 270));
     auto& dialog = root.add<DialogController>();
     SceneObject& bubble = addImage(root, "Bubble", "bubble", at(0, 0, 600, 270)).object();
     dialog.dialogContainer = bubble;
     dialog.dialogPointer = addImage(bubble, "Tail", "bubbleTail", at(0, -14, 64, 56).from(Anchor::Bottom)).object();
     dialog.text = addText(bubble, "Speech", "", Kit::plain(36).wrapped(), at(0, 14, 520, 176));
 
-    Button& next = Kit::addRoundButton(bubble, "NextButton", "iconNext", at(0, 0, 88, 88).from(Anchor::Bottom),
-                                       Kit::Tint::Green);
+    Button& next =
+        Kit::addRoundButton(bubble, "NextButton", "iconNext", at(0, 0, 88, 88).from(Anchor::Bottom), Kit::Tint::Green);
     // A tap anywhere on the screen counts.
     addShade(next.object(), "Reach", Color().withAlpha(0), at(0, 0, 2000, 3000));
     dialog.nextButton = next.object();
@@ -34,17 +34,17 @@ ComicsMenu& makeComicsMenu(SceneObject& parent) {
 
     menu.stage = root.addChild("Stage");
     menu.stage->setScale(CameraParallaxScroll::PIXELS_PER_UNIT);
-    menu.points = {addBox(root, "LeftPoint", at(175, -440, 0, 0).from(Anchor::Left)),
-                   addBox(root, "RightPoint", at(-190, -440, 0, 0).from(Anchor::Right))};
+    menu.points = {addBox(root, "LeftPoint", at(175, -460, 0, 0).from(Anchor::Left)),
+                   addBox(root, "RightPoint", at(-190, -460, 0, 0).from(Anchor::Right))};
 
     SceneObject& front = addBox(root, "Front");
     Canvas::addTo(front, SortingLayer::TopLayer);
     menu.dialog = addBubble(front);
     menu.nextButton = menu.dialog->nextButton->get<Button>();
     menu.nextButton->onClick.add(&menu, &ComicsMenu::Skip);
-    menu.skip =
-        Kit::addButton(front, "SkipButton", "%comicsSkip%", at(0, 0, 196, 80).from(Anchor::BottomRight), Kit::Tint::Pink)
-            .button;
+    menu.skip = Kit::addButton(front, "SkipButton", "%comicsSkip%", at(0, 0, 196, 80).from(Anchor::BottomRight),
+                               Kit::Tint::Pink)
+                    .button;
     menu.skip->onClick.add(&menu, &ComicsMenu::SkipAll);
     return menu;
 }

@@ -1,0 +1,196 @@
+#include "meta/MapTest.h"
+
+#include "meta/comics/ComicsMenu.h"
+#include "net/SyncManager.h"
+#include "platform/core/Flaws.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+TEST_F(MapTest, AFirstWinShowsItsStarsWalksOnAndOpensTheNextLevel) {
+    game.launchToMap({.level = 3});
+    win(4, 2);
+    EXPECT_EQ(starsOn(4), 2);
+    EXPECT_TRUE(avatarIsAt(4));
+    EXPECT_FALSE(button(5).levelIsOpen);
+
+    game.waitUntil("the start menu", [this] {
+        EXPECT_TRUE(map().isBlocked());
+        return !game.topMenu().empty();
+    });
+    expectStartMenuOf(5);
+    EXPECT_TRUE(avatarIsAt(5));
+    EXPECT_TRUE(button(5).levelIsOpen && button(5).activated());
+    EXPECT_FALSE(button(4).activated());
+
+    // The request to play on is spent.
+    game.settleOnMap();
+    reenterMap();
+    EXPECT_EQ(game.topMenu(), "");
+    EXPECT_FALSE(map().isBlocked());
+}
+
+TEST_F(MapTest, AWinIsStillPlayedWhenAnUploadHasReplacedTheProgress) {
+    game.launchToMap({.level = 0});
+    reportWin(1, 1);
+    SyncManager::updateAfterSync = true;
+    progress().UpdateData(Json::parse(R"({"0": {"score": 1, "stars": 1, "unlocked": true},
+                                          "1": {"score": 0, "stars": 0, "unlocked": true}})"));
+    SyncManager::updateAfterSync = false;
+    reenterMap();
+    EXPECT_FALSE(button(2).levelIsOpen);
+
+    game.settleOnMap();
+    EXPECT_TRUE(button(2).levelIsOpen && avatarIsAt(2));
+}
+
+TEST_F(MapTest, ImprovingAnOldLevelChangesOnlyItsStars) {
+    game.launchToMap({.level = 20, .stars = 1});
+    win(3, 3, JustReturn);
+    game.settleOnMap();
+
+    EXPECT_EQ(starsOn(3), 3);
+    EXPECT_EQ(progress().getShortLevelData(2)->stars, 3);
+    EXPECT_EQ(progress().userLevel, 20);
+    EXPECT_TRUE(button(4).levelIsOpen);
+    EXPECT_TRUE(avatarIsAt(21) && button(21).activated());
+}
+
+TEST_F(MapTest, ANewBoosterIsAnnouncedBeforeItsLevel) {
+    game.launchToMap({.level = 5});
+    win(6, 1);
+    game.waitForMenu(MenuType::AVAILABLE_BOOSTER_MENU);
+    game.tap("AvailableBoosterMenu/CloseButton");
+    expectStartMenuOf(7);
+}
+
+TEST_F(MapTest, TheQuestTutorialTakesThePlaceOfTheNextLevel) {
+    game.launchToMap({.level = 1});
+    win(2, 1);
+    game.robot.wait(10);
+    EXPECT_EQ(game.topMenu(), "");
+    EXPECT_TRUE(map().isBlocked());
+    EXPECT_FALSE(manager<UIManager>().playNextLevel);
+}
+
+TEST_F(MapTest, ALockedNextLevelLeavesTheMapUsable) {
+    game.launchToMap({.level = 3});
+    manager<UIManager>().playNextLevel = true;
+    manager<UIManager>().nextLevelId = 9;
+    reenterMap();
+    EXPECT_EQ(game.topMenu(), "");
+    EXPECT_FALSE(map().isBlocked());
+}
+
+TEST_F(MapTest, TheMapFollowsADragCoastsOnAndOpensNoLevel) {
+    game.launchToMap({.level = 20});
+    const Vec2 grip = button(21).object().screenPosition();
+    const float start = cameraY();
+
+    game.robot.press(grip);
+    game.robot.press(grip + Vec2(0, 160));
+    EXPECT_NEAR(cameraY(), start - 2, 1e-3);
+    EXPECT_NEAR(button(21).object().screenPosition().y, grip.y + 160, 4);
+    game.robot.press(grip);
+    game.robot.release(grip);
+    game.robot.wait(2);
+    EXPECT_EQ(game.topMenu(), "");
+
+    const float before = cameraY();
+    game.robot.drag({360, 900}, {360, 420});
+    game.robot.wait(2);
+    EXPECT_GT(cameraY(), before + 6 + 3);
+
+    game.tap("HomeButton");
+    game.tap("Episode1/6");
+    expectStartMenuOf(21);
+    const float behindMenu = cameraY();
+    game.robot.drag({10, 900}, {10, 420});
+    EXPECT_EQ(cameraY(), behindMenu);
+}
+
+TEST_F(MapTest, TheCameraSpringsBackAndReachesEveryButton) {
+    game.launchToMap({.level = 0});
+    const auto& scroll = *Camera::main().object().get<CameraParallaxScroll>();
+    game.robot.drag({360, 100}, {360, 1000});
+    EXPECT_LT(cameraY(), scroll.minY - 1);
+    game.robot.wait(2);
+    EXPECT_NEAR(cameraY(), scroll.minY, 0.01);
+
+    for (int level = 1; level <= 150; ++level) {
+        ASSERT_EQ(button(level).levelNumber, level);
+        const float y = scroll.GetCameraPositionForTransform(button(level).object()).y;
+        EXPECT_TRUE(y >= scroll.minY && y <= scroll.maxY) << level;
+    }
+    game.tap("Episode0/2");
+    EXPECT_EQ(game.topMenu(), "") << "a closed level opened";
+}
+
+TEST_F(MapTest, TheLifeCountdownGivesALifeAtZero) {
+    game.launchToMap({.level = 3, .lives = 3});
+    game.machine.clock.time += manager<UserDataManager>().lifeAddTime() - wallClock().now() - 3s;
+    game.robot.wait(0.5f);
+    EXPECT_EQ(game.text("LivesTime"), "0:02");
+
+    game.robot.wait(4);
+    EXPECT_EQ(game.text("LivesCount"), "4");
+    EXPECT_EQ(game.text("LivesTime").substr(0, 4), "29:5");
+}
+
+TEST_F(MapTest, TheLastLevelEndsTheStoryOnAUsableMap) {
+    game.launchToMap({.level = 149});
+    win(150, 3);
+    skipComics();
+    game.tap("EpisodeCompleteMenu/ContinueButton");
+    game.tap("Episode9/15");
+    expectStartMenuOf(150);
+
+    restart();
+    game.settleOnMap();
+    EXPECT_TRUE(avatarIsAt(150));
+}
+
+TEST_F(MapTest, EveryComicsPlaysToItsEndWithItsTextsAndCharacters) {
+    game.launchToMap({.level = 3});
+    Flaws::take();
+    for (int episode = 0; episode < 10; ++episode) {
+        for (const char* type : {ComicsType::INTRO, ComicsType::FINAL}) {
+            int endings = 0;
+            std::set<std::string> lines;
+            manager<MenuManager>().AddMenu(MenuType::COMICS_MENU, ShowPriority::High,
+                                           ComicsMenuParams(episode, type, unowned<>([&] { ++endings; })));
+            while (game.robot.tap("ComicsMenu/NextButton", 1.5f)) {
+                lines.insert(game.text("Speech"));
+                Robot::drawNowhere();
+            }
+            EXPECT_EQ(endings, 1) << type << episode;
+            EXPECT_GE(lines.size(), 3u) << type << episode;
+        }
+    }
+    EXPECT_EQ(Flaws::take(), std::set<std::string>());
+}
+
+TEST_F(MapTest, ComicsSurviveAnInterruptionAndAMissingScript) {
+    game.launchToMap({.level = 3});
+    auto& menus = manager<MenuManager>();
+    int endings = 0;
+    const OnComplete count = unowned<>([&] { ++endings; });
+
+    menus.AddMenu(MenuType::COMICS_MENU, ShowPriority::High, ComicsMenuParams(77, ComicsType::FINAL, count));
+    game.robot.step(2);
+    EXPECT_EQ(endings, 1);
+    EXPECT_FALSE(map().isBlocked());
+
+    menus.AddMenu(MenuType::COMICS_MENU, ShowPriority::High, ComicsMenuParams(0, ComicsType::INTRO, count));
+    game.tap("ComicsMenu/NextButton");
+    const std::string line = game.text("Speech");
+    manager<UIManager>().ShowGoldStoreMenu();
+    game.tap("GoldStoreMenu/CloseButton");
+    game.waitUntil("the same line", [&] { return game.text("Speech") == line; });
+    EXPECT_EQ(SceneObject::find("ComicsMenu")->getAllInChildren<ComicsCharacterController>().size(), 2u);
+    skipComics();
+    EXPECT_EQ(endings, 2);
+}
+
+} // namespace
