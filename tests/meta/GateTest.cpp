@@ -3,6 +3,7 @@
 #include "meta/comics/ComicsShown.h"
 #include "meta/episodes/OpenEpisodeMenu.h"
 #include "meta/progress/EpisodesManager.h"
+#include "platform/sdk/LocalSocialKit.h"
 #include "services/economy/IPurchasablePackageManager.h"
 
 using namespace std::chrono_literals;
@@ -86,15 +87,15 @@ TEST_F(GateTest, TheCountdownTakesItsWindowOutOfTheQueue) {
 }
 
 TEST_F(GateTest, TheCountdownDropsAPurchaseThatWaitsForGold) {
-    reachCountdown(0);
+    reachCountdown(25);
     game.tap("OpenEpisodeMenu/BuyButton");
     game.waitForMenu(MenuType::GOLD_STORE);
     waitADay();
     skipComics();
     game.tap("GoldStoreMenu/BuyButton");
-    game.waitUntil("the gold", [] { return gold() > 0; });
+    game.waitUntil("the gold", [] { return gold() != 25; });
     const int bought = gold();
-    ASSERT_GE(bought, price());
+    EXPECT_GE(bought, price());
     expectOnlySecondEpisodeOpen(bought);
 }
 
@@ -148,6 +149,27 @@ TEST_F(GateTest, AnEpisodeWithoutAPackCannotBeBought) {
     game.waitForMenu(MenuType::OPEN_EPISODE_MENU);
     EXPECT_EQ(Robot::findTappable("OpenEpisodeMenu/BuyButton"), nullptr);
     EXPECT_EQ(game.text("OpenEpisodeMenu/Price"), "");
+}
+
+TEST_F(GateTest, SharingLeavesTheWindowUsableUntilAPostIsMade) {
+    finishEpisode();
+    auto& social = *SceneObject::find("LocalKits")->get<LocalSocialKit>();
+    int posts = 0;
+    social.onShared.add(&social, [&posts] { ++posts; });
+
+    game.tap("EpisodeCompleteMenu/ShareButton");
+    game.tap("SignInCancel");
+    social.sharesFail = true;
+    game.tap("EpisodeCompleteMenu/ShareButton");
+    game.tap("SignInConfirm");
+    game.waitUntil("the failed post", [] { return Robot::findTappable("EpisodeCompleteMenu/ShareButton"); });
+    EXPECT_EQ(posts, 0);
+
+    social.sharesFail = false;
+    game.tap("EpisodeCompleteMenu/ShareButton");
+    game.tap("OpenEpisodeMenu/BuyButton");
+    EXPECT_EQ(posts, 1);
+    expectOpening(500 - price());
 }
 
 } // namespace

@@ -31,6 +31,14 @@ TEST_F(MapTest, AFirstWinShowsItsStarsWalksOnAndOpensTheNextLevel) {
     EXPECT_FALSE(map().isBlocked());
 }
 
+TEST_F(MapTest, ANewPlayerMeetsTheStoryAfterTheFirstLevel) {
+    game.launch();
+    game.passStartScreen();
+    win(1, 1);
+    skipComics();
+    expectStartMenuOf(2);
+}
+
 TEST_F(MapTest, AWinIsStillPlayedWhenAnUploadHasReplacedTheProgress) {
     game.launchToMap({.level = 0});
     reportWin(1, 1);
@@ -61,7 +69,7 @@ TEST_F(MapTest, ANewBoosterIsAnnouncedBeforeItsLevel) {
     game.launchToMap({.level = 5});
     win(6, 1);
     game.waitForMenu(MenuType::AVAILABLE_BOOSTER_MENU);
-    game.tap("AvailableBoosterMenu/CloseButton");
+    game.tap("AvailableBoosterMenu/PlayOnButton");
     expectStartMenuOf(7);
 }
 
