@@ -1,0 +1,71 @@
+#include "meta/offers/OfferManager.h"
+#include "services/economy/PurchasablePackageManager.h"
+#include "support/ServedGameTest.h"
+
+namespace {
+
+class Offers : public ServedGameTest {
+protected:
+    /// Starts on the map with these offers, and leaves open whatever shows.
+    void launchWith(const char* offers, int startingGold = 0) {
+        initialData["offers"] = Json::parse(offers);
+        game.seed({.level = 5, .gold = startingGold});
+        game.launch();
+        game.passStartScreen();
+    }
+
+    void visitTheStore() {
+        game.tap("GoldStoreButton");
+        game.tap("GoldStoreMenu/CloseButton");
+    }
+
+    static SceneObject& part(const char* name) { return *SceneObject::find("OfferMenu")->findChild(name); }
+};
+
+TEST_F(Offers, TheFirstMatchingOfferShowsOnEntryAndItsButtonBringsItBack) {
+    launchWith(R"([{"id": "never", "packages": ["gold400"], "showParams": [{"showPoint": "enterGame", "startFrom": 2}]},
+                   {"id": "a", "title": "A", "packages": ["gold20"], "showParams": [{"showPoint": "enterGame"}]},
+                   {"id": "b", "packages": ["gold50"], "showParams": [{"showPoint": "enterGame"}]}])");
+    game.waitForMenu(MenuType::OFFER_MENU);
+    EXPECT_EQ(part("Count").get<Text>()->text, "20 coins");
+    EXPECT_FALSE(part("OldPrice").activeSelf());
+    game.tap("OfferMenu/CloseButton");
+    game.tap("offerButton");
+    game.tap("OfferMenu/BuyButton");
+    game.waitForNoMenu();
+    EXPECT_EQ(gold(), 20);
+    EXPECT_EQ(reported(R"({"A":{"Вход в игру":"Закрыл окно"}})"), 1);
+    EXPECT_EQ(reported(R"({"A":{"По нажатию на кнопку":"Купил"}})"), 1);
+
+    manager<OfferManager>().updateKeys().front().handler(Json::parse(R"([{"id": "a", "removed": true}])"));
+    EXPECT_FALSE(Robot::findTappable("offerButton"));
+}
+
+TEST_F(Offers, LeavingTheStoreWithoutBuyingCountsTowardsAnOffer) {
+    launchWith(R"([{"id": "a", "packages": ["gold20"], "showParams": [{"showPoint": "bankCanceled", "startFrom": 2}]}])");
+    game.tap("GoldStoreButton");
+    game.tap("Pack1/BuyButton");
+    visitTheStore();
+    EXPECT_EQ(game.topMenu(), "");
+    visitTheStore();
+    game.waitForMenu(MenuType::OFFER_MENU);
+}
+
+TEST_F(Offers, BuyNeverLeavesTheMenuStuck) {
+    const char* offer = R"([{"packages": ["tokenRemover3"], "showParams": [{"showPoint": "enterGame"}]}])";
+    launchWith(offer);
+    game.waitForMenu(MenuType::OFFER_MENU);
+    EXPECT_TRUE(part("OldPrice").activeSelf());
+    game.tap("OfferMenu/BuyButton");
+    game.tap("GoldStoreMenu/CloseButton");
+    game.waitForNoMenu();
+    EXPECT_FALSE(game.isMapBlocked());
+
+    manager<PurchasablePackageManager>().removePurchasablePackageById("tokenRemover3");
+    game.tap("offerButton");
+    game.tap("OfferMenu/BuyButton");
+    game.tap("OfferMenu/CloseButton");
+    game.waitForNoMenu();
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "level/boosters/BoostersManager.h"
+#include "net/Register.h"
+#include "services/economy/CurrencyManager.h"
+#include "services/economy/PurchasablePackageManager.h"
+#include "services/economy/PurchaseProcessor.h"
+#include "services/store/PurchasePackMenu.h"
+#include "support/ServedGameTest.h"
+
+namespace {
+
+class Purchase : public ServedGameTest {
+protected:
+    static PurchasablePackageManager& catalogue() { return manager<PurchasablePackageManager>(); }
+    static PackagePtr livesPack() { return catalogue().getPurchasablesPackageByType("livesPack").front(); }
+    static int livesPrice() { return static_cast<int>(livesPack()->finalPrice()); }
+    static int lives() { return manager<UserDataManager>().lives(); }
+
+    Ref<PurchaseProcessor> buyLives() {
+        return catalogue().buyPurchasablePackage(
+            livesPack()->id, {Owner::none(), [this](const PackagePtr& pack, const Json&) { bought.push_back(pack->id); }},
+            {Owner::none(), [this] { ++cancelled; }});
+    }
+
+    void expectAUsableMap() {
+        game.waitForNoMenu();
+        EXPECT_FALSE(game.isMapBlocked());
+        EXPECT_TRUE(Robot::findTappable("GoldStoreButton"));
+    }
+
+    std::vector<std::string> bought;
+    int cancelled = 0;
+};
+
+TEST_F(Purchase, ExactlyThePriceBuysAPackFromItsMenu) {
+    game.launchToMap({.level = 20, .gold = 36, .boosters = 0});
+    const PackageList packs = catalogue().getPurchasablesPackageByType("tokenRemoverPack");
+    ASSERT_EQ(packs.at(1)->finalPrice(), 36);
+    manager<MenuManager>().AddMenu(MenuType::PURCHASABLE_PACK_MENU, ShowPriority::High,
+                                   BuyPurchasablePackageMenuParams(packs));
+    game.waitForMenu(MenuType::PURCHASABLE_PACK_MENU);
+    EXPECT_EQ(SceneObject::find("Pack2")->findChild("Sale")->getInChildren<Text>()->text, "SALE\n-20%");
+
+    game.tap("Pack2/BuyButton");
+    expectAUsableMap();
+    EXPECT_EQ(gold(), 0);
+    EXPECT_EQ(manager<BoostersManager>().getBoosterPackageById("TOKEN_REMOVER")->count, 3);
+    EXPECT_EQ(reported(R"(Покупки {"Внутриигровая покупка":{"TOKEN_REMOVER x3":36.0}})"), 1);
+}
+
+TEST_F(Purchase, ClosingTheStoreOfAShortfallCancelsOnce) {
+    game.launchToMap({.level = 1, .gold = 3, .lives = 1});
+    buyLives();
+    game.tap("GoldStoreMenu/CloseButton");
+    expectAUsableMap();
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_TRUE(bought.empty());
+    EXPECT_EQ(gold(), 3);
+}
+
+TEST_F(Purchase, GoldBoughtForAShortfallBuysTheWantedPackOnce) {
+    game.launchToMap({.level = 1, .gold = 3, .lives = 1});
+    const int coins = CurrencyManager::instance().goldPackages().front()->firstItemCount();
+    buyLives();
+    game.tap("Pack1/BuyButton");
+    expectAUsableMap();
+    EXPECT_THAT(bought, testing::ElementsAre(livesPack()->id));
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(gold(), 3 + coins - livesPrice());
+    EXPECT_EQ(lives(), 5);
+}
+
+TEST_F(Purchase, TooLittleBoughtGoldOpensTheStoreAgain) {
+    game.launchToMap({.level = 1, .gold = -10, .lives = 1});
+    buyLives();
+    game.tap("Pack1/BuyButton");
+    game.waitForMenu(MenuType::GOLD_STORE);
+    EXPECT_TRUE(bought.empty());
+    game.tap("Pack1/BuyButton");
+    expectAUsableMap();
+    EXPECT_EQ(bought.size(), 1u);
+    EXPECT_EQ(cancelled, 0);
+}
+
+TEST_F(Purchase, ADroppedPurchaseLeavesTheBoughtGoldAlone) {
+    game.launchToMap({.level = 1, .gold = 3, .lives = 1});
+    buyLives()->drop();
+    game.tap("Pack1/BuyButton");
+    expectAUsableMap();
+    EXPECT_GT(gold(), livesPrice());
+    EXPECT_EQ(lives(), 1);
+}
+
+TEST_F(Purchase, AGoldPackThatCannotBeBoughtClosesTheStoreAndCancelsOnce) {
+    const std::pair<const char*, std::function<void(PurchasablePackage&)>> cases[] = {
+        {"it costs money", [](PurchasablePackage& pack) { pack.setPaymentMethod(PaymentMethods::OUTGAME_CURRENCY); }},
+        {"the server does not know it", [](PurchasablePackage& pack) { pack.paymentCode = "unknown"; }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        SCOPED_TRACE(name);
+        cancelled = 0;
+        game.launchToMap({.level = 1, .gold = 3, .lives = 1});
+        spoil(*CurrencyManager::instance().goldPackages().front());
+        buyLives();
+        game.tap("Pack1/BuyButton");
+        expectAUsableMap();
+        EXPECT_EQ(cancelled, 1);
+        EXPECT_EQ(gold(), 3);
+        EXPECT_EQ(reported("Покупки"), 0);
+    }
+}
+
+TEST_F(Purchase, AServerErrorIsRetriedOrDismissedAsACancellation) {
+    game.launchToMap({.level = 1, .gold = 100, .lives = 1});
+    Register::useVirtualServer = false;
+    failing = "app/buy";
+    requests.clear();
+    buyLives();
+    game.tap("ErrorMenu/RetryButton");
+    game.tap("ErrorMenu/CloseButton");
+    expectAUsableMap();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].url, requests[1].url);
+    EXPECT_EQ(cancelled, 1);
+}
+
+} // namespace
