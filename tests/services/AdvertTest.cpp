@@ -1,12 +1,9 @@
-#include "level/GameResult.h"
-#include "level/LevelProgressManager.h"
 #include "platform/sdk/LocalAdKit.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/ButtonADSLogic.h"
 #include "services/economy/CurrencyManager.h"
 #include "services/store/RewardContainer.h"
 #include "services/views/ServiceViews.h"
-#include "shell/navigation/UIManager.h"
 #include "support/ServedGameTest.h"
 
 namespace {
@@ -36,9 +33,7 @@ protected:
 
     void winAndLeaveTheLevel() {
         game.startLevel(1);
-        game.robot.wait(3);
-        game.robot.hitKey(Key::W);
-        manager<UIManager>().levelProgressManager->GameOver(GameResult::LEVEL_COMPLETE);
+        game.winLevel();
         game.tap("LevelCompletedMenu/CloseButton");
     }
 };

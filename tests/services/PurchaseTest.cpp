@@ -43,7 +43,7 @@ TEST_F(Purchase, ExactlyThePriceBuysAPackFromItsMenu) {
     game.tap("Pack2/BuyButton");
     expectAUsableMap();
     EXPECT_EQ(gold(), 0);
-    EXPECT_EQ(manager<BoostersManager>().getBoosterPackageById("TOKEN_REMOVER")->count, 3);
+    EXPECT_EQ(manager<BoostersManager>().getBoosterPackageById("TOKEN_REMOVER")->count(), 3);
     EXPECT_EQ(reported(R"(Покупки {"Внутриигровая покупка":{"TOKEN_REMOVER x3":36.0}})"), 1);
 }
 

@@ -5,6 +5,7 @@
 #include "meta/progress/UserDataManager.h"
 #include "platform/sdk/Kits.h"
 #include "platform/sdk/LocalAnalyticsKit.h"
+#include "platform/ui/Text.h"
 #include "shell/Managers.h"
 #include "shell/menus/MenuManager.h"
 

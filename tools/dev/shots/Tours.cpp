@@ -94,7 +94,7 @@ void mapAndShops(Shoot& shoot) {
     game.tap("AddLivesButton");
     shoot.takeMenu(MenuType::ADD_LIVES_MENU);
     closeMenu(game, "AddLivesMenu");
-    game.tap("RewardedAdButton");
+    game.tap("RewardVideoBtn");
     shoot.takeMenu(MenuType::REWARDED_ADD_MENU);
     closeMenu(game, "RewardedAdMenu");
 

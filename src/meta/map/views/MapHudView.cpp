@@ -52,7 +52,7 @@ Button& addMapHud(SceneObject& map) {
     addBalance(hud);
     hud.UID = addText(screen, "UID", "", Kit::outlined(20), at(0, 20, 680, 30).from(Anchor::Bottom));
 
-    Button& advert = Kit::addImageButton(screen, "RewardedAdButton", "videoAd", at(70, -190, 110, 110).from(Anchor::TopLeft));
+    Button& advert = Kit::addImageButton(screen, "RewardVideoBtn", "videoAd", at(70, -190, 110, 110).from(Anchor::TopLeft));
     advert.onClick.add(&hud, &MapHud::ShowRewardedAdMenu);
     hud.rewardedAdBtn = advert.object();
     makeOfferButton(screen);
