@@ -127,12 +127,13 @@ TEST_F(Quests, RecordsAreRefreshedInPlaceAndBrokenOnesAreSkipped) {
         {"id": 92, "type": "Hidden_Object"},
         {"id": 93, "type": "hidden_object", "episodeId": 4, "tasks": [
             {"id": 1},
-            {"id": 2, "type": "cup", "status": "", "availableOnLevel": 0, "descriptionId": "d", "count": 1},
+            {"id": 3, "type": "pot", "status": "", "availableOnLevel": 0, "descriptionId": "d", "count": 1},
+            {"id": 3, "type": "pot", "status": "", "availableOnLevel": 0, "descriptionId": "d", "count": 1},
             {"id": 2, "type": "cup", "status": "", "availableOnLevel": 0, "descriptionId": "d", "count": 1}]}])"));
     EXPECT_EQ(records.questsData().size(), before + 3);
     EXPECT_FALSE(quests().getQuestById(91));
     EXPECT_FALSE(quests().getQuestById(92));
-    EXPECT_EQ(quests().getQuestById(93)->questObjects().size(), 1u);
+    EXPECT_EQ(quests().getQuestById(93)->questObjects().size(), 2u);
 
     records.updateQuestData(Json::parse(R"({"id": 93, "episodeId": 8, "tasks": [
         {"id": 2, "type": "mug", "status": "complete", "availableOnLevel": 0, "descriptionId": "d", "count": 1}]})"));

@@ -39,12 +39,13 @@ protected:
 };
 
 TEST_F(Adverts, RulesDecideByCountAndSessionAndTheFirstRuleGivesTheType) {
-    useRules(R"([{"showPoint": "levelWin", "startFrom": 5}, {"showPoint": "levelWin", "startFrom": 2, "adType": "rewarded"},
+    useRules(
+        R"([{"showPoint": "levelWin", "startFrom": 5}, {"showPoint": "levelWin", "startFrom": 2, "adType": "rewarded"},
                  {"showPoint": "levelLose", "sessionNum": 2}, {"showPoint": "levelQuit", "sessionNum": 3},
                  {"showPoint": "byButton"}, {"showPoint": "buttonClick", "adType": "rewarded"}])");
     game.launchToMap({.level = 1});
-    const std::pair<const char*, const char*> steps[] = {{"levelWin", "-"},  {"levelWin", "E"}, {"levelWin", "E"},
-                                                         {"levelLose", "-"}, {"levelQuit", "E"}, {"byButton", "-"},
+    const std::pair<const char*, const char*> steps[] = {{"levelWin", "-"},    {"levelWin", "E"},  {"levelWin", "E"},
+                                                         {"levelLose", "-"},   {"levelQuit", "E"}, {"byButton", "-"},
                                                          {"buttonClick", "RE"}};
     for (const auto& [showPoint, expected] : steps) {
         EXPECT_EQ(reach(showPoint), expected) << showPoint;
@@ -93,7 +94,7 @@ TEST_F(Adverts, AWinShowsItsInterstitialOnTheWayToTheMap) {
 }
 
 TEST_F(Adverts, RewardedGoldFliesToTheBalanceAndOutlastsALevelAndARestart) {
-    game.launchToMap({.level = 1, .gold = 5});
+    game.launchToMap({.level = 4, .gold = 5});
     game.tap("RewardVideoBtn");
     game.tap("WatchButton");
     game.robot.wait(1);
@@ -143,7 +144,7 @@ TEST_F(Adverts, TheFifthVideoOfADayHidesTheButtonAndTheNextDayCountsAnew) {
     ButtonADSLogic::SetADSForToday(4);
     EXPECT_EQ(settingsStore().getInt("ADSShow60:2030"), 4);
     game.tap("RewardVideoBtn");
-    game.tap("RewardedAdMenu/CloseButton");
+    game.waitForMenu(MenuType::REWARDED_ADD_MENU);
     EXPECT_FALSE(SceneObject::find("RewardVideoBtn"));
     game.machine.clock.time += std::chrono::hours(24);
     EXPECT_FALSE(ButtonADSLogic::IsADSForTodayExpired());

@@ -17,7 +17,8 @@ protected:
 
     Ref<PurchaseProcessor> buyLives() {
         return catalogue().buyPurchasablePackage(
-            livesPack()->id, {Owner::none(), [this](const PackagePtr& pack, const Json&) { bought.push_back(pack->id); }},
+            livesPack()->id,
+            {Owner::none(), [this](const PackagePtr& pack, const Json&) { bought.push_back(pack->id); }},
             {Owner::none(), [this] { ++cancelled; }});
     }
 
@@ -70,7 +71,8 @@ TEST_F(Purchase, GoldBoughtForAShortfallBuysTheWantedPackOnce) {
 }
 
 TEST_F(Purchase, TooLittleBoughtGoldOpensTheStoreAgain) {
-    game.launchToMap({.level = 1, .gold = -10, .lives = 1});
+    game.launchToMap({.level = 1, .gold = 0, .lives = 1});
+    livesPack()->updateFrom(*catalogue().getPurchasablePackageById("tokenRemover3"));
     buyLives();
     game.tap("Pack1/BuyButton");
     game.waitForMenu(MenuType::GOLD_STORE);
