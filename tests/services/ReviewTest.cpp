@@ -32,4 +32,16 @@ TEST_F(Review, TwoWinsInARowFromLevelTenAskOnceInARun) {
     }
 }
 
+TEST_F(Review, TheMapAsksAfterTheSecondWin) {
+    game.launchToMap({.level = 10});
+    for (const int level : {0, 1}) {
+        EXPECT_EQ(game.topMenu(), "");
+        game.startLevel(level);
+        game.winLevel();
+        game.tap("LevelCompletedMenu/CloseButton");
+        game.waitForScene(GameScene::Map);
+    }
+    game.waitForMenu(MenuType::RATE_US_MENU);
+}
+
 } // namespace

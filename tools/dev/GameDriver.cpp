@@ -127,11 +127,21 @@ void GameDriver::passStartScreen() {
 void GameDriver::settleOnMap() {
     waitForScene(GameScene::Map);
     while (true) {
-        waitUntil("the map to take taps", [this] { return topMenu().empty() ? !isMapBlocked() : isAtRest(topMenu()); });
-        if (topMenu().empty()) {
+        waitUntil("the map to take taps", [this] {
+            return topMenu().empty() ? !isMapBlocked() || SceneObject::find("QuestBubble") : isAtRest(topMenu());
+        });
+        if (!topMenu().empty()) {
+            dismissTopMenu();
+        } else if (SceneObject::find("QuestBubble")) {
+            // The quest tutorial holds the map until the panel has been opened and closed.
+            for (int taps = 0; taps < 2; ++taps) {
+                robot.wait(1);
+                tap("QuestButton");
+            }
+            robot.wait(1);
+        } else {
             return;
         }
-        dismissTopMenu();
     }
 }
 

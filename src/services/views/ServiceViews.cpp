@@ -26,11 +26,11 @@ FacebookLoginOffer& makeFacebookLoginOffer(SceneObject& parent) {
 
     offer.back = addImage(strip, "Back", "loginStrip", fill());
     offer.girl = addGirl(strip);
-    offer.titleLabel = addText(strip, "Title", "", Kit::outlined(30).wrapped(), at(-36, -4, 300, 136));
+    offer.titleLabel = addText(strip, "Title", "", Kit::outlined(30).wrapped(), at(-20, -4, 270, 136));
 
-    Button& login =
-        Kit::addButton(strip, "LoginButton", "%loginOfferButton%", at(235, -100, 220, 92).from(Anchor::Bottom), Kit::Tint::Blue)
-            .button;
+    Button& login = Kit::addButton(strip, "LoginButton", "%loginOfferButton%",
+                                   at(235, -100, 220, 92).from(Anchor::Bottom), Kit::Tint::Blue)
+                        .button;
     login.onClick.add(&offer, &FacebookLoginOffer::Login);
     offer.button = login.object();
     return offer;

@@ -19,7 +19,8 @@ StoreWindow addStoreWindow(SceneObject& parent, std::string name, std::string ti
     root.setActive(false);
     const Kit::Window window = Kit::addWindow(root, std::move(title), fill());
     window.panel.rect().setOffsets({45, 50}, {-45, -150});
-    Button& close = Kit::addImageButton(root, "CloseButton", "closeButton", at(-75, -175, 84, 84).from(Anchor::TopRight));
+    Button& close =
+        Kit::addImageButton(root, "CloseButton", "closeButton", at(-75, -175, 84, 84).from(Anchor::TopRight));
     return {root, window.title, close};
 }
 
@@ -38,18 +39,19 @@ DynamicScrollView& addPackList(SceneObject& root, const Place& place, float cell
     auto& list = scroll.object().add<DynamicScrollView>();
     list.scrollRect = scroll;
     list.scrollContent = scroll.content;
-    list.gridLayout = scroll.content->add<GridLayout>(Vec2(590, cellHeight), Vec2(0, spacing), 1);
+    list.gridLayout = scroll.content->add<GridLayout>(Vec2(574, cellHeight), Vec2(0, spacing), 1);
     return list;
 }
 
 template <class Cell>
 Cell& addCell(SceneObject& parent) {
-    return addImage(parent, "Pack", "card", at(0, 0, 590, 110)).object().add<Cell>();
+    return addImage(parent, "Pack", "card", at(0, 0, 574, 110)).object().add<Cell>();
 }
 
 /// The box for the price, to the right of the button's coin.
 SceneObject& addBuyButton(ScrollItem& cell) {
-    Button& buy = Kit::addImageButton(cell.object(), "BuyButton", "buttonGreen", at(-108, 0, 184, 84).from(Anchor::Right));
+    Button& buy =
+        Kit::addImageButton(cell.object(), "BuyButton", "buttonGreen", at(-108, 0, 184, 84).from(Anchor::Right));
     buy.onClick.add(&cell, &ScrollItem::BuyButtonClicked);
     addImage(buy.object(), "Coin", "coin", at(-48, 4, 48, 48));
     return addBox(buy.object(), "PriceBox", at(24, 5, 92, 70));
@@ -57,8 +59,8 @@ SceneObject& addBuyButton(ScrollItem& cell) {
 
 /// On the card's top edge.
 SceneObject& addTag(SceneObject& cell, std::string name, Sprite sprite, std::string caption, float x) {
-    SceneObject& tag = addImage(cell, std::move(name), sprite, at(x, -6, 150, 36).from(Anchor::TopLeft)).object();
-    Kit::addLabel(tag, "Caption", std::move(caption), Kit::outlined(20), at(0, 2, 130, 28));
+    SceneObject& tag = addImage(cell, std::move(name), sprite, at(x, -4, 140, 36).from(Anchor::TopLeft)).object();
+    Kit::addLabel(tag, "Caption", std::move(caption), Kit::outlined(20), at(0, 2, 124, 28));
     return tag;
 }
 
@@ -72,7 +74,8 @@ ScrollItem& makeBoosterCell(SceneObject& parent) {
     Assembly assembly;
     auto& cell = addCell<PurchasePackScrollItem>(parent);
     SceneObject& card = cell.object();
-    cell.title = addText(card, "Title", "", Kit::outlined(40).aligned(Anchor::Left), at(162, -2, 260, 60).from(Anchor::Left));
+    cell.title =
+        addText(card, "Title", "", Kit::plain(40).aligned(Anchor::Left), at(154, -2, 250, 60).from(Anchor::Left));
     cell.finalPrice = addText(addBuyButton(cell), "Price", "", Kit::outlined(40), at(0, 0, 92, 56));
     cell.saleImg = addSaleBurst(card);
     cell.saleText = addText(*cell.saleImg, "Text", "", Kit::outlined(22), at(0, 2, 70, 60));
@@ -89,10 +92,10 @@ ScrollItem& makeGoldCell(SceneObject& parent) {
         cell.coinsImages.emplace_back(addImage(card, pile, pile, at(80, 4, 125, 100).from(Anchor::Left)).object());
     }
 
-    SceneObject& amount = addBox(card, "Amount", at(235, 2, 170, 90).from(Anchor::Left));
+    SceneObject& amount = addBox(card, "Amount", at(226, 2, 170, 90).from(Anchor::Left));
     amount.add<StackLayout>(StackLayout::Vertical, -6);
     cell.title = addText(amount, "Title", "", Kit::plain(48), at(0, 0, 170, 58));
-    cell.freeCountLabel = addText(amount, "Bonus", "", Kit::plain(24).colored(Kit::CARAMEL), at(0, 0, 170, 32));
+    cell.freeCountLabel = addText(amount, "Bonus", "", {.size = 26, .color = Kit::CARAMEL}, at(0, 0, 170, 32));
 
     SceneObject& priceBox = addBuyButton(cell);
     cell.finalPrice = addText(priceBox, "Price", "", Kit::outlined(40), at(0, -9, 92, 52));
@@ -102,8 +105,8 @@ ScrollItem& makeGoldCell(SceneObject& parent) {
     cell.saleImg = addSaleBurst(card);
     cell.saleImg->setScale(0.7f);
     addText(*cell.saleImg, "Text", "%", Kit::outlined(48), at(0, 2, 70, 64));
-    cell.popularImg = addTag(card, "Popular", "tag", "%packPopular%", 235);
-    cell.bestValueImg = addTag(card, "BestValue", "tagGreen", "%packBestValue%", 235);
+    cell.popularImg = addTag(card, "Popular", "tag", "%packPopular%", 356);
+    cell.bestValueImg = addTag(card, "BestValue", "tagGreen", "%packBestValue%", 356);
     return cell;
 }
 

@@ -6,6 +6,7 @@
 #include "level/boosters/AvailableBoosterMenu.h"
 #include "level/boosters/BoostersManager.h"
 #include "level/tutorial/TutorialManager.h"
+#include "meta/quests/HiddenQuestManager.h"
 #include "net/ErrorManager.h"
 #include "net/Register.h"
 #include "platform/scene/Input.h"
@@ -67,7 +68,7 @@ void signIn(Shoot& shoot) {
     game.tap("PlayButtonsSet2/PlayButton");
     shoot.take("Preloader-signIn");
     game.machine.http.stalled = true;
-    game.tap("DialogYes");
+    game.tap("SignInConfirm");
     shoot.take(MenuType::LONG_RESPONSE_ALERT, 3);
     game.machine.http.stalled = false;
     game.waitForScene(GameScene::Map);
@@ -105,6 +106,32 @@ void mapAndShops(Shoot& shoot) {
 
     game.tap("QuestButton");
     shoot.take("Map-quests", 1.5f);
+}
+
+void questAndAdvert(Shoot& shoot) {
+    GameDriver& game = shoot.game;
+    game.launchToMap({.level = 1});
+    game.tap("RewardVideoBtn");
+    game.tap("WatchButton");
+    shoot.take("Map-advert", 2);
+    game.waitUntil("the advert's end", [] { return !SceneObject::find("AdvertCard"); });
+    shoot.takeMenu(MenuType::REWARDED_ADD_MENU, "reward", 0.8f);
+    closeMenu(game, "RewardedAdMenu");
+
+    game.startLevel(1);
+    game.winLevel();
+    game.tap("LevelCompletedMenu/CloseButton");
+    game.waitUntil("the quest tutorial", [] { return SceneObject::find("QuestBubble") != nullptr; });
+    shoot.take("Map-questTutorial", 1);
+    game.settleOnMap();
+    game.robot.tap(*SceneObject::find("Hidden_teapot"));
+    shoot.take("Map-questObject", 1);
+
+    auto& quests = manager<HiddenQuestManager>();
+    game.robot.wait(1.5f);
+    quests.getTaskByType("spoon")->onCompleteMove();
+    quests.getTaskByType("apron")->onCompleteMove();
+    shoot.take("Map-questComplete", 1.65f);
 }
 
 void dialogs(Shoot& shoot) {
@@ -217,9 +244,11 @@ void mapSections(Shoot& shoot) {
 
 const std::vector<Tour>& tours() {
     static const std::vector<Tour> all = {
-        {"first launch", firstLaunch}, {"sign-in", signIn},         {"map and shops", mapAndShops},
-        {"dialogs", dialogs},          {"won level", wonLevel},     {"lost level", lostLevel},
-        {"level types", levelTypes},   {"episode end", episodeEnd}, {"map sections", mapSections},
+        {"first launch", firstLaunch},  {"sign-in", signIn},
+        {"map and shops", mapAndShops}, {"dialogs", dialogs},
+        {"won level", wonLevel},        {"lost level", lostLevel},
+        {"level types", levelTypes},    {"episode end", episodeEnd},
+        {"map sections", mapSections},  {"quest and advert", questAndAdvert},
     };
     return all;
 }

@@ -61,7 +61,8 @@ QuestsItemController& makeQuestRow(SceneObject& parent) {
                          .add<GridLayout>(Vec2(ROW_WIDTH, 0), Vec2(), 1);
     row.questsGrid->align = Anchor::Top;
 
-    Button& button = Kit::addImageButton(box, "Header", "questHeader", at(0, -HEADER / 2, ROW_WIDTH, 116).from(Anchor::Top));
+    Button& button =
+        Kit::addImageButton(box, "Header", "questHeader", at(0, -HEADER / 2, ROW_WIDTH, 116).from(Anchor::Top));
     button.pressedScale = 0.98f;
     button.onClick.add(&row, &QuestsItemController::ButtonAction);
     SceneObject& header = button.object();
@@ -78,7 +79,8 @@ QuestsItemController& makeQuestRow(SceneObject& parent) {
 
 void addQuestList(QuestsPanelController& panel) {
     // The window runs off the screen on the right, so that no gap opens when it overshoots.
-    SceneObject& window = addImage(*panel.subPanel, "Window", "panel", at(-80, -575, 640, 800).from(Anchor::Top)).object();
+    SceneObject& window =
+        addImage(*panel.subPanel, "Window", "panel", at(-80, -575, 640, 800).from(Anchor::Top)).object();
     window.get<Image>()->raycastTarget = true;
     SceneObject& ribbon = addImage(window, "Ribbon", "ribbon", at(-36, -14, 440, 100).from(Anchor::Top)).object();
     Kit::addLabel(ribbon, "Title", "%questsTitle%", Kit::outlined(42), at(0, 8, 290, 60));
@@ -107,11 +109,13 @@ QuestTutorialController& addTutorial(SceneObject& parent) {
     SceneObject& box = addBox(parent, "QuestTutorial");
     auto& tutorial = box.add<QuestTutorialController>();
 
-    tutorial.dialog = addImage(box, "Bubble", "bubble", at(-345, BUTTON_Y - 250, 620, 280).from(Anchor::TopRight)).object();
+    tutorial.dialog =
+        addImage(box, "QuestBubble", "bubble", at(-345, BUTTON_Y - 250, 620, 280).from(Anchor::TopRight)).object();
     addImage(*tutorial.dialog, "Magnifier", "magnifier", Vec2(-215, 4));
     tutorial.descriptionText = addText(*tutorial.dialog, "Text", "", Kit::body(32), at(62, 4, 410, 210));
     tutorial.arrow =
-        addImage(box, "Arrow", "arrow", at(-150, BUTTON_Y, 96, 96).from(Anchor::TopRight).withPivot(Anchor::Bottom)).object();
+        addImage(box, "Arrow", "arrow", at(-150, BUTTON_Y, 96, 96).from(Anchor::TopRight).withPivot(Anchor::Bottom))
+            .object();
     tutorial.arrow->setAngle(90);
     tutorial.Hide();
     return tutorial;
