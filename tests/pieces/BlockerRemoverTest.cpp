@@ -1,4 +1,6 @@
 #include "pieces/PiecesTest.h"
+#include "pieces/tokens/BlockerRemoverToken.h"
+#include "shell/EventManager.h"
 
 using BlockerRemoverTest = PiecesTest;
 
@@ -30,6 +32,10 @@ TEST_F(BlockerRemoverTest, AMergedRemoverConvertsItsTargets) {
                .jelly = {"", "", "2", "", "  2", "", "   2"}});
         std::vector<int> added;
         board().onTokenAdded.add(Owner::none(), [&added](BasicToken* piece) { added.push_back(piece->tokenType()); });
+        // Its pool may set the remover up anew at any time after its announcement.
+        EventManager::BlockerRemoverActivated.add(Owner::none(), [](BasicToken* remover) {
+            static_cast<BlockerRemoverToken*>(remover)->mergeType = MergeTypes::NONE;
+        });
         swipe({0, 0}, {1, 0});
 
         ASSERT_TRUE(robot().waitUntil([&added] { return added.size() >= 3; }, 5));

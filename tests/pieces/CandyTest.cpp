@@ -64,6 +64,16 @@ TEST_F(CandyTest, AFoiledCandyOnTheCornerOfAnLLeavesOneArmedCandy) {
     EXPECT_EQ(scored[CombinationTypes::FOILED_SECONDARY].size(), 1u);
 }
 
+TEST_F(CandyTest, TheTurnWaitsForWhatAGlidingFoiledCandyHasSetOff) {
+    start({.board = {"@FRGR", "###R#", "", "G#G#G"}});
+    const BasicToken& bomb = *token(0, 0);
+    bool bombWasFiring = false;
+    board().onTokenDropAnimationComplete.add(Owner::none(), [&] { bombWasFiring |= bomb.object().activeSelf(); });
+    play({3, 1}, {3, 0});
+    EXPECT_EQ(pieces().back(), "_#_#_");
+    EXPECT_FALSE(bombWasFiring);
+}
+
 TEST_F(CandyTest, AReusedPieceForgetsItsLastUse) {
     start({.board = {"T_"}, .keys = {{"timeBombExplosionTurns", 3}}});
     auto* bomb = static_cast<ColoredTimeBomb*>(token(0, 0));

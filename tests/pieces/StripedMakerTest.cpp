@@ -29,7 +29,11 @@ TEST_F(StripedMakerTest, ReachesAsFarAsItsPartnerLetsIt) {
         {"moved onto by a candy, to the left", ".....GW", 5, 6, {4, 3, 2}},
         {"a blocker costs a step", "WG.X....", 0, 1, {2, 4}},
         {"a striped candy: three more from behind", ".W|.....", 1, 2, {3, 4, 5, 0}},
-        {"a colour bomb, which takes the orange: the whole line, then up to its own cell", "..W@.....", 2, 3, {5, 6, 8, 0}},
+        {"a colour bomb, which takes the orange: the whole line, then up to its own cell",
+         "..W@.....",
+         2,
+         3,
+         {5, 6, 8, 0}},
         {"the edge ends the walk", "......WG.", 6, 7, {8}},
     };
     for (const auto& each : cases) {
@@ -72,4 +76,9 @@ TEST_F(StripedMakerTest, ForgetsThePartnerOfAFreeSwitch) {
     EXPECT_EQ(token(0, 0), partner);
     finishTurn();
     EXPECT_EQ(movesMade(), 0);
+}
+
+TEST_F(StripedMakerTest, DoesNotMatchAsTheColourOfThePieceThatItReplaced) {
+    start({.board = {"R_"}});
+    EXPECT_EQ(board().AddToken(TokenTypes::STRIPED_MAKER, 1, 0, TokensColors::RED)->color(), TokensColors::NONE);
 }

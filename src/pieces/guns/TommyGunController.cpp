@@ -10,7 +10,10 @@ namespace {
 constexpr float rotationDelay = 0.1f;
 constexpr float SLIDE_SECONDS = 0.3f;
 /// Far enough back to take the barrels off the screen.
-constexpr float HIDDEN_X = -2.2f;
+constexpr float HIDDEN_X = -1.5f;
+/// On a phone they come down past the HUD, so as not to cover it.
+constexpr float SHOWN_X_AT_TOP = 2.7f;
+constexpr float SHOWN_X_AT_LEFT = 0.5f;
 } // namespace
 
 void TommyGunController::Init(const TommyGunSettings& settings) {
@@ -35,7 +38,8 @@ void TommyGunController::place() {
         object().setScale(2);
     }
     carriage->setLocalPosition({HIDDEN_X, 0, 0});
-    tweenLocalMoveX(*carriage, 0, SLIDE_SECONDS).ease(Ease::OutBack);
+    tweenLocalMoveX(*carriage, location == TommyGunPosition::TOP ? SHOWN_X_AT_TOP : SHOWN_X_AT_LEFT, SLIDE_SECONDS)
+        .ease(Ease::OutBack);
 }
 
 Routine TommyGunController::StartRotation() {

@@ -25,6 +25,7 @@ void MultiImmovableBlocker::CreateLayers() {
     for (int index = 1; index < hp; ++index) {
         layers.emplace_back(makeBlockerLayerView(base, index));
     }
+    collectRenderers();
 }
 
 std::optional<TokenRemoveResult> MultiImmovableBlocker::Remove(const RemoveParams& hit) {

@@ -42,6 +42,7 @@ int BasicToken::compareActivationPriority(const BasicToken& x, const BasicToken&
 }
 
 void BasicToken::awake() {
+    collectRenderers();
     shadowSR = shadow ? shadow->get<SpriteRenderer>() : nullptr;
     jumpComponent = &object().add<JumpAnimationComponent>(*this);
     jumpComponent->setEnabled(false);
@@ -168,9 +169,16 @@ void BasicToken::setAlpha(float value) {
 }
 
 void BasicToken::setSorting(int layer, int order) {
-    for (Renderer* renderer : sprite->getAllInChildren<Renderer>(true)) {
-        renderer->setSorting(layer, order);
+    for (Renderer* renderer : spritesSR) {
+        if (renderer) {
+            renderer->setSorting(layer, order);
+        }
     }
+}
+
+void BasicToken::collectRenderers() {
+    const std::vector<Renderer*> renderers = sprite->getAllInChildren<Renderer>(true);
+    spritesSR.assign(renderers.begin(), renderers.end());
 }
 
 void BasicToken::SetOverSortingLayer(int layer) {
@@ -252,7 +260,8 @@ std::optional<TokenRemoveResult> BasicToken::Remove(const RemoveParams& hit) {
     }
 
     TokenRemoveResult result;
-    if (ElementToClear* clearTarget = playField->GetElementToClear(tileX, tileY); clearTarget && hit.removeClearTarget) {
+    if (ElementToClear* clearTarget = playField->GetElementToClear(tileX, tileY);
+        clearTarget && hit.removeClearTarget) {
         clearTarget->Remove({.delay = hit.delay});
         ++result.clearTargetsRemoved;
     }

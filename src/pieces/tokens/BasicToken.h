@@ -12,6 +12,7 @@
 class Animator;
 class DieExplosionComponent;
 class JumpAnimationComponent;
+class Renderer;
 class SpriteRenderer;
 class TokenFactory;
 
@@ -163,6 +164,8 @@ protected:
     void resetAnimations();
     void stopJump();
     void setSorting(int layer, int order);
+    /// For a piece that has changed what it draws under `sprite`.
+    void collectRenderers();
 
     bool ignoreAlphaChangeForZ = false;
     /// The next removal skips the death animation.
@@ -185,6 +188,7 @@ private:
     bool dying = false;
     bool orderFlightStarted = false;
     int reservations = 0;
+    std::vector<Ref<Renderer>> spritesSR;
     SpriteRenderer* shadowSR = nullptr;
     JumpAnimationComponent* jumpComponent = nullptr;
     DieExplosionComponent* explosionComponent = nullptr;

@@ -9,9 +9,9 @@
 #include "pieces/effects/EffectManager.h"
 #include "pieces/motion/Approach.h"
 #include "pieces/tokens/AnimationTriggerType.h"
-#include "shell/Managers.h"
 #include "platform/motion/Animator.h"
 #include "services/sound/SoundManager.h"
+#include "shell/Managers.h"
 
 namespace Match3Core::Level::Tokens {
 
@@ -208,7 +208,6 @@ void SolidToken::updateMergeGlide() {
     if (onMergeAnimationComplete) {
         onMergeAnimationComplete(this);
     } else {
-        manager<EffectManager>().AddSpecRemoveEffect(object().position(), color());
         Kill();
     }
 }

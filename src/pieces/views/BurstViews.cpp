@@ -37,7 +37,7 @@ void addShards(SceneObject& parent, std::vector<Color> colors, int count, float 
                           .colors = std::move(colors),
                           .burst = count,
                           .lifetime = {0.45f, 0.7f},
-                          .size = {0.17f, 0.32f},
+                          .size = {0.22f, 0.4f},
                           .endScale = 0.5f,
                           .speed = {speed / 2, speed},
                           .rotation = {0, 360},
@@ -115,10 +115,10 @@ SceneObject& makeSplash(Color tint) {
 SceneObject& makeBlast(Color tint, float radius) {
     const float across = 2 * radius * CELL;
     SceneObject& root = SceneObject::create("Blast");
-    addFlash(root, "fxGlow", tint, across, across * 1.8f, 0.55f);
-    addFlash(root, "rays", GOLD, across * 0.6f, across * 1.6f, 0.35f);
-    addFlash(root, "fxGlow", WHITE, across * 0.7f, across * 1.1f, 0.3f);
-    addFlash(root, "fxWave", WHITE, across * 0.3f, across * 1.35f, 0.35f);
+    addFlash(root, "fxGlow", tint.withAlpha(0.75f), across, across * 1.8f, 0.55f);
+    addFlash(root, "rays", GOLD.withAlpha(0.45f), across * 0.6f, across * 1.6f, 0.35f);
+    addFlash(root, "fxGlow", WHITE.withAlpha(0.7f), across * 0.5f, across * 0.8f, 0.2f);
+    addFlash(root, "fxWave", WHITE.withAlpha(0.75f), across * 0.3f, across * 1.35f, 0.35f);
     addShards(root, {tint, GOLD, WHITE}, static_cast<int>(radius * 10), radius * 4);
     addStars(root, static_cast<int>(radius * 8), radius * 5);
     return root;

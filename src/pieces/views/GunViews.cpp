@@ -13,6 +13,7 @@ constexpr int LAYER = SortingLayer::Hud;
 
 TommyGun& addGun(SceneObject& carriage, Vec3 position) {
     SceneObject& root = carriage.addChild("TommyGun", position);
+    root.setScale(0.85f);
     auto& gun = root.add<TommyGun>();
     gun.gunTransform = &addSprite(root, "gunBarrel", LAYER, ABOVE_HUD + 2, {0.35f, 0, 0}).object();
     addSprite(root, "gunBase", LAYER, ABOVE_HUD + 3);
@@ -41,7 +42,7 @@ TommyGunController& makeTommyGuns() {
     auto& controller = root.add<TommyGunController>();
     controller.carriage = &root.addChild("Carriage");
     for (const float y : {2.2f, 0.f, -2.2f}) {
-        controller.guns.push_back(&addGun(*controller.carriage, {0.55f, y, 0}));
+        controller.guns.push_back(&addGun(*controller.carriage, {0, y, 0}));
     }
     return controller;
 }
@@ -60,6 +61,7 @@ TommyGunBullet& makeTommyGunBullet() {
                                             .playOnEnable = false});
     bullet.particles->setSorting(LAYER, ABOVE_HUD);
     bullet.sprite = &root.addChild("Sprite");
+    addSprite(*bullet.sprite, "fxGlow", LAYER, ABOVE_HUD + 1).blend = Blend::Additive;
     bullet.mainRenderer = &addSprite(*bullet.sprite, {}, LAYER, ABOVE_HUD + 1);
     bullet.mainRenderer->object().setScale(1.3f);
     return bullet;

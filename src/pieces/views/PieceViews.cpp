@@ -25,7 +25,8 @@
 namespace {
 
 constexpr Color PLUM = Color::hex(0x5a2368);
-constexpr Color CAKE_PINK = Color::hex(0xff9ccb);
+constexpr Color JELLY_PINK = Color::hex(0xff9ccb);
+constexpr Color CAKE_MINT = Color::hex(0x86eccb);
 constexpr Color CREAM = Color::hex(0xfff3dc);
 constexpr Color LICORICE = Color::hex(0x5b4a78);
 /// Above every order that a piece takes from its place.
@@ -48,7 +49,7 @@ Color debrisColor(const BasicToken& token) {
     case TokenTypes::GROWING_IMMOVABLE_BLOCKER:
         return Color::hex(0x9a5a33);
     case TokenTypes::MULTI_IMMOVABLE_BLOCKER:
-        return CAKE_PINK;
+        return CAKE_MINT;
     case TokenTypes::MOVABLE_BLOCKER:
         return LICORICE;
     default:
@@ -83,7 +84,9 @@ Rig<Token> makeSpecialRig(const char* name) {
     const Rig<Token> rig = makeRig<Token>(name);
     SceneObject& root = rig.token.object();
     auto& sparkles = root.add<Animator>();
-    sparkles.addClip(AnimationTriggerType::Show, 0.05f).event(0.05f, {&root, [&root] { showSparkle(root.position()); }});
+    sparkles.addClip(AnimationTriggerType::Show, 0.05f).event(0.05f, {&root, [&root] {
+                                                                          showSparkle(root.position());
+                                                                      }});
     rig.token.animators.push_back(&sparkles);
     return rig;
 }
@@ -192,7 +195,8 @@ ElementToClear& makeClearTargetView(SceneObject& parent) {
 
     // No other clip may cut the hit short, since turns wait for its end.
     auto& animator = root.add<Animator>();
-    addJellyHitClip(animator, jelly.mainRenderer->object(), {&root, [&root] { showSpray(root.position(), CAKE_PINK); }},
+    addJellyHitClip(animator, jelly.mainRenderer->object(),
+                    {&root, [&root] { showSpray(root.position(), JELLY_PINK); }},
                     {&jelly, &ElementToClear::ClearAnimationEnd});
     jelly.animators = {&animator};
     return jelly;
@@ -232,7 +236,7 @@ Animator& makeBlockerLayerView(SceneObject& parent, int index) {
 
     auto& animator = container.add<Animator>();
     addDeathClips(animator, layer,
-                  {&container, [&container, isCream] { showPop(container.position(), isCream ? CREAM : CAKE_PINK); }});
+                  {&container, [&container, isCream] { showPop(container.position(), isCream ? CREAM : CAKE_MINT); }});
     return animator;
 }
 
