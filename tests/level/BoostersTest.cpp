@@ -1,0 +1,136 @@
+#include "level/LevelPlayTest.h"
+#include "level/boosters/BoosterButton.h"
+#include "pieces/tokens/ColoredTimeBomb.h"
+
+
+namespace {
+
+class Boosters : public LevelPlayTest {
+protected:
+    int bombTurns(int x, int y) const { return static_cast<ColoredTimeBomb*>(token(x, y))->explosionTurns(); }
+};
+
+TEST_F(Boosters, TheLollipopRemovesOnePieceAndCostsNoMove) {
+    startWithBoosters({.board = {"Gi_#T"}, .jelly = {"..1"}});
+    const int turns = bombTurns(4, 0);
+    press("Booster_TOKEN_REMOVER");
+    EXPECT_FALSE(Robot::findTappable("Booster_FREE_SWITCH"));
+    tap({1, 0});
+    EXPECT_TRUE(BoostersManager::boosterIsActive) << "an ingredient is no target";
+    tap({0, 0});
+    EXPECT_FALSE(takesInput());
+    finishTurn();
+
+    press("Booster_TOKEN_REMOVER");
+    tap({2, 0});
+    finishTurn();
+    EXPECT_EQ(pieces(), Picture{"_i_#T"});
+    EXPECT_EQ(jelly(), Picture{"....."});
+    EXPECT_EQ(movesMade(), 0);
+    EXPECT_EQ(bombTurns(4, 0), turns);
+    EXPECT_EQ(owned("TOKEN_REMOVER"), 0);
+    EXPECT_EQ(level().UsedBoosters().at(0).count, 2);
+}
+
+TEST_F(Boosters, TheFreeSwitchSwapsOnceWithoutAMatchOrAMerge) {
+    startWithBoosters({.board = {"-F.G"}});
+    press("Booster_FREE_SWITCH");
+    play({0, 0}, {1, 0});
+    play({2, 0}, {3, 0});
+    EXPECT_EQ(pieces(), Picture{"F-.G"});
+    EXPECT_EQ(movesMade(), 0);
+    EXPECT_TRUE(Robot::findTappable("Booster_TOKEN_REMOVER"));
+}
+
+TEST_F(Boosters, ASecondTapCancelsAndRefunds) {
+    for (const std::string id : {"TOKEN_REMOVER", "FREE_SWITCH"}) {
+        startWithBoosters({.board = {"R.RR"}});
+        press("Booster_" + id);
+        EXPECT_EQ(owned(id), 1);
+        press("Booster_" + id);
+        EXPECT_EQ(owned(id), 2);
+        EXPECT_EQ(hud().getBoosterBtnById(id)->countText->text, "2");
+        play({0, 0}, {1, 0});
+        EXPECT_EQ(movesMade(), 1) << id;
+    }
+}
+
+TEST_F(Boosters, ExtraMovesAreCountedUpToWhatIsReallyLeft) {
+    startWithBoosters({.board = {"R.RR"}});
+    press("Booster_EXTRA_MOVES5");
+    EXPECT_FALSE(takesInput());
+    ASSERT_TRUE(robot().waitUntil([this] { return takesInput(); }));
+    play({0, 0}, {1, 0});
+    robot().wait(2);
+    EXPECT_EQ(hud().currentMovesCount(), 34);
+}
+
+TEST_F(Boosters, TheCoolerNeedsABombAndGivesEachFiveTurns) {
+    startWithBoosters({.board = {"R.TT"}});
+    const int turns = bombTurns(2, 0);
+    press("Booster_BOMB_COOLER");
+    ASSERT_TRUE(robot().waitUntil([this] { return takesInput(); }));
+    EXPECT_EQ(bombTurns(2, 0), turns + 5);
+    EXPECT_EQ(bombTurns(3, 0), turns + 5);
+
+    play({0, 0}, {1, 0});
+    robot().tap(hud().getBoosterBtnById("BOMB_COOLER")->object());
+    EXPECT_EQ(owned("BOMB_COOLER"), 1);
+}
+
+TEST_F(Boosters, OneWithoutAnEffectGivesTheBoardBack) {
+    startWithBoosters({.board = {"R.RR"}});
+    press("Booster_CATS_PAW");
+    EXPECT_TRUE(Robot::findTappable("SettingsButton"));
+    play({0, 0}, {1, 0});
+    EXPECT_EQ(movesMade(), 1);
+}
+
+TEST_F(Boosters, ThoseChosenBeforeTheLevelActOnceAfterTheOpeningDrop) {
+    startWithBoosters({.board = {"....", "....", "...."}, .jelly = {"1111", "1111"}, .keys = {{"type", LevelTypes::SCORE_TIME}, {"moveLimit", -1}, {"timeLimit", 60}}},
+                      {"LADY_BUG", "FRUIT_BOMB", "FRUIT_WHEEL", "STRIPE_WRAPPED", "EXTRA_TIME"});
+    EXPECT_EQ(progress().currentTime, 75);
+    robot().wait(1);
+    for (const int type : {TokenTypes::BLOCKER_REMOVER, TokenTypes::COLOR_BOMB, TokenTypes::STRIPED_MAKER, TokenTypes::STRIPED_CANDY, TokenTypes::FOILED_CANDY}) {
+        const TokenList placed = board().GetTokensByType(type);
+        ASSERT_EQ(placed.size(), 1u) << type;
+        EXPECT_GE(placed[0]->tileY, 2) << "a candy without jelly goes first";
+        EXPECT_EQ(placed[0]->alpha(), 1);
+        EXPECT_TRUE(placed[0]->touchEnabled);
+    }
+    EXPECT_EQ(owned("LADY_BUG"), 1);
+    EXPECT_TRUE(Robot::findTappable("Booster_FREE_SWITCH"));
+}
+
+TEST_F(Boosters, OneBoughtInTheLevelIsUsedAtOnce) {
+    startWithBoosters({.board = {"G..."}}, {}, 0);
+    press("Booster_TOKEN_REMOVER");
+    waitForMenu(MenuType::PURCHASABLE_PACK_MENU);
+    robot().wait(1);
+    press("BuyButton");
+    waitForMenu("");
+    robot().wait(1);
+    tap({0, 0});
+    finishTurn();
+    EXPECT_EQ(pieces(), Picture{"_..."});
+}
+
+TEST_F(Boosters, TheEndOfTheLevelEndsOneThatWaits) {
+    for (const std::string id : {"TOKEN_REMOVER", "FREE_SWITCH"}) {
+        startWithBoosters({.board = {"R.RR"}, .keys = {{"type", LevelTypes::SCORE_TIME}, {"moveLimit", -1}, {"timeLimit", 3}}});
+        press("Booster_" + id);
+        seeEndingThrough();
+        EXPECT_FALSE(BoostersManager::boosterIsActive) << id;
+        EXPECT_FALSE(takesInput()) << id;
+    }
+}
+
+TEST_F(Boosters, ExtraTimeFromACandyGivesNoInputBackInMidTurn) {
+    startWithBoosters({.board = {"R.ER"}, .keys = {{"type", LevelTypes::SCORE_TIME}, {"moveLimit", -1}, {"timeLimit", 60}}});
+    swipe({0, 0}, {1, 0});
+    for (; level().turnRunning(); robot().step())
+        ASSERT_FALSE(takesInput());
+    EXPECT_GT(progress().currentTime, 60);
+}
+
+} // namespace

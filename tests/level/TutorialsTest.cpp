@@ -1,0 +1,210 @@
+#include "builtin/ServerContent.h"
+#include "dev/GameDriver.h"
+#include "level/LevelPlayTest.h"
+#include "level/tutorial/Tutorial.h"
+#include "level/tutorial/TutorialManager.h"
+#include "level/views/TutorialOverlay.h"
+#include "platform/core/Flaws.h"
+#include "platform/scene/Camera.h"
+#include "shell/navigation/UIManager.h"
+#include "board/moves/MovesFinder.h"
+
+namespace {
+
+bool stepIsShown() {
+    return manager<TutorialManager>().tutorialIsShow();
+}
+
+bool isCompleted(int tutorial) {
+    return manager<TutorialManager>().getTutorialById(tutorial)->completed;
+}
+
+/// A player who meets one of the campaign's tutorials for the first time.
+class Pupil {
+public:
+    explicit Pupil(int lid) {
+        game.launchToMap({.level = lid, .tutorialsDone = false});
+        manager<UIManager>().ShowLevelStartMenu(lid + 1);
+        game.waitForMenu(MenuType::START_GAME_MENU);
+    }
+
+    /// Presses Play unless a step is up, and waits for the next step or the next free move.
+    void goOn() {
+        game.robot.step(2);
+        if (!stepIsShown() && game.topMenu() == MenuType::START_GAME_MENU)
+            game.tap("StartGameMenu/PlayButton");
+        game.waitUntil("a step or a move", [] { return stepIsShown() || (level() && !level()->inputLocked()); }, 120);
+        game.robot.wait(1.5f);
+    }
+
+    /// Touches only what the overlay leaves open.
+    void followStep() {
+        std::vector<Point> pair;
+        for (const BasicToken* piece : level() ? level()->playField->GetAllTokens() : TokenList()) {
+            if (piece->touchEnabled)
+                pair.push_back(piece->cell());
+        }
+        ASSERT_LE(pair.size(), 2u);
+        if (pair.size() == 2)
+            swipe(pair[0], pair[1]);
+        else
+            game.robot.tap(pair.empty() ? SceneObject::find("Tutorial")->get<TutorialOverlay>()->mask->holes.at(0).center() : screenPoint(pair[0]));
+    }
+
+    void makeAnyMove() {
+        MovesFinder& finder = *level()->playField->movesFinder;
+        finder.CheckMoves();
+        for (const Move& move : std::vector(finder.moves())) {
+            const Move pair = finder.GetSwapedPairFromMoveSet(move, static_cast<int>(move.size()));
+            if (pair.size() == 2)
+                return swipe(pair[0].cell(), pair[1].cell());
+        }
+    }
+
+    /// Whether the player can start a turn of their own choice.
+    bool canPlay() {
+        if (BoostersManager::boosterIsActive)
+            game.tap("Booster_" + BoostersManager::boosterActiveId);
+        const int before = level()->progressManager->realTurnCount;
+        const bool hudWorks = Robot::findTappable("SettingsButton");
+        makeAnyMove();
+        return hudWorks && game.robot.waitUntil([before] { return level()->progressManager->realTurnCount > before; });
+    }
+
+    GameDriver game;
+
+private:
+    static LevelState* level() {
+        SceneObject* object = SceneObject::find("LevelState");
+        return object ? object->get<LevelState>() : nullptr;
+    }
+    static Vec2 screenPoint(Point cell) { return Camera::main().worldToScreen(level()->playField->TileToGlobal(cell.x, cell.y)); }
+    void swipe(Point from, Point to) { game.robot.drag(screenPoint(from), screenPoint(to)); }
+};
+
+class CampaignTutorial : public testing::TestWithParam<int> {
+protected:
+    CampaignTutorial() {
+        for (const Json& each : ServerContent::levels()) {
+            if (member(member(each, "tutorial"), "id") == GetParam()) {
+                lid = each["lid"];
+                steps = each["tutorial"]["steps"];
+            }
+        }
+    }
+
+    int lid = -1;
+    Json steps;
+};
+
+TEST_P(CampaignTutorial, CanBeFollowedAndLeavesTheGamePlayable) {
+    ASSERT_GE(lid, 0);
+    Pupil pupil(lid);
+    Flaws::take();
+    for (const Json& step : steps) {
+        pupil.goOn();
+        // A searched step waits for a turn that has its move, and the board may never offer one.
+        if (step.contains("tokenCount") && !stepIsShown()) {
+            EXPECT_TRUE(pupil.canPlay());
+            if (getenv("SHOT")) printf("UNSEEN %d\n", GetParam()); //DEV
+            return;
+        }
+        ASSERT_TRUE(stepIsShown()) << step;
+        Robot::drawNowhere();
+        if (getenv("SHOT")) Robot::screenshot(fmt::format("/tmp/lv/t{:02}-{}.png", GetParam(), &step - &steps[0])); //DEV
+        pupil.followStep();
+    }
+    pupil.goOn();
+    EXPECT_TRUE(isCompleted(GetParam()));
+    EXPECT_FALSE(stepIsShown());
+    EXPECT_TRUE(pupil.canPlay());
+    EXPECT_EQ(Flaws::take(), std::set<std::string>());
+}
+
+TEST_P(CampaignTutorial, CanBeSkippedAndLeavesTheGamePlayable) {
+    ASSERT_GE(lid, 0);
+    Pupil pupil(lid);
+    for (pupil.goOn(); stepIsShown(); pupil.goOn()) {
+        if (Robot::findTappable("SkipButton"))
+            pupil.game.tap("SkipButton");
+        else
+            pupil.followStep();
+    }
+    EXPECT_TRUE(pupil.canPlay());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, CampaignTutorial, testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18));
+
+class Tutorials : public LevelPlayTest {
+protected:
+    static Json tutorial(int id, const std::vector<Json>& steps) { return {{"tutorial", {{"id", id}, {"steps", steps}}}}; }
+
+    static Json swapStep(Point from, Point to) {
+        const Json cells = {{{"x", from.x}, {"y", from.y}}, {{"x", to.x}, {"y", to.y}}};
+        return {{"desriptionInd", "tutorialFirstMatch"}, {"tokensToIlluminate", cells}, {"swapedPair", cells}};
+    }
+
+    const Json buttonStep = {{"desriptionInd", "tutorialPressPlay"}};
+};
+
+TEST_F(Tutorials, ABoardStepAllowsOnlyItsMoveAndGivesNoInputBackInMidTurn) {
+    start({.board = {"R.RR"}, .keys = tutorial(TutorialTypes::FIRST_MATCH_TUTORIAL, {swapStep({0, 0}, {1, 0})})});
+    playSpareMove();
+    EXPECT_EQ(movesMade(), 0);
+    swipe({0, 0}, {1, 0});
+    EXPECT_FALSE(stepIsShown());
+    for (; level().turnRunning(); robot().step())
+        ASSERT_FALSE(takesInput());
+    EXPECT_EQ(movesMade(), 1);
+}
+
+TEST_F(Tutorials, AStepThatCannotBeMadeIsNotShown) {
+    const Json steps[] = {
+        tutorial(TutorialTypes::FIRST_MATCH_TUTORIAL, {swapStep({0, 0}, {0, 1})}),
+        tutorial(TutorialTypes::FIRST_MATCH_TUTORIAL, {{{"desriptionInd", "tutorialFirstMatch"}, {"tokenCount", 5}}}),
+        tutorial(TutorialTypes::BOMB_COOLER, {buttonStep}),
+        tutorial(TutorialTypes::LADY_BUG, {buttonStep, buttonStep, swapStep({0, 0}, {1, 0})}),
+    };
+    for (const Json& keys : steps) {
+        startWithBoosters({.board = {"R.RR"}, .keys = keys});
+        EXPECT_FALSE(stepIsShown()) << keys;
+        play({0, 0}, {1, 0});
+        EXPECT_EQ(movesMade(), 1) << keys;
+    }
+}
+
+TEST_F(Tutorials, AnEndingTakesAStepDownWithoutCompletingIt) {
+    start({.board = {"R.RR"}, .keys = tutorial(TutorialTypes::STRIPED, {swapStep({0, 0}, {1, 0})})});
+    ASSERT_TRUE(stepIsShown());
+    robot().hitKey(Key::L);
+    seeEndingThrough();
+    EXPECT_FALSE(SceneObject::find("Tutorial"));
+    EXPECT_FALSE(manager<TutorialManager>().currentTutorial());
+    EXPECT_FALSE(isCompleted(TutorialTypes::STRIPED));
+}
+
+TEST_F(Tutorials, ABoosterThatMustBeBoughtFirstStillGetsItsBoardStep) {
+    startWithBoosters({.board = {"G..."}, .keys = tutorial(TutorialTypes::TOKEN_REMOVER, {buttonStep, swapStep({0, 0}, {1, 0})})}, {}, 0);
+    robot().wait(1);
+    press("Booster_TOKEN_REMOVER");
+    robot().wait(1);
+    press("BuyButton");
+    ASSERT_TRUE(robot().waitUntil(stepIsShown));
+    tap({3, 0});
+    tap({0, 0});
+    finishTurn();
+    EXPECT_EQ(pieces(), Picture{"_..."});
+    EXPECT_TRUE(isCompleted(TutorialTypes::TOKEN_REMOVER));
+}
+
+TEST_F(Tutorials, ALevelsBlockCannotTakeACompletionBack) {
+    launch({.board = {"R.RR"}});
+    TutorialManager tutorials;
+    tutorials.init(Json::parse(R"([{"id": 1, "completed": true}, {"id": 2, "completed": false}])"));
+    for (const int id : {1, 2})
+        tutorials.updateTutorialData({{"id", id}, {"completed", false}, {"steps", Json::array({buttonStep})}}, 5);
+    EXPECT_TRUE(tutorials.checkTutorialComplete(1, 5));
+    EXPECT_FALSE(tutorials.checkTutorialComplete(2, 5));
+}
+
+} // namespace
