@@ -113,7 +113,8 @@ TEST_F(Goals, AnIngredientThatArrivesInTheLastTurnDoesNotCutItShort) {
     play({1, 3}, {0, 3});
     swipe({3, 0}, {4, 0});
     ASSERT_TRUE(robot().waitUntil([] { return panel() == Shown{"1"}; }));
-    ASSERT_TRUE(level().turnRunning() && movesMade() == 2);
+    ASSERT_EQ(movesMade(), 2);
+    ASSERT_TRUE(level().turnRunning());
     EXPECT_FALSE(progress().hasEnded());
     seeEndingThrough();
     EXPECT_EQ(results(), std::vector{GameResult::OUT_OF_MOVES});

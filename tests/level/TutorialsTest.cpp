@@ -33,7 +33,7 @@ public:
         game.robot.step(2);
         if (!stepIsShown() && game.topMenu() == MenuType::START_GAME_MENU)
             game.tap("StartGameMenu/PlayButton");
-        game.waitUntil("a step or a move", [] { return stepIsShown() || (level() && !level()->inputLocked()); }, 120);
+        game.waitUntil("a step or a move", [] { return stepIsShown() || hasEnded() || (level() && level()->playField->awaitsMove()); }, 120);
         game.robot.wait(1.5f);
     }
 
@@ -61,8 +61,10 @@ public:
         }
     }
 
-    /// Whether the player can start a turn of their own choice.
+    /// Whether the player can start a turn of their own choice, if the lesson has not won the level already.
     bool canPlay() {
+        if (hasEnded())
+            return true;
         if (BoostersManager::boosterIsActive)
             game.tap("Booster_" + BoostersManager::boosterActiveId);
         const int before = level()->progressManager->realTurnCount;
@@ -78,6 +80,7 @@ private:
         SceneObject* object = SceneObject::find("LevelState");
         return object ? object->get<LevelState>() : nullptr;
     }
+    static bool hasEnded() { return level() && level()->progressManager->hasEnded(); }
     static Vec2 screenPoint(Point cell) { return Camera::main().worldToScreen(level()->playField->TileToGlobal(cell.x, cell.y)); }
     void swipe(Point from, Point to) { game.robot.drag(screenPoint(from), screenPoint(to)); }
 };
@@ -104,6 +107,10 @@ TEST_P(CampaignTutorial, CanBeFollowedAndLeavesTheGamePlayable) {
     for (const Json& step : steps) {
         pupil.goOn();
         // A searched step waits for a turn that has its move, and the board may never offer one.
+        for (int turn = 0; turn < 5 && step.contains("tokenCount") && !stepIsShown(); ++turn) {
+            pupil.makeAnyMove();
+            pupil.goOn();
+        }
         if (step.contains("tokenCount") && !stepIsShown()) {
             EXPECT_TRUE(pupil.canPlay());
             if (getenv("SHOT")) printf("UNSEEN %d\n", GetParam()); //DEV

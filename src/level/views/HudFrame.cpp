@@ -18,6 +18,8 @@ constexpr float TABLET_COLUMN_X = 150;
 
 constexpr float BUTTON_PITCH = 114;
 constexpr float TRAY_MARGIN = 40;
+/// The tray leaves this much of the left corner to the settings button.
+constexpr float SETTINGS_ROOM = 106;
 constexpr float CAMERA_LIFT = 0.75f;
 
 /// What the top panels take at their full size, and how far they may shrink.
@@ -67,10 +69,15 @@ void HudFrame::arrangeForTablet() {
 
 void HudFrame::setBoosterCount(int count) {
     const float length = BUTTON_PITCH * static_cast<float>(count) + TRAY_MARGIN;
-    Vec2& size = bottomPanelBack->rect().sizeDelta;
-    (AspectRatioUtil::isPhone ? size.x : size.y) = length;
+    RectTransform& tray = bottomPanelBack->rect();
     bottomPanelBack->setActive(count > 0);
-    if (count > 0 || !AspectRatioUtil::isPhone)
+    if (!AspectRatioUtil::isPhone) {
+        tray.sizeDelta.y = length;
+        return;
+    }
+    tray.sizeDelta.x = length;
+    tray.anchoredPosition.x = std::max(SETTINGS_ROOM + (length - Screen::size().x) / 2, 0.f);
+    if (count > 0)
         return;
 
     const Camera& camera = Camera::main();

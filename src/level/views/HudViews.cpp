@@ -38,6 +38,14 @@ SceneObject& addPanel(SceneObject& parent, const char* name, bool onLeft) {
     return panel.object();
 }
 
+/// Plum with a cream rim, to read over an icon.
+TextStyle wornCount() {
+    TextStyle style = Kit::plain(38);
+    style.outline = 4;
+    style.outlineColor = Kit::CREAM;
+    return style;
+}
+
 Text& addCaption(SceneObject& panel, const char* caption) {
     return Kit::addLabel(panel, "Caption", caption, Kit::plain(28).colored(Kit::CARAMEL), alongTop(-14, 38, 20));
 }
@@ -79,7 +87,7 @@ void addBottomRow(LevelHud& hud, HudFrame& frame) {
     Image& tray = addImage(frame.object(), "BoosterTray", "boosterTray", at(0, -180, 160, 160).from(Anchor::Bottom).withPivot(Anchor::Bottom));
     tray.raycastTarget = true;
     frame.bottomPanelBack = tray.object();
-    frame.boosterRow = hud.currentBoostersContainer = addBox(tray.object(), "Boosters", alongTop(-18, 112));
+    frame.boosterRow = hud.currentBoostersContainer = addBox(tray.object(), "Boosters", alongTop(-15, 112));
     frame.boosterRow->add<StackLayout>(StackLayout::Horizontal, 2.f);
 
     frame.settingsFrame = addBox(frame.object(), "SettingsFrame", at(58, -70, 96, 96).from(Anchor::BottomLeft));
@@ -90,7 +98,7 @@ void addBalance(LevelHud& hud) {
     SceneObject& pill = addImage(hud.object(), "Balance", "pill", at(146, -52, 210, 64).from(Anchor::TopLeft)).object();
     Canvas::addTo(pill, SortingLayer::GameUI);
     addImage(pill, "BalanceCoin", "coin", at(8, 0, 72, 72).from(Anchor::Left));
-    hud.balance = addText(pill, "Gold", "", Kit::outlined(36), at(14, 2, 140, 52));
+    hud.balance = addText(pill, "Gold", "", Kit::plain(38), at(14, 2, 140, 52));
     hud.balanceCanvas = pill;
     pill.setActive(false);
 }
@@ -122,7 +130,7 @@ TaskItem& makeTaskItem(SceneObject& row, const std::vector<Sprite>& icons, int i
     const float x = pitch * (static_cast<float>(index) - static_cast<float>(total - 1) / 2);
     const float side = std::min(pitch * (icons.size() > 1 ? 0.66f : 0.94f), icons.size() > 1 ? 62.f : 72.f);
     const Vec2 iconAt = alone ? Vec2(-42, 2) : Vec2(0, 8);
-    const Place countAt = alone ? at(50, 0, 88, 70) : at(pitch * 0.14f, -22, pitch * 0.8f, 46);
+    const Place countAt = alone ? at(50, 0, 88, 70) : at(pitch * 0.16f, -21, pitch * 0.85f, 52);
 
     SceneObject& root = addShade(row, fmt::format("Goal{}", index), Color().withAlpha(0), at(x, 0, pitch, 80)).object();
     auto& item = root.add<TaskItem>();
@@ -134,7 +142,7 @@ TaskItem& makeTaskItem(SceneObject& row, const std::vector<Sprite>& icons, int i
         addIcon(picture, "SecondIcon", icons[1], at(shift, 0, side, side));
     item.icon = addIcon(picture, "Icon", icons[0], at(-shift, 0, side, side));
 
-    item.count = addText(root, "Count", "", alone ? Kit::plain(52) : Kit::outlined(34), countAt);
+    item.count = addText(root, "Count", "", alone ? Kit::plain(52) : wornCount(), countAt);
     const float markSide = alone ? 60 : 46;
     item.complete = addImage(root, "Done", "checkMark", at(countAt.anchoredPosition.x, countAt.anchoredPosition.y, markSide, markSide)).object();
     item.complete->setActive(false);

@@ -22,8 +22,8 @@ bool isInUpperHalf(const Rect& holes) {
 }
 
 void addFairy(SceneObject& box) {
-    SceneObject& place = addBox(box, "Fairy", at(78, -128, 0, 0).from(Anchor::Left));
-    place.setScale(0.56f);
+    SceneObject& place = addBox(box, "Fairy", at(88, -124, 0, 0).from(Anchor::Left));
+    place.setScale(0.53f);
     SceneObject& rig = addBox(place, "Rig", at(0, 0, 0, 0));
     for (const char* part : {"fairyWingL", "fairyWingR", "fairyArmL", "fairyArmR", "fairyBody", "fairyFaceHappy"})
         addImage(rig, part, part, at(0, 0, 400, 500).withPivot({0.5f, 0.04f}));
@@ -45,13 +45,13 @@ GPTutorialView& makeTutorialView(SceneObject& parent) {
 
     SceneObject& box = addBox(root, "TutorialText", at(0, 0, 700, 240));
     overlay.descriptionContainer = box;
-    SceneObject& bubble = addImage(box, "Bubble", "bubble", at(76, 0, 540, 240)).object();
-    overlay.descriptionText = addText(bubble, "Text", "", Kit::body(34).colored(Kit::PLUM), at(6, 4, 456, 176));
+    SceneObject& bubble = addImage(box, "Bubble", "bubble", at(84, 0, 524, 240)).object();
+    overlay.descriptionText = addText(bubble, "Text", "", Kit::body(34).colored(Kit::PLUM), at(6, 4, 444, 176));
     addFairy(box);
 
     overlay.arrow = addImage(root, "Pointer", "arrow");
 
-    Button& skip = Kit::addButton(root, "SkipButton", "%tutorialSkip%", at(-130, SKIP_HIDDEN_Y, 220, 80).from(Anchor::TopRight), Kit::Tint::Blue).button;
+    Button& skip = Kit::addButton(root, "SkipButton", "%tutorialSkip%", at(130, SKIP_HIDDEN_Y, 220, 80).from(Anchor::TopLeft), Kit::Tint::Blue).button;
     skip.onClick.add(&view, [&view] {
         SoundManager::instance().PlayButtonSound();
         view.Skip();
