@@ -12,8 +12,8 @@ public:
 
     virtual LevelHud& hud() const = 0;
 
-    /// True from the start of a swap or a turn until the turn has finished, and while the level is ending. Whatever
-    /// else would give the pieces' touches or the HUD back has no effect then.
+    /// True from the start of a swap or a turn until the turn has finished, while a booster flies to its effect, and
+    /// while the level is ending. Whatever else would give the pieces' touches or the HUD back has no effect then.
     virtual bool inputLocked() const = 0;
     /// Switches the pieces' touches and the HUD together.
     virtual void setInputEnabled(bool enabled) = 0;

@@ -135,7 +135,7 @@ void LevelProgressManager::playOn() {
         levelHud->SetTimer(currentTime, maxTime);
     if (boardIsDead)
         GameOver(GameResult::NO_AVAILABLE_MOVES);
-    else if (!manager<BoostersManager>().isBoosterFlying())
+    else
         state.setInputEnabled(true);
 }
 

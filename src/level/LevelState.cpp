@@ -146,7 +146,7 @@ LevelHud& LevelState::hud() const {
 }
 
 bool LevelState::inputLocked() const {
-    return _turnRunning || progressManager->isFrozen();
+    return _turnRunning || progressManager->isFrozen() || manager<BoostersManager>().isBoosterFlying();
 }
 
 void LevelState::setInputEnabled(bool enabled) {

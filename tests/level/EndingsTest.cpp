@@ -183,6 +183,34 @@ TEST_F(Endings, BuyingPlayOnResumesTheLevel) {
     }
 }
 
+TEST_F(Endings, TheEndStatisticsCountOffersTakenAndBoostersUsed) {
+    startWithBoosters(levelOf(LevelTypes::ORDER, MISSED, PLAIN));
+    play({1, 3}, {0, 3});
+    for (int offers = 0; offers < 2; ++offers) {
+        press("LevelLoseMenu/BuyButton");
+        robot().wait(2);
+        robot().hitKey(Key::L);
+    }
+    seeEndingThrough();
+
+    const std::vector<Json> records = statistics("end_game");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["pay_steps"], 2);
+    EXPECT_EQ(records[0]["step_time_after"], 10);
+    EXPECT_EQ(records[0]["use_boosters"], Json::parse(R"([{"type": "EXTRA_MOVES5", "count": "2"}])"));
+    EXPECT_EQ(records[0]["elements"], Json::parse(R"([{"itemType": 6, "amount": 3}])"));
+    EXPECT_FALSE(records[0].contains("result"));
+}
+
+TEST_F(Endings, WithoutAPackToOfferTheLossIsReportedAtOnce) {
+    start(levelOf(LevelTypes::SCORE_MOVES, MET, HIGH_BAR));
+    manager<NetworkManager>().UpdateVirtualServerData({{"purchases", Json::array()}});
+    play({1, 3}, {0, 3});
+    EXPECT_EQ(topMenu(), MenuType::LOOSE_MENU);
+    EXPECT_EQ(results(), Results{GameResult::OUT_OF_MOVES});
+    EXPECT_EQ(statistics("end_game").size(), 1u);
+}
+
 TEST_F(Endings, TheWinKeyOnAScoreLevelIsNoEnding) {
     start(levelOf(LevelTypes::SCORE_MOVES, MET, PLAIN));
     robot().hitKey(Key::W);

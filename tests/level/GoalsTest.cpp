@@ -108,9 +108,10 @@ TEST_F(Goals, TheFirstIngredientsTakeSpawnCellsButNeverOutnumberTheGoal) {
 }
 
 TEST_F(Goals, AnIngredientThatArrivesInTheLastTurnDoesNotCutItShort) {
-    // The second move sets off a foiled candy, which takes longer than the ingredient's flight.
+    
     start({.board = {"i##R.FR", "G", "G", ".G"}, .spawners = {"", "", "", "x"}, .keys = {{"type", LevelTypes::DROP_DOWN}, {"ingredients", {2}}, {"moveLimit", 2}}});
     play({1, 3}, {0, 3});
+    robot().wait(0.3f);
     swipe({3, 0}, {4, 0});
     ASSERT_TRUE(robot().waitUntil([] { return panel() == Shown{"1"}; }));
     ASSERT_EQ(movesMade(), 2);

@@ -57,6 +57,15 @@ protected:
         return codes;
     }
 
+    /// The statistics records of that type that wait for their upload.
+    static std::vector<Json> statistics(const std::string& type) {
+        manager<NetworkManager>().SaveAllDataManagers();
+        const Json queued = Json::parse(dataFolder().read("statistics.json").value());
+        std::vector<Json> records;
+        std::copy_if(queued.begin(), queued.end(), std::back_inserter(records), [&type](const Json& record) { return member(record, "t") == type; });
+        return records;
+    }
+
     /// Whether a piece, a booster button or the settings button would take a touch.
     bool takesInput() const {
         const TokenList all = board().GetAllTokens();

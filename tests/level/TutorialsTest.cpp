@@ -23,7 +23,7 @@ bool isCompleted(int tutorial) {
 class Pupil {
 public:
     explicit Pupil(int lid) {
-        game.launchToMap({.level = lid, .tutorialsDone = false});
+game.launchToMap({.level = lid, .tutorialsDone = false});
         manager<UIManager>().ShowLevelStartMenu(lid + 1);
         game.waitForMenu(MenuType::START_GAME_MENU);
     }
@@ -113,12 +113,10 @@ TEST_P(CampaignTutorial, CanBeFollowedAndLeavesTheGamePlayable) {
         }
         if (step.contains("tokenCount") && !stepIsShown()) {
             EXPECT_TRUE(pupil.canPlay());
-            if (getenv("SHOT")) printf("UNSEEN %d\n", GetParam()); //DEV
             return;
         }
         ASSERT_TRUE(stepIsShown()) << step;
         Robot::drawNowhere();
-        if (getenv("SHOT")) Robot::screenshot(fmt::format("/tmp/lv/t{:02}-{}.png", GetParam(), &step - &steps[0])); //DEV
         pupil.followStep();
     }
     pupil.goOn();
@@ -163,6 +161,20 @@ TEST_F(Tutorials, ABoardStepAllowsOnlyItsMoveAndGivesNoInputBackInMidTurn) {
     for (; level().turnRunning(); robot().step())
         ASSERT_FALSE(takesInput());
     EXPECT_EQ(movesMade(), 1);
+}
+
+TEST_F(Tutorials, ASkipCountsAsWatchedOnlyOnTheLastStep) {
+    Json step = swapStep({0, 0}, {1, 0});
+    step["showSkipBtn"] = true;
+    for (const std::size_t stepCount : {1u, 3u}) {
+        start({.board = {"R.RR"}, .keys = tutorial(TutorialTypes::STRIPED, std::vector(stepCount, step))});
+        press("SkipButton");
+        playSpareMove();
+        EXPECT_FALSE(stepIsShown());
+        EXPECT_EQ(statistics("tutorial_showed").size(), 1u);
+        EXPECT_EQ(statistics("tutorial_skiped").size(), 1u);
+        EXPECT_EQ(statistics("tutorial_watched").size(), stepCount == 1 ? 1u : 0u);
+    }
 }
 
 TEST_F(Tutorials, AStepThatCannotBeMadeIsNotShown) {

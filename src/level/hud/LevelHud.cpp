@@ -84,7 +84,8 @@ void LevelHud::update() {
 }
 
 void LevelHud::hideTaskBars(bool value) {
-    frame->object().setActive(!value);
+    for (SceneObject* bar : {frame->scorePanel.get(), frame->goalPanel.get(), &_progressBar->object(), frame->settingsFrame.get()})
+        bar->setActive(!value);
 }
 
 // Goals

@@ -1,8 +1,6 @@
 #include "level/tutorial/BasicTutorial.h"
 
 #include "board/PlayField.h"
-#include "level/ILevelState.h"
-#include "level/boosters/BoostersManager.h"
 #include "level/tutorial/GPTutorialView.h"
 #include "level/tutorial/TutorialTypes.h"
 #include "platform/core/Log.h"
@@ -25,8 +23,8 @@ GPTutorialView* BasicTutorial::prepareView() {
 }
 
 void BasicTutorial::blockGame(bool value) {
-    // The button of a screen step may have opened a menu or sent a booster flying, which then gives input back itself.
-    if (!value && (manager<MenuManager>().menuIsShowed() || manager<BoostersManager>().isBoosterFlying()))
+    // A menu keeps the game blocked until it closes.
+    if (!value && manager<MenuManager>().menuIsShowed())
         return;
     EventManager::BlockHud(value);
     if (!_playField)
@@ -34,18 +32,21 @@ void BasicTutorial::blockGame(bool value) {
     _playField->SetElementsTouchEnabled(!value);
     if (value)
         _playField->StopShowHint();
-    else if (!_playField->levelState->inputLocked())
+    else
         _playField->StartShowMoveHint();
 }
 
 void BasicTutorial::onTutorialCompleted() {
-    blockGame(false);
+    // A board step ends with a turn, whose own end gives the game back.
+    if (type() == StepType::GUI)
+        blockGame(false);
     onComplete();
 }
 
 void BasicTutorial::onTutorialSkiped() {
+    blockGame(false);
     onSkiped();
-    onTutorialCompleted();
+    onComplete();
 }
 
 int TutorialController::type() const {

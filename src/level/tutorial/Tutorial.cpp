@@ -16,9 +16,8 @@ void Tutorial::show(int stepType, PlayField* playField, SceneObject* triggerTarg
         onTutorialCompleted();
         return;
     }
-    BasicTutorial& next = *_tutorialControllers[_step];
-    if (next.type() == stepType) {
-        next.show(playField, triggerTarget);
+    if (currentStepType() == stepType) {
+        _tutorialControllers[_step]->show(playField, triggerTarget);
         report("tutorial_showed");
     }
 }

@@ -10,9 +10,12 @@ public:
     Tutorial(int tutorialId, int levelId) : id(tutorialId), lid(levelId) {}
 
     void addStep(std::unique_ptr<BasicTutorial> step);
+    void removeAllSteps() { _tutorialControllers.clear(); }
     bool hasSteps() const { return !_tutorialControllers.empty(); }
     /// The index of the next step.
     int currentStep() const { return _step; }
+    /// The StepType of the next step, which must exist.
+    int currentStepType() const { return _tutorialControllers.at(_step)->type(); }
 
     /// Shows the next step if it is of `stepType`. When `step` is neither -1 nor the next, the tutorial ends.
     void show(int stepType, PlayField* playField, SceneObject* triggerTarget, int step);
