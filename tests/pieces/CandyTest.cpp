@@ -42,6 +42,11 @@ TEST_F(CandyTest, SpecialCandiesFire) {
     });
 }
 
+TEST_F(CandyTest, ALineOfCoveredStripedCandiesIsUncoveredAndThenFires) {
+    start({.board = {"---Y"}, .covers = {"xxx"}});
+    EXPECT_EQ(pieces(), Picture{"____"});
+}
+
 TEST_F(CandyTest, AFoiledCandyBlastsTwice) {
     start({.board = {"YGY##", "GFRGR", "YGY##", "B#B##", "G#G##"}});
     swipe({4, 1}, {3, 1});

@@ -26,8 +26,8 @@ std::optional<TokenRemoveResult> StripedCandy::Remove(const RemoveParams& hit) {
     RemoveParams ownHit = hit;
     ownHit.removeClearTarget = ownHit.removeOverheadElement = true;
     ownHit.mergeToPoint.reset(); // it fires where it stands
-    if (!SolidToken::Remove(ownHit) || justUnblocked()) {
-        return std::nullopt;
+    if (const auto result = SolidToken::Remove(ownHit); !result || justUnblocked()) {
+        return result;
     }
 
     TokenRemover& remover = tokenRemover();
@@ -39,8 +39,6 @@ std::optional<TokenRemoveResult> StripedCandy::Remove(const RemoveParams& hit) {
     if (hasVictimsLeft()) {
         remover.onTokensRemoved.reattach(this, &StripedCandy::tokensRemovedHandler);
         onScore(remover.combinations);
-    } else {
-        invoke(&StripedCandy::finishRemoving, 1);
     }
     return TokenRemoveResult{};
 }
