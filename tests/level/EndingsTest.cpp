@@ -1,5 +1,6 @@
-#include "level/LevelPlayTest.h"
+#include "builtin/ServerContent.h"
 #include "level/LevelManager.h"
+#include "level/LevelPlayTest.h"
 #include "meta/progress/UserDataManager.h"
 #include "pieces/tokens/ColoredTimeBomb.h"
 #include "platform/scene/Scenes.h"
@@ -60,7 +61,8 @@ TEST_F(Endings, EachTypeEndsWithItsResultAndIsReportedOnce) {
         {"time up with the score", levelOf(L::SCORE_TIME, MET, PLAIN), R::LEVEL_COMPLETE, 1},
         {"time up without it", levelOf(L::SCORE_TIME, MET, HIGH_BAR), R::OUT_OF_TIME, 0},
         {"a bomb against the clock", withBomb(levelOf(L::SCORE_TIME, MET, PLAIN)), R::BOMB_EXPLOSED, 1},
-        {"a bomb on the last move", withBomb(levelOf(L::SCORE_MOVES, MET, PLAIN)), R::OUT_OF_MOVES_AND_BOMB_EXPLOSED, 1},
+        {"a bomb on the last move", withBomb(levelOf(L::SCORE_MOVES, MET, PLAIN)), R::OUT_OF_MOVES_AND_BOMB_EXPLOSED,
+         1},
         {"a bomb before it", withBomb(levelOf(L::SCORE_MOVES, MET, {{"moveLimit", 2}})), R::BOMB_EXPLOSED, 1},
     };
     for (const int type : {L::SCORE_TIME, L::SCORE_MOVES}) {
@@ -68,16 +70,19 @@ TEST_F(Endings, EachTypeEndsWithItsResultAndIsReportedOnce) {
         cases.push_back({"a dead board without it", dead(levelOf(type, MET, HIGH_BAR)), R::NO_AVAILABLE_MOVES, 0});
     }
     for (const auto& [type, stars] : {std::pair{L::DROP_DOWN, 3}, {L::BREAK, 2}, {L::ORDER, 1}}) {
-        cases.insert(cases.end(), {
-            {"the goal on the last move", levelOf(type, MET, PLAIN), R::LEVEL_COMPLETE, stars},
-            {"the goal without the score", levelOf(type, MET, HIGH_BAR), R::NOT_ENOUGH_SCORE, 0},
-            {"the goal missed", levelOf(type, MISSED, PLAIN), R::OUT_OF_MOVES, stars},
-            {"the goal without a move limit", levelOf(type, MET, {{"moveLimit", -1}}), R::LEVEL_COMPLETE, stars},
-            {"a last bomb beats the goal", withBomb(levelOf(type, MET, PLAIN)), R::OUT_OF_MOVES_AND_BOMB_EXPLOSED, stars},
-            {"an early bomb", withBomb(levelOf(type, MET, {{"moveLimit", 2}})), R::BOMB_EXPLOSED, stars},
-            {"the goal on a dead board", dead(levelOf(type, MET, PLAIN)), R::LEVEL_COMPLETE, std::max(stars, 2)},
-            {"a dead board short of it", dead(levelOf(type, MISSED, PLAIN)), R::NO_AVAILABLE_MOVES, stars},
-        });
+        cases.insert(
+            cases.end(),
+            {
+                {"the goal on the last move", levelOf(type, MET, PLAIN), R::LEVEL_COMPLETE, stars},
+                {"the goal without the score", levelOf(type, MET, HIGH_BAR), R::NOT_ENOUGH_SCORE, 0},
+                {"the goal missed", levelOf(type, MISSED, PLAIN), R::OUT_OF_MOVES, stars},
+                {"the goal without a move limit", levelOf(type, MET, {{"moveLimit", -1}}), R::LEVEL_COMPLETE, stars},
+                {"a last bomb beats the goal", withBomb(levelOf(type, MET, PLAIN)), R::OUT_OF_MOVES_AND_BOMB_EXPLOSED,
+                 stars},
+                {"an early bomb", withBomb(levelOf(type, MET, {{"moveLimit", 2}})), R::BOMB_EXPLOSED, stars},
+                {"the goal on a dead board", dead(levelOf(type, MET, PLAIN)), R::LEVEL_COMPLETE, std::max(stars, 2)},
+                {"a dead board short of it", dead(levelOf(type, MISSED, PLAIN)), R::NO_AVAILABLE_MOVES, stars},
+            });
     }
 
     for (const Case& each : cases) {
@@ -140,7 +145,10 @@ TEST_F(Endings, ASwapInFlightWhenTheTimeRunsOutDoesNotEndTheLevelAgain) {
 
 TEST_F(Endings, TimeThatRunsOutInMidTurnWaitsForTheTurnsScore) {
     // The second line falls into place only after the first has gone.
-    start({.board = {"B", "B", "G", "G", ".G", "B"}, .keys = {{"type", LevelTypes::SCORE_TIME}, {"moveLimit", -1}, {"timeLimit", 3}, {"scoreNeeded", {180, 500, 900}}}});
+    start(
+        {.board = {"B", "B", "G", "G", ".G", "B"},
+         .keys = {
+             {"type", LevelTypes::SCORE_TIME}, {"moveLimit", -1}, {"timeLimit", 3}, {"scoreNeeded", {180, 500, 900}}}});
     ASSERT_TRUE(robot().waitUntil([this] { return progress().currentTime == 1; }));
     robot().wait(0.5f);
     swipe({1, 4}, {0, 4});
@@ -158,8 +166,10 @@ TEST_F(Endings, BuyingPlayOnResumesTheLevel) {
     } cases[] = {
         {levelOf(LevelTypes::SCORE_MOVES, MET, HIGH_BAR), [this] { return hud().currentMovesCount() == 5; }},
         {levelOf(LevelTypes::DROP_DOWN, MISSED, PLAIN), [this] { return hud().currentMovesCount() == 5; }},
-        {levelOf(LevelTypes::SCORE_TIME, MET, HIGH_BAR), [this] { return progress().currentTime > 10 && progress().currentTime < 15; }},
-        {withBomb(levelOf(LevelTypes::SCORE_MOVES, MET, movesToSpare)), [this] { return static_cast<ColoredTimeBomb*>(token(3, 0))->explosionTurns() == 5; }},
+        {levelOf(LevelTypes::SCORE_TIME, MET, HIGH_BAR),
+         [this] { return progress().currentTime > 10 && progress().currentTime < 15; }},
+        {withBomb(levelOf(LevelTypes::SCORE_MOVES, MET, movesToSpare)),
+         [this] { return static_cast<ColoredTimeBomb*>(token(3, 0))->explosionTurns() == 5; }},
     };
     for (const bool hasButtons : {false, true}) {
         for (const auto& each : cases) {
@@ -204,7 +214,10 @@ TEST_F(Endings, TheEndStatisticsCountOffersTakenAndBoostersUsed) {
 
 TEST_F(Endings, WithoutAPackToOfferTheLossIsReportedAtOnce) {
     start(levelOf(LevelTypes::SCORE_MOVES, MET, HIGH_BAR));
-    manager<NetworkManager>().UpdateVirtualServerData({{"purchases", Json::array()}});
+    Json packs = ServerContent::initial("purchases");
+    for (Json& pack : packs)
+        pack.erase("result");
+    manager<NetworkManager>().UpdateVirtualServerData({{"purchases", packs}});
     play({1, 3}, {0, 3});
     EXPECT_EQ(topMenu(), MenuType::LOOSE_MENU);
     EXPECT_EQ(results(), Results{GameResult::OUT_OF_MOVES});
