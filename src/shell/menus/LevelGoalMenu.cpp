@@ -50,7 +50,7 @@ void LevelGoalMenu::createObjectiveItem(const Match3Core::Level::LevelData& leve
     const IconsHolder& icons = manager<MenuManager>().IconsHolder;
     SceneObject& list = *objectivesContainer;
     list.destroyChildren();
-    GoalViews::addLine(list, MenuTexts::goal({LevelObjectiveTypes::SCORE, levelData.scoreNeeded[0]}), "starOn");
+    GoalViews::addLine(list, MenuTexts::goal({LevelObjectiveTypes::SCORE, levelData.scoreNeeded[0]}), levelData.type == LevelTypes::SCORE_TIME ? "clock" : "starOn");
 
     switch (levelData.type) {
     case LevelTypes::BREAK:

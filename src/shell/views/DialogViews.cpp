@@ -134,7 +134,7 @@ NoLivesMenu& makeNoLivesMenu(SceneObject& parent, const char* name, const char* 
     SceneObject& heart = addShowpiece(window.panel, "heartBig", 150, 210, Color::hex(0xff9ec7));
     menu.livesCountText = addText(heart, "LivesCount", "", Kit::outlined(84), at(0, 6, 120, 110));
 
-    SceneObject& well = Kit::addInset(window.panel, "Timer", at(0, -40, 520, 96)).object();
+    SceneObject& well = addDarkPlate(window.panel, "Timer", at(0, -40, 520, 96));
     addIcon(well, "Clock", "clock", at(54, 0, 72, 72).from(Anchor::Left));
     menu.timeToNextLive = addText(well, "TimeToNextLife", "", Kit::outlined(38), at(38, 0, 410, 64));
 

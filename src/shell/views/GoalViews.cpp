@@ -11,6 +11,19 @@ constexpr float MARK_SIZE = 68;
 constexpr float MARK_GAP = 16;
 constexpr float TARGET_SIZE = 92;
 
+/// Gives the lines that have a mark one width, so that their marks stand in a column.
+void alignMarks(const SceneObject& list) {
+    std::vector<Text*> marked = list.getAllInChildren<Text>(true);
+    std::erase_if(marked, [](const Text* label) { return !label->object().findChild("Mark"); });
+    float widest = 0;
+    for (const Text* label : marked) {
+        widest = std::max(widest, label->rect().sizeDelta.x);
+    }
+    for (Text* label : marked) {
+        label->rect().sizeDelta.x = widest;
+    }
+}
+
 } // namespace
 
 SceneObject& addList(SceneObject& parent, const Place& place) {
@@ -23,11 +36,10 @@ SceneObject& addList(SceneObject& parent, const Place& place) {
 void addLine(SceneObject& list, const std::string& text, Sprite icon) {
     SceneObject& line = addBox(list, "Objective", at(0, 0, 0, 0));
     const float markRoom = icon ? MARK_SIZE + MARK_GAP : 0;
-    Text& label = addText(line, "Text", text, Kit::plain(38), at(markRoom / 2, 0, 0, MARK_SIZE));
-    const float width = std::min(label.preferredSize().x + 2, list.rect().size().x - markRoom);
-    label.rect().sizeDelta.x = width;
+    Text& label = addText(line, "Text", text, Kit::plain(40).aligned(Anchor::Left), at(markRoom / 2, 0, 0, MARK_SIZE));
+    label.rect().sizeDelta.x = std::min(label.preferredSize().x + 2, list.rect().size().x - markRoom);
     if (icon) {
-        addIcon(line, "Mark", icon, at(-(width + MARK_GAP) / 2, 0, MARK_SIZE, MARK_SIZE));
+        addIcon(label.object(), "Mark", icon, at(-MARK_GAP - MARK_SIZE / 2, 0, MARK_SIZE, MARK_SIZE).from(Anchor::Left));
     }
 }
 
@@ -55,6 +67,7 @@ void shareHeight(SceneObject& list) {
     auto& grid = *list.get<GridLayout>();
     grid.cellSize.y = list.rect().size().y / static_cast<float>(std::max(list.childCount(), 1));
     grid.arrange();
+    alignMarks(list);
 }
 
 void AddObjectives(SceneObject& list, const std::vector<LevelObjective>& objectives) {

@@ -153,7 +153,7 @@ LevelCompletedMenu& makeLevelCompletedMenu(SceneObject& parent) {
     menu.starOff = "starOff";
     menu.levelCompletedText = addText(panel, "Headline", "", Kit::plain(44), at(0, -108, 560, 60).from(Anchor::Top));
 
-    menu.scoresContainer = Kit::addInset(panel, "Score", at(0, -112, 540, 104)).object();
+    menu.scoresContainer = addDarkPlate(panel, "Score", at(0, -112, 540, 104));
     menu.resultScoreTitle = addText(*menu.scoresContainer, "Value", "", Kit::outlined(50), fill(20, 12));
 
     const auto social = Kit::addButton(panel, "SocialButton", "", atBottom(0, 108, 268), Kit::Tint::Blue);

@@ -9,9 +9,7 @@
 #include "meta/quests/HiddenQuestManager.h"
 #include "net/ErrorManager.h"
 #include "net/Register.h"
-#include "platform/scene/Input.h"
-#include "services/economy/PurchasablePackage.h"
-#include "services/lang/LangManager.h"
+#include "services/economy/PurchasablePackageManager.h"
 #include "shell/Managers.h"
 #include "shell/menus/MenuManager.h"
 #include "shell/navigation/UIManager.h"
@@ -166,9 +164,8 @@ void wonLevel(Shoot& shoot) {
     shoot.takeMenu(MenuType::START_GAME_MENU);
     game.tap("StartGameMenu/PlayButton");
     shoot.takeMenu(MenuType::GOAL_MENU);
-    game.playMove();
-    game.playMove();
-    shoot.take("Game");
+    game.waitForNoMenu();
+    shoot.take("Game", 3);
 
     game.tap("SettingsButton");
     shoot.take("Game-settings", 1);
@@ -194,7 +191,7 @@ void lostLevel(Shoot& shoot) {
 
     LevelLoseMenuParams bundle;
     bundle.levelObjectives = {{LevelObjectiveTypes::SCORE, 20000, 23400, true}, {LevelObjectiveTypes::ORDER}};
-    bundle.endGamePackage = std::make_shared<PurchasablePackage>();
+    bundle.endGamePackage = manager<PurchasablePackageManager>().getPurchasablePackageById("lives");
     bundle.endGamePackage->items = {{"FRUIT_BOMB", 1}, {"EXTRA_MOVES5", 1}, {"TOKEN_REMOVER", 1}};
     manager<MenuManager>().AddMenu(MenuType::LEVEL_LOSE_MENU, ShowPriority::High, bundle);
     shoot.takeMenu(MenuType::LEVEL_LOSE_MENU, "bundle");

@@ -1,0 +1,222 @@
+#include "ShellTest.h"
+
+#include "builtin/ServerContent.h"
+#include "level/LevelMenuParams.h"
+#include "level/LevelProgressManager.h"
+#include "level/LevelState.h"
+#include "level/boosters/BoosterButton.h"
+#include "level/boosters/BoostersManager.h"
+#include "net/RequestURLS.h"
+#include "net/SyncManager.h"
+#include "platform/ui/Image.h"
+#include "services/economy/PurchasablePackage.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+/// A level in the second episode that one move cannot win, and that the key W does.
+int ingredientLevel() {
+    const Json& levels = ServerContent::levels();
+    const auto isOne = [](const Json& level) { return level.at("type") == LevelTypes::DROP_DOWN; };
+    return std::find_if(levels.begin() + 15, levels.end(), isOne)->at("lid");
+}
+
+class LevelFlow : public ShellTest {
+protected:
+    void play(SavedPlayer player = {}) {
+        player.level = lid;
+        game.launchToMap(player);
+        game.startLevel(lid);
+    }
+
+    static std::string levelTitle(int levelId) { return "Level " + std::to_string(levelId + 1); }
+
+    const int lid = ingredientLevel();
+};
+
+TEST_F(LevelFlow, AWinLeadsToTheNextLevelsStartMenu) {
+    game.launchToMap({.level = 0});
+    game.startLevel(0);
+    game.winLevel();
+    game.tap("LevelCompletedMenu/NextButton");
+    game.waitForMenu(MenuType::START_GAME_MENU);
+
+    EXPECT_EQ(GameSceneManager::ActiveScene(), GameScene::Map);
+    EXPECT_EQ(game.text("StartGameMenu/Title"), levelTitle(1));
+    game.tap("StartGameMenu/CloseButton");
+    game.settleOnMap();
+    EXPECT_EQ(user().lives(), 5);
+}
+
+TEST_F(LevelFlow, NextWithoutAnOpenLevelGivesTheMapBack) {
+    game.launchToMap({.level = 2});
+    for (const int next : {3, 150}) {
+        menus().SetBlockEnabled(true);
+        ui().playNextLevel = true;
+        ui().nextLevelId = next;
+        ui().PlayNextLevel();
+        EXPECT_FALSE(ui().playNextLevel || game.isMapBlocked() || menus().menuIsShowed());
+    }
+}
+
+TEST_F(LevelFlow, TheBonusIsAddedOnceWheneverThePlayerTaps) {
+    struct Tally : Object, IScoreManager {
+        void addScore(int value, const CombinationData*) override { total += value; }
+        int score() const override { return total; }
+        int total = 0;
+    };
+    play();
+    // While it grows, during the captions, the flight, the pause and the count, and never.
+    for (const float tapAt : {0.1f, 1.7f, 2.4f, 3.2f, 4.2f, 100.f}) {
+        SCOPED_TRACE(tapAt);
+        Tally tally;
+        LevelWinMenuParams params;
+        params.levelData = std::make_shared<Match3Core::Level::LevelData>();
+        params.movesLeft = 5;
+        params.scoreMult = 3000;
+        params.scoreManager = tally;
+        std::string lastText;
+        menus().AddMenu(MenuType::LEVEL_WIN_MENU, ShowPriority::Low, params, {},
+                        unowned<>([&] { lastText = game.text("LevelWinMenu/Score"); }));
+        if (!game.robot.waitUntil([] { return !menus().menuIsShowed(); }, tapAt)) {
+            game.robot.tap(Vec2(1, 1));
+            game.robot.tap(Vec2(1, 1));
+            EXPECT_TRUE(game.robot.waitUntil([] { return !menus().menuIsShowed(); }, 1.6f));
+        }
+        EXPECT_EQ(tally.total, 15000);
+        EXPECT_EQ(lastText, "15 000");
+    }
+}
+
+TEST_F(LevelFlow, PlayOnThenGiveUpThenTryAgain) {
+    play({.gold = 500});
+    game.loseLevel();
+    game.tap("LevelLoseMenu/BuyButton");
+    game.waitUntil("the extra moves", [this] { return game.level().progressManager->movesLeft() == 5; });
+    EXPECT_LT(user().balance(), 500);
+
+    game.loseLevel();
+    game.tap("LevelLoseMenu/CloseButton");
+    game.tap("LooseMenu/TryAgainButton");
+    game.waitForMenu(MenuType::START_GAME_MENU);
+    EXPECT_EQ(game.text("StartGameMenu/Title"), levelTitle(lid));
+    EXPECT_EQ(user().lives(), 4);
+
+    game.tap("StartGameMenu/CloseButton");
+    game.settleOnMap();
+}
+
+TEST_F(LevelFlow, LosingTheLastLifeLeadsThroughTheLivesMenuToTheMap) {
+    play({.lives = 1});
+    game.loseLevel();
+    game.tap("LevelLoseMenu/CloseButton");
+    game.tap("LooseMenu/TryAgainButton");
+    game.tap("NoLivesMenu/CloseButton");
+    game.settleOnMap();
+}
+
+TEST_F(LevelFlow, ThePlayOnSentenceNamesWhatSavesTheLevel) {
+    play();
+    LevelLoseMenuParams params;
+    params.endGamePackage = std::make_shared<PurchasablePackage>();
+    params.endGamePackage->items = {{"FRUIT_BOMB", 1}, {"EXTRA_MOVES5", 1}};
+    params.loseReason = GameResult::OUT_OF_TIME;
+    menus().AddMenu(MenuType::LEVEL_LOSE_MENU, ShowPriority::Low, params);
+
+    EXPECT_EQ(game.text("LevelLoseMenu/Title"), "Time's up!");
+    EXPECT_EQ(game.text("LevelLoseMenu/Start"), "Add 5 moves");
+    EXPECT_EQ(SceneObject::find("Picture1")->get<Image>()->sprite.name(), "colorBombIcon_");
+    EXPECT_FALSE(SceneObject::find("Picture2"));
+}
+
+TEST_F(LevelFlow, BuyingLivesOpensTheLevelThatWasPicked) {
+    // Without gold the way leads through the store as well.
+    for (const int gold : {100, 0}) {
+        game.launchToMap({.level = lid, .gold = gold, .lives = 0});
+        ui().ShowLevelStartMenu(lid + 1);
+        game.waitForMenu(MenuType::NO_LIVES_MENU);
+        const std::string before = game.text("TimeToNextLife");
+        game.robot.wait(1);
+        EXPECT_LT(game.text("TimeToNextLife"), before);
+
+        game.tap("NoLivesMenu/BuyButton");
+        if (gold == 0) {
+            game.tap("GoldStoreMenu/BuyButton");
+        }
+        game.waitForMenu(MenuType::START_GAME_MENU);
+        EXPECT_EQ(game.text("StartGameMenu/Title"), levelTitle(lid));
+        EXPECT_EQ(user().lives(), 5);
+    }
+}
+
+TEST_F(LevelFlow, LeavingALevelAsksFirstAndEndsItOnce) {
+    play();
+    const auto askToLeave = [this] {
+        game.tap("SettingsButton");
+        game.robot.wait(1);
+        game.tap("ExitButton");
+    };
+    askToLeave();
+    game.tap("QuitMenu/ContinueButton");
+    game.playMove();
+    ASSERT_FALSE(game.level().progressManager->hasEnded());
+
+    askToLeave();
+    game.tap("QuitMenu/QuitButton");
+    ui().QuitGame();
+    game.settleOnMap();
+    EXPECT_EQ(user().lives(), 4);
+    ui().QuitGame();
+}
+
+TEST_F(LevelFlow, TheStartMenuLocksTheBoostersThatTheLevelDoesNotAllow) {
+    game.launchToMap({.level = lid});
+    const auto bomb = manager<BoostersManager>().getBoosterPackageById(BoostersManager::FRUIT_BOMB);
+    ui().ShowLevelStartMenu(lid + 1);
+    game.waitForMenu(MenuType::START_GAME_MENU);
+    game.tap("Booster_FRUIT_BOMB");
+    game.robot.tap(*SceneObject::find("Booster_FRUIT_WHEEL"));
+    EXPECT_THAT(manager<BoostersManager>().getSelectedBoostersIds(), ElementsAre("FRUIT_BOMB"));
+    game.settleOnMap();
+
+    progress().getShortLevelData(lid)->restrictedBoosters = {"FRUIT_BOMB"};
+    ui().ShowLevelStartMenu(lid + 1);
+    EXPECT_FALSE(bomb->selected);
+    const auto buttons = SceneObject::find("StartGameMenu")->getAllInChildren<BoosterButton>();
+    EXPECT_EQ(buttons.front()->id, "STRIPE_WRAPPED") << "the usable ones come first";
+}
+
+TEST_F(LevelFlow, ABoosterBoughtInTheStartMenuIsSelected) {
+    game.launchToMap({.level = lid, .boosters = 0});
+    ui().ShowLevelStartMenu(lid + 1);
+    game.tap("Booster_FRUIT_BOMB");
+    game.waitForMenu(MenuType::PURCHASABLE_PACK_MENU);
+    game.tap("PurchasePackMenu/BuyButton");
+    game.waitForMenu(MenuType::START_GAME_MENU);
+    EXPECT_THAT(manager<BoostersManager>().getSelectedBoostersIds(), ElementsAre("FRUIT_BOMB"));
+}
+
+TEST_F(LevelFlow, SigningInAfterAWinKeepsTheWinThroughFailures) {
+    play();
+    game.winLevel();
+    breakPath(RequestURLS::CLIENT_INIT);
+    urls.clear();
+    game.tap("LevelCompletedMenu/SocialButton");
+    game.tap(CONFIRM_SIGN_IN);
+    game.tap("ErrorMenu/RetryButton");
+    game.tap("ErrorMenu/CloseButton");
+    EXPECT_THAT(urls.front(), HasSubstr(RequestURLS::SYNC_LOCAL_DATA));
+    EXPECT_EQ(requested(RequestURLS::CLIENT_INIT).size(), 2u);
+    EXPECT_FALSE(SyncManager::updateAfterSync);
+
+    game.tap("LevelCompletedMenu/SocialButton");
+    game.waitUntil("the post", [] { return !SceneObject::find("SocialButton"); });
+    game.tap("LevelCompletedMenu/NextButton");
+    game.settleOnMap();
+    EXPECT_EQ(progress().userLevel, lid + 1);
+    EXPECT_GT(progress().getShortLevelData(0)->stars, 0);
+}
+
+} // namespace
