@@ -25,12 +25,13 @@ protected:
 };
 
 TEST_F(Dialogs, AdvertGoldIsPaidOnceAndLasts) {
-    game.tap("RewardedAdButton");
+    game.tap("RewardVideoBtn");
     watchAdvert();
     game.robot.wait(3);
     EXPECT_EQ(user().balance(), 110);
 
-    game.waitUntil("another advert", [] { return adKit().isReady(AdKit::Format::Rewarded, ""); }, 60);
+    game.waitUntil(
+        "another advert", [] { return adKit().isReady(AdKit::Format::Rewarded, ""); }, 60);
     adKit().videosAreSkipped = true;
     watchAdvert();
     game.tap("RewardedAdMenu/CloseButton");
@@ -44,7 +45,7 @@ TEST_F(Dialogs, AdvertGoldIsPaidOnceAndLasts) {
 }
 
 TEST_F(Dialogs, WithoutAnAdvertTheMusicGoesOnAndNothingIsPaid) {
-    game.tap("RewardedAdButton");
+    game.tap("RewardVideoBtn");
     adKit().runDry();
     watchAdvert();
     game.tap("RewardedAdMenu/CloseButton");
@@ -87,7 +88,7 @@ TEST_F(Dialogs, TheWaitingOverlayUndimsOnlyAnEmptyScreen) {
     }
 }
 
-TEST_F(Dialogs, TheSceneCoverSwallowsTapsAndSurvivesALateHide) {
+TEST_F(Dialogs, TheSceneCoverSwallowsTapsOnlyWhileItIsWanted) {
     SceneLoadController& cover = *menus().SceneLoadingMenu;
     int loads = 0;
     cover.Hide();
@@ -97,6 +98,10 @@ TEST_F(Dialogs, TheSceneCoverSwallowsTapsAndSurvivesALateHide) {
     EXPECT_FALSE(Robot::findTappable("SettingsButton"));
     cover.Hide();
     game.tap("SettingsButton");
+
+    cover.Show({});
+    GameSceneManager::LoadPreloader();
+    game.waitForStartScreen();
 }
 
 TEST_F(Dialogs, TheSettingsPanelSwitchesSoundAndFoldsAway) {

@@ -166,6 +166,7 @@ TEST_F(LevelFlow, LeavingALevelAsksFirstAndEndsItOnce) {
     askToLeave();
     game.tap("QuitMenu/QuitButton");
     ui().QuitGame();
+    game.tap("LooseMenu/CloseButton");
     game.settleOnMap();
     EXPECT_EQ(user().lives(), 4);
     ui().QuitGame();

@@ -53,8 +53,8 @@ TEST_F(StartScreenTest, ANewPlayerWhoSignsInStartsTheFirstLevel) {
     game.launch();
     game.waitForStartScreen();
     signIn();
-    game.waitForScene(GameScene::Game);
-    EXPECT_EQ(user().lives(), 4);
+    game.waitForMenu(MenuType::GOAL_MENU);
+    EXPECT_EQ(game.text("LevelGoalMenu/Title"), "Level 1");
 }
 
 TEST_F(StartScreenTest, TheProgressOfTheAccountIsSavedBeforePlay) {

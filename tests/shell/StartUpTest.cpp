@@ -9,7 +9,6 @@
 #include "net/RequestURLS.h"
 #include "platform/ui/Text.h"
 #include "services/assets/CachingLoadAssets.h"
-#include "shell/navigation/SceneLoadController.h"
 #include "shell/startup/Main.h"
 
 using testing::EndsWith;
@@ -33,7 +32,8 @@ protected:
 
     static int countObjects(std::string_view name) {
         const auto children = Managers::instance().object().children();
-        return static_cast<int>(std::count_if(children.begin(), children.end(), [name](auto* child) { return child->name == name; }));
+        return static_cast<int>(
+            std::count_if(children.begin(), children.end(), [name](auto* child) { return child->name == name; }));
     }
 };
 
@@ -66,14 +66,15 @@ TEST_F(StartUp, TheUserIdOfTheFirstLoginIsSentFromThenOn) {
 }
 
 TEST_F(StartUp, AFreshInstallStopsAtAnyFailureAndOkStartsOver) {
-    for (const char* path : {RequestURLS::CLIENT_AUTH, "lang", RequestURLS::CLIENT_INIT, RequestURLS::GET_LEVELS_DATA}) {
+    for (const char* path :
+         {RequestURLS::CLIENT_AUTH, "lang", RequestURLS::CLIENT_INIT, RequestURLS::GET_LEVELS_DATA}) {
         SCOPED_TRACE(path);
         game.quit();
         game.machine.files.contents.clear();
         breakPath(path);
         game.launch();
         game.waitForMenu(MenuType::ERROR_MENU);
-        EXPECT_EQ(game.text("RetryButton"), "OK");
+        EXPECT_EQ(game.text("RetryButton/Caption"), "OK");
         EXPECT_FALSE(SceneObject::find("GuestButton"));
 
         tampering.clear();
@@ -140,8 +141,11 @@ TEST_F(StartUp, TheDebugTextDoesNotShowTheSession) {
 
 TEST_F(StartUp, UnusableInitialDataReplacesNothing) {
     const std::pair<const char*, Json> faults[] = {
-        {"config", nullptr},     {"config", {{"isShowMobNewStartScreen", "yes"}}}, {"levelsDataShort", Json::object()},
-        {"boosters", "none"},    {"userData", {{"balance", 1}}},
+        {"config", nullptr},
+        {"config", {{"isShowMobNewStartScreen", "yes"}}},
+        {"levelsDataShort", Json::object()},
+        {"boosters", "none"},
+        {"userData", {{"balance", 1}}},
     };
     playOnce();
     for (const auto& fault : faults) {
@@ -168,13 +172,14 @@ TEST_F(StartUp, OnlyChangedLevelsAreDownloaded) {
     EXPECT_TRUE(requested(RequestURLS::GET_LEVELS_DATA).empty());
 
     editReply(RequestURLS::GET_LEVELS_VERSIONS, [](Json& reply) {
-        const Json unchanged = reply["data"][3];
-        reply["data"] = {{{"lid", 12}, {"version", -5}}, unchanged, {{"lid", 40}, {"version", -5}}, {{"lid", 700}, {"version", 1}}};
+        const Json unchanged = reply[3];
+        reply = {
+            {{"lid", 12}, {"version", -5}}, unchanged, {{"lid", 40}, {"version", -5}}, {{"lid", 700}, {"version", 1}}};
     });
     relaunch();
     EXPECT_THAT(requested(RequestURLS::GET_LEVELS_DATA).at(0), HasSubstr("?s=0&e=150&ids[]=12&ids[]=40&ids[]=700&"));
 
-    editReply(RequestURLS::GET_LEVELS_VERSIONS, [](Json& reply) { reply["data"] = "soon"; });
+    editReply(RequestURLS::GET_LEVELS_VERSIONS, [](Json& reply) { reply = "soon"; });
     relaunch();
     EXPECT_THAT(requested(RequestURLS::GET_LEVELS_DATA).at(1), Not(HasSubstr("ids")));
 }
@@ -193,7 +198,6 @@ TEST_F(StartUp, ASecondStartUpKeepsOneOfEverything) {
     const Ref<EpisodesManager> episodes = manager<EpisodesManager>();
     const Ref<NetworkManager> network = manager<NetworkManager>();
     bool retried = false;
-    menus().SceneLoadingMenu->Show({});
     ErrorManager::ShowError(ServerError(Json{{"code", "SYNC_STATUS"}}), unowned<>([&] { retried = true; }));
     EXPECT_FALSE(SceneObject::find("ErrorMenu")->findChild("CloseButton")->activeSelf());
     game.tap("RetryButton");

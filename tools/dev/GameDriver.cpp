@@ -3,8 +3,10 @@
 #include "board/PlayField.h"
 #include "builtin/ServerContent.h"
 #include "dev/autoplay/Player.h"
+#include "level/LevelConfig.h"
 #include "level/LevelProgressManager.h"
 #include "level/LevelState.h"
+#include "level/tutorial/TutorialManager.h"
 #include "level/tutorial/TutorialTypes.h"
 #include "meta/map/MapManager.h"
 #include "net/offline/DataType.h"
@@ -62,6 +64,22 @@ bool isCovered() {
 SceneObject* menuObject(std::string_view menuId) {
     const auto* menu = dynamic_cast<StandartMenu*>(manager<MenuManager>().GetMenu(menuId));
     return menu ? &menu->object() : nullptr;
+}
+
+/// The move that a tutorial is waiting for: only its two pieces take a touch.
+std::optional<Autoplay::Swap> tutorialSwap() {
+    if (!manager<TutorialManager>().tutorialIsShow()) {
+        return std::nullopt;
+    }
+    std::vector<Point> cells;
+    for (int y = 0; y < LevelConfig::PLAY_FIELD_HEIGHT; ++y) {
+        for (int x = 0; x < LevelConfig::PLAY_FIELD_WIDTH; ++x) {
+            if (const BasicToken* token = GameDriver::level().playField->GetToken(x, y); token && token->touchEnabled) {
+                cells.push_back({x, y});
+            }
+        }
+    }
+    return cells.size() == 2 ? std::optional(Autoplay::Swap{cells[0], cells[1]}) : std::nullopt;
 }
 
 } // namespace
@@ -178,7 +196,8 @@ void GameDriver::startLevel(int levelId) {
 void GameDriver::waitForBoard() {
     constexpr float LONGEST_TURN = 120;
     waitUntil(
-        "the board", [] { return level().playField->awaitsMove() || level().progressManager->hasEnded(); },
+        "the board",
+        [] { return level().playField->awaitsMove() || tutorialSwap() || level().progressManager->hasEnded(); },
         LONGEST_TURN);
 }
 
@@ -187,7 +206,8 @@ void GameDriver::playMove() {
     if (level().progressManager->hasEnded()) {
         return;
     }
-    const auto swap = Autoplay::Player(Autoplay::Policy::Greedy, options.seed).chooseSwap(level());
+    const auto swap =
+        tutorialSwap() ? tutorialSwap() : Autoplay::Player(Autoplay::Policy::Greedy, options.seed).chooseSwap(level());
     if (!swap) {
         fail("a possible move");
     }

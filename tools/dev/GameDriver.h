@@ -42,7 +42,8 @@ public:
     void launchToMap(const SavedPlayer& player);
     /// Opens the level's start menu, presses Play and waits until the goal menu has gone.
     void startLevel(int levelId);
-    /// Waits for the board, makes the move that a greedy player would, and waits until the turn or the level is over.
+    /// Waits for the board, makes a greedy move or the one a tutorial shows, and waits until the turn or the level is
+    /// over.
     void playMove();
     /// With the key W, up to the completed menu.
     void winLevel();
