@@ -62,6 +62,13 @@ TEST_F(Spawning, ARuleThatCountsTurnsWaitsForThem) {
     EXPECT_EQ(spawn(3), "Too");
 }
 
+TEST_F(Spawning, AnIdleCellDoesNotHurryOnThePiecesOfTheOthers) {
+    open({"v.T"}, {{"stripedMakerSpawn", 3}});
+    for (int pass = 0; pass < 10; ++pass)
+        ASSERT_FALSE(board().tokenSpawner->Spawn(2, 0, 0));
+    EXPECT_EQ(spawn(3), "ooW");
+}
+
 TEST_F(Spawning, ColoursTakeTurnsInTheOrderOfTheirSeeds) {
     open({"v"}, {{"numberOfColours", 3}, {"s", {{1, 1, 0}, std::vector(9, std::vector{0, 0, 0})}}});
     board().tokenSpawner->ResetCounters();

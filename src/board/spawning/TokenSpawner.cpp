@@ -77,13 +77,20 @@ void TokenSpawner::onTurnMade() {
 }
 
 SolidToken* TokenSpawner::Spawn(int tileX, int tileY, int dropIteration) {
-    for (Rules* rules : {&_specTokens, &_extraTokensSpawnParams}) {
-        for (auto& [type, rule] : *rules)
-            rule.spawned += !rule.currentMovesBased();
-    }
-    const int type = chooseType(_specSpawners[tileY][tileX].value());
+    const CandyCanon& canon = _specSpawners[tileY][tileX].value();
+    const auto countPieceFor = [&](bool typesOfThisCell) {
+        for (Rules* rules : {&_specTokens, &_extraTokensSpawnParams}) {
+            for (auto& [type, rule] : *rules)
+                rule.spawned += !rule.currentMovesBased() && canon.conteinTokenType(type) == typesOfThisCell;
+        }
+    };
+    countPieceFor(true);
+    const int type = chooseType(canon);
     if (type == TokenTypes::NONE)
         return nullptr;
+    // An idle cell is asked again at every pass. If that hurried on the other cells' special pieces, each of them
+    // would bring the next, and the turn would never end.
+    countPieceFor(false);
 
     TokenParams param;
     // A new bomb is counted down at the end of the very turn that brings it.
@@ -112,7 +119,8 @@ int TokenSpawner::chooseType(const CandyCanon& canon) {
 int TokenSpawner::getNewTokenType(const std::vector<int>& tokenTypes, Rules& primarySpawnParams,
                                   Rules& secondarySpawnParams) {
     for (const int type : tokenTypes) {
-        TokenSpawnParams* rule = findRule(primarySpawnParams.contains(type) ? primarySpawnParams : secondarySpawnParams, type);
+        TokenSpawnParams* rule =
+            findRule(primarySpawnParams.contains(type) ? primarySpawnParams : secondarySpawnParams, type);
         if (!rule || !_playField.tokenFactory->canMake(type))
             continue;
         if (type == TokenTypes::DROP_DOWN_TARGET)
@@ -180,7 +188,9 @@ int TokenSpawner::GenerateCandyColor(int tileX, int tileY, bool noCombinations, 
     }
 
     const std::vector<int>& rowSeed = _randomSeed2[tileY % BOARD_SIZE];
-    const auto weight = [&](int index) { return std::int64_t{_tokensSpawned[index]} + _randomSeed1[index] + rowSeed[index]; };
+    const auto weight = [&](int index) {
+        return std::int64_t{_tokensSpawned[index]} + _randomSeed1[index] + rowSeed[index];
+    };
     int lightest = -1;
     for (int index = 0; index < _levelData.numberOfColors; ++index) {
         if (!forbidden[index] && (lightest < 0 || weight(index) < weight(lightest)))
@@ -209,7 +219,9 @@ void TokenSpawner::AddSpawnedColor(int color) {
 }
 
 bool TokenSpawner::hasUsableSeeds() const {
-    const auto isLongEnough = [this](const std::vector<int>& seed) { return std::ssize(seed) >= _levelData.numberOfColors; };
+    const auto isLongEnough = [this](const std::vector<int>& seed) {
+        return std::ssize(seed) >= _levelData.numberOfColors;
+    };
     return isLongEnough(_randomSeed1) && std::ssize(_randomSeed2) >= BOARD_SIZE &&
            std::all_of(_randomSeed2.begin(), _randomSeed2.begin() + BOARD_SIZE, isLongEnough);
 }
