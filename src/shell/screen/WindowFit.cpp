@@ -7,7 +7,14 @@ bool WindowFit::enlargeOnWideScreen(SceneObject& window) {
     if (!AspectRatioUtil::IsIphone4s()) {
         return false;
     }
-    window.rect().sizeDelta = {800, 900};
+    // After a second start-up the menu canvas is magnified, and narrower than the window would be.
+    constexpr float SIDE_MARGINS = 40;
+    const Vec2 size(std::min(800.f, window.parent()->rect().size().x - SIDE_MARGINS), 900);
+    window.rect().sizeDelta = size;
+    if (SceneObject* contents = window.findChild(CONTENTS)) {
+        const Vec2 room = size / contents->rect().size();
+        contents->setScale(std::min(room.x, room.y));
+    }
     return true;
 }
 

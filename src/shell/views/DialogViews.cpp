@@ -12,9 +12,15 @@
 #include "shell/menus/RewardedAdMenu.h"
 #include "shell/navigation/LoadingTokens.h"
 #include "shell/navigation/SceneLoadController.h"
+#include "shell/screen/WindowFit.h"
 #include "shell/views/MenuFrame.h"
 
 namespace {
+
+SceneObject& addGrowingContents(const Kit::Window& window) {
+    const Vec2 size = window.panel.rect().size();
+    return addBox(window.panel, WindowFit::CONTENTS, at(0, 0, size.x, size.y));
+}
 
 /// A picture on slowly turning rays.
 SceneObject& addShowpiece(SceneObject& panel, Sprite picture, float y, float size, Color rays = Kit::GOLD) {
@@ -97,11 +103,12 @@ QuitMenu& makeQuitMenu(SceneObject& parent) {
     Assembly assembly;
     const Kit::Window window = Kit::addWindow(parent, "%quitMenuTitle%", at(0, 0, 620, 720));
     auto& menu = addMenuTo<QuitMenu>(window, "QuitMenu");
-    addShowpiece(window.panel, "heartBroken", 170, 190, Color::hex(0xff9ec7));
-    Kit::addLabel(window.panel, "Description", "%quitMenuDescription%", Kit::body(36), at(0, -10, 520, 130));
-    Kit::addButton(window.panel, "ContinueButton", "%quitMenuContinueBtn%", atBottom(0, 210, 420, 108))
+    SceneObject& body = addGrowingContents(window);
+    addShowpiece(body, "heartBroken", 170, 190, Color::hex(0xff9ec7));
+    Kit::addLabel(body, "Description", "%quitMenuDescription%", Kit::body(36), at(0, -10, 520, 130));
+    Kit::addButton(body, "ContinueButton", "%quitMenuContinueBtn%", atBottom(0, 210, 420, 108))
         .button.onClick.add(&menu, &QuitMenu::ContinueButtonAction);
-    Kit::addButton(window.panel, "QuitButton", "%quitMenuQuitBtn%", atBottom(0, 96, 320, 88), Kit::Tint::Pink)
+    Kit::addButton(body, "QuitButton", "%quitMenuQuitBtn%", atBottom(0, 96, 320, 88), Kit::Tint::Pink)
         .button.onClick.add(&menu, &QuitMenu::QuitButtonAction);
     Kit::addCloseButton(window.panel).onClick.add(&menu, &QuitMenu::ContinueButtonAction);
     return menu;
@@ -131,14 +138,15 @@ NoLivesMenu& makeNoLivesMenu(SceneObject& parent, const char* name, const char* 
     Assembly assembly;
     const Kit::Window window = Kit::addWindow(parent, title, at(0, 30, 620, 700));
     auto& menu = addMenuTo<NoLivesMenu>(window, name);
-    SceneObject& heart = addShowpiece(window.panel, "heartBig", 150, 210, Color::hex(0xff9ec7));
+    SceneObject& body = addGrowingContents(window);
+    SceneObject& heart = addShowpiece(body, "heartBig", 150, 210, Color::hex(0xff9ec7));
     menu.livesCountText = addText(heart, "LivesCount", "", Kit::outlined(84), at(0, 6, 120, 110));
 
-    SceneObject& well = addDarkPlate(window.panel, "Timer", at(0, -40, 520, 96));
+    SceneObject& well = addDarkPlate(body, "Timer", at(0, -40, 520, 96));
     addIcon(well, "Clock", "clock", at(54, 0, 72, 72).from(Anchor::Left));
     menu.timeToNextLive = addText(well, "TimeToNextLife", "", Kit::outlined(38), at(38, 0, 410, 64));
 
-    SceneObject& offer = addBox(window.panel, "Offer");
+    SceneObject& offer = addBox(body, "Offer");
     Kit::addLabel(offer, "Description", "%liveMenuRefillText%", Kit::body(32), atBottom(0, 206, 520, 80));
     const auto buy = Kit::addButton(offer, "BuyButton", "", atBottom(0, 104, 340, 108));
     buy.button.onClick.add(&menu, &NoLivesMenu::Buy);
@@ -154,16 +162,17 @@ RewardedAdMenu& makeRewardedAdMenu(SceneObject& parent) {
     Assembly assembly;
     const Kit::Window window = Kit::addWindow(parent, "%rewardedAdMenuTitle%", at(0, 0, 620, 720));
     auto& menu = addMenuTo<RewardedAdMenu>(window, "RewardedAdMenu");
-    addShowpiece(window.panel, "videoAd", 175, 190);
-    menu.descriptionText = addText(window.panel, "Description", "", Kit::body(34), at(0, 5, 520, 110));
-    Kit::addInset(window.panel, "Reward", at(0, -118, 320, 112));
+    SceneObject& body = addGrowingContents(window);
+    addShowpiece(body, "videoAd", 175, 190);
+    menu.descriptionText = addText(body, "Description", "", Kit::body(34), at(0, 5, 520, 110));
+    Kit::addInset(body, "Reward", at(0, -118, 320, 112));
 
-    const auto watch = Kit::addButton(window.panel, "WatchButton", "%rewardedAdMenuWatchBtn%", atBottom(0, 104, 400, 108));
+    const auto watch = Kit::addButton(body, "WatchButton", "%rewardedAdMenuWatchBtn%", atBottom(0, 104, 400, 108));
     watch.button.onClick.add(&menu, &RewardedAdMenu::ShowRewardedAd);
     watch.label.rect().place(at(34, 5, 250, 76));
     addImage(watch.button.object(), "Icon", "iconVideo", Vec2(-128, 5));
     addPlainCloseButton(menu);
-    menu.rewardContainer = makeRewardContainer(window.panel, {0, -118});
+    menu.rewardContainer = makeRewardContainer(body, {0, -118});
     return menu;
 }
 

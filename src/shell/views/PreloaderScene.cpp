@@ -59,7 +59,7 @@ Button& addLogo(SceneObject& canvas) {
 TesterPanel& addTesterPanel(SceneObject& canvas) {
     auto& tester = addBox(canvas, "Tester").add<TesterPanel>();
     SceneObject& panel = addImage(tester.object(), "TesterPanel", "hudPanel", at(0, 90, 680, 250)).object();
-    Canvas::addTo(panel, SortingLayer::Character);
+    Canvas::addTo(panel, SortingLayer::Dimming, -1);
     tester.panel = panel;
     tester.UID = addText(panel, "UID", "", Kit::plain(24), at(0, 80, 630, 40));
 
@@ -109,7 +109,7 @@ StartScreen& addStartScreen(SceneObject& canvas) {
     screen.girl = makeGirl(spot, 1);
     screen.girl->object().setScale(105);
     screen.girl->customLayer = true;
-    screen.girl->customLayerName = SortingLayer::GameUI;
+    screen.girl->customLayerName = SortingLayer::Hud;
     return screen;
 }
 
@@ -117,7 +117,7 @@ StartScreen& addStartScreen(SceneObject& canvas) {
 
 void buildPreloaderScene(const std::string& serverUrl) {
     Camera::addMain();
-    SceneObject& canvas = Canvas::create("StartCanvas", SortingLayer::Hud).object();
+    SceneObject& canvas = Canvas::create("StartCanvas", SortingLayer::Default).object();
     addImage(canvas, "Background", "startBackground");
     Button& logo = addLogo(canvas);
 

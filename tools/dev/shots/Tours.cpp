@@ -9,6 +9,7 @@
 #include "meta/quests/HiddenQuestManager.h"
 #include "net/ErrorManager.h"
 #include "net/Register.h"
+#include "net/SyncManager.h"
 #include "services/economy/PurchasablePackageManager.h"
 #include "shell/Managers.h"
 #include "shell/menus/MenuManager.h"
@@ -65,9 +66,11 @@ void signIn(Shoot& shoot) {
     shoot.take("Preloader-tester");
     game.tap("PlayButtonsSet2/PlayButton");
     shoot.take("Preloader-signIn");
-    game.machine.http.stalled = true;
     game.tap("SignInConfirm");
-    shoot.take(MenuType::LONG_RESPONSE_ALERT, 3);
+    game.waitUntil("the login to be sent", [] { return SyncManager::updateAfterSync; });
+    game.machine.http.stalled = true;
+    game.waitUntil("the waiting overlay", [] { return SceneObject::find("LongResponseAlert") != nullptr; });
+    shoot.take(MenuType::LONG_RESPONSE_ALERT);
     game.machine.http.stalled = false;
     game.waitForScene(GameScene::Map);
 
