@@ -121,7 +121,9 @@ RateUsMenu& makeRateUsMenu(SceneObject& parent) {
     for (int i = -2; i <= 2; ++i) {
         const auto place = static_cast<float>(i);
         const float size = 124 - 14 * std::abs(place);
-        addImage(window.panel, "Star", "starOn", at(106 * place, 150 - 9 * place * place, size, size)).object().setAngle(-9 * place);
+        addImage(window.panel, "Star", "starOn", at(106 * place, 150 - 9 * place * place, size, size))
+            .object()
+            .setAngle(-9 * place);
     }
     menu.TextDescription = addText(window.panel, "Description", "", Kit::body(36), at(0, -30, 540, 180));
 
@@ -142,7 +144,7 @@ NoLivesMenu& makeNoLivesMenu(SceneObject& parent, const char* name, const char* 
     SceneObject& heart = addShowpiece(body, "heartBig", 150, 210, Color::hex(0xff9ec7));
     menu.livesCountText = addText(heart, "LivesCount", "", Kit::outlined(84), at(0, 6, 120, 110));
 
-    SceneObject& well = addDarkPlate(body, "Timer", at(0, -40, 520, 96));
+    SceneObject& well = Kit::addPlate(body, "Timer", at(0, -40, 520, 96));
     addIcon(well, "Clock", "clock", at(54, 0, 72, 72).from(Anchor::Left));
     menu.timeToNextLive = addText(well, "TimeToNextLife", "", Kit::outlined(38), at(38, 0, 410, 64));
 

@@ -80,6 +80,12 @@ Image& addInset(SceneObject& parent, std::string name, const Place& place) {
     return addImage(parent, std::move(name), "panelInset", place);
 }
 
+SceneObject& addPlate(SceneObject& parent, std::string name, const Place& place) {
+    Image& plate = addImage(parent, std::move(name), "roundedBox", place);
+    plate.color = Color::hex(0x6b3596);
+    return plate.object();
+}
+
 CaptionButton addButton(SceneObject& parent, std::string name, std::string caption, const Place& place, Tint tint) {
     const TintLook look = lookOf(tint);
     SceneObject& object = addImage(parent, std::move(name), std::string("button") + look.name, place).object();

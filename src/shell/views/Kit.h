@@ -39,6 +39,8 @@ Window addWindow(SceneObject& parent, std::string title, const Place& place);
 Window addBanner(SceneObject& parent, std::string title, const Place& place);
 /// A darker well inside a panel.
 Image& addInset(SceneObject& parent, std::string name, const Place& place);
+/// A plum plate inside a panel, on which white and gold texts stand out.
+SceneObject& addPlate(SceneObject& parent, std::string name, const Place& place);
 
 struct CaptionButton {
     Button& button;

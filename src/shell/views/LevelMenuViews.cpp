@@ -23,7 +23,8 @@ std::vector<Ref<Image>> addStars(SceneObject& parent, float y, float size) {
     std::vector<Ref<Image>> stars;
     for (const float side : {-1.f, 0.f, 1.f}) {
         const float own = side == 0 ? size : size * 0.8f;
-        Image& star = addImage(parent, "Star", "starOff", at(side * size * 0.92f, y - std::abs(side) * size * 0.16f, own, own));
+        Image& star =
+            addImage(parent, "Star", "starOff", at(side * size * 0.92f, y - std::abs(side) * size * 0.16f, own, own));
         star.object().setAngle(side * -14);
         stars.emplace_back(star);
     }
@@ -153,7 +154,7 @@ LevelCompletedMenu& makeLevelCompletedMenu(SceneObject& parent) {
     menu.starOff = "starOff";
     menu.levelCompletedText = addText(panel, "Headline", "", Kit::plain(44), at(0, -108, 560, 60).from(Anchor::Top));
 
-    menu.scoresContainer = addDarkPlate(panel, "Score", at(0, -112, 540, 104));
+    menu.scoresContainer = Kit::addPlate(panel, "Score", at(0, -112, 540, 104));
     menu.resultScoreTitle = addText(*menu.scoresContainer, "Value", "", Kit::outlined(50), fill(20, 12));
 
     const auto social = Kit::addButton(panel, "SocialButton", "", atBottom(0, 108, 268), Kit::Tint::Blue);

@@ -16,13 +16,6 @@ inline void addPlainCloseButton(StandartMenu& menu) {
     Kit::addCloseButton(menu.object()).onClick.add(&menu, &StandartMenu::StartCloseAnimation);
 }
 
-/// A plum plate, on which white and gold texts stand out.
-inline SceneObject& addDarkPlate(SceneObject& panel, std::string name, const Place& place) {
-    Image& plate = addImage(panel, std::move(name), "roundedBox", place);
-    plate.color = Color::hex(0x6b3596);
-    return plate.object();
-}
-
 /// The place of a button whose middle is `y` above the bottom of its panel.
 inline Place atBottom(float x, float y, float width, float height = 100) {
     return at(x, y, width, height).from(Anchor::Bottom);

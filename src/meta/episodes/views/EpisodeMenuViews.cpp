@@ -48,7 +48,7 @@ OpenEpisodeMenu& makeOpenEpisodeMenu(SceneObject& parent) {
     addIcon(panel, "Doors", "mapGateDoors", at(140, 170, 170, 176));
     menu.EpisodeNameText = addText(panel, "EpisodeName", "", Kit::plain(36).wrapped(), at(140, 0, 270, 150));
 
-    SceneObject& timer = Kit::addInset(panel, "Timer", at(0, -145, 540, 88)).object();
+    SceneObject& timer = Kit::addPlate(panel, "Timer", at(0, -145, 540, 88));
     addIcon(timer, "Clock", "clock", at(52, 0, 72, 72).from(Anchor::Left));
     menu.TimeToUnlock = addText(timer, "TimeToUnlock", "", Kit::outlined(38), at(38, 0, 430, 64));
 
