@@ -34,7 +34,7 @@ TEST_F(MapTest, AFirstWinShowsItsStarsWalksOnAndOpensTheNextLevel) {
 TEST_F(MapTest, ANewPlayerMeetsTheStoryAfterTheFirstLevel) {
     game.launch();
     game.passStartScreen();
-    win(1, 1);
+    win(1, 1, JustReturn);
     skipComics();
     expectStartMenuOf(2);
 }

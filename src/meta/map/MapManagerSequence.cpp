@@ -180,7 +180,8 @@ void MapManager::openEpisode(int episodeId) {
         auto& ui = manager<UIManager>();
         ui.playNextLevel = true;
         if (ui.nextLevelId == -1) {
-            ui.nextLevelId = firstLevel;
+            // The first episode's story starts after its first level has been won.
+            ui.nextLevelId = std::max(firstLevel, progressManager->userLevel);
         }
         nextLevelId = ui.nextLevelId;
         // An episode that opened before the map was entered has left the avatar at its gate.
@@ -232,7 +233,8 @@ bool MapManager::showEpisodeEnd(int episodeId) {
     // The comics come to the front, so the player sees them first.
     auto& menus = manager<MenuManager>();
     menus.AddMenu(MenuType::EPISODE_COMPLETE, ShowPriority::Low, EpisodeCompleteMenuParams(episodeId));
-    menus.AddMenu(MenuType::COMICS_MENU, ShowPriority::High, ComicsMenuParams(episodeId, ComicsType::FINAL, afterComics));
+    menus.AddMenu(MenuType::COMICS_MENU, ShowPriority::High,
+                  ComicsMenuParams(episodeId, ComicsType::FINAL, afterComics));
     if (!next) {
         return true;
     }
