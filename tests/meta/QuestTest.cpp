@@ -145,13 +145,11 @@ TEST_F(Quests, EveryTaskOfTheServerHasAnObjectThatCanBeTapped) {
     game.launchToMap({.level = 149});
     for (const auto& quest : manager<QuestsManager>().questsData()) {
         for (const auto& task : quest->tasks) {
-            collect(task.type);
-            game.robot.wait(5);
-            if (game.isMapBlocked()) {
-                closePanel();
-            }
+            game.robot.tap(lookAt(task.type));
+            ASSERT_TRUE(game.isMapBlocked()) << task.type << " did not open the panel";
+            panel().ButtonAction();
+            game.robot.wait(0.5f);
         }
-        EXPECT_FALSE(quest->isOpen());
     }
 }
 
