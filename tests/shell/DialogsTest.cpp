@@ -1,4 +1,4 @@
-#include "ShellTest.h"
+#include "shell/ShellTest.h"
 
 #include "platform/sdk/Kits.h"
 #include "platform/sdk/LocalAdKit.h"

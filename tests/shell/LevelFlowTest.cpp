@@ -1,4 +1,4 @@
-#include "ShellTest.h"
+#include "shell/ShellTest.h"
 
 #include "builtin/ServerContent.h"
 #include "level/LevelMenuParams.h"

@@ -1,4 +1,4 @@
-#include "ShellTest.h"
+#include "shell/ShellTest.h"
 
 #include "net/NetworkManager.h"
 #include "net/RequestURLS.h"

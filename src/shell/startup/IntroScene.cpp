@@ -12,7 +12,8 @@ constexpr float FADE_TIME = 0.25f;
 } // namespace
 
 void IntroScene::start() {
-    device().keepScreenAwake(true);
+    // A puzzle that is left lying lets the screen go to sleep.
+    device().keepScreenAwake(false);
     AspectRatioUtil::SetDefaultOrientationSetting();
     invoke(&IntroScene::PlayAnimation, delay);
 }
@@ -33,7 +34,7 @@ void IntroScene::EndLogoAnimation() {
     cancelInvoke();
     AspectRatioUtil::SetDefaultOrientationSetting();
     tweenOpacity(object(), 0, FADE_TIME).onComplete({this, [this] {
-        logo->destroy();
-        object().setActive(false);
-    }});
+                                                         logo->destroy();
+                                                         object().setActive(false);
+                                                     }});
 }
