@@ -13,8 +13,10 @@ void installLocalKits() {
 
     LocalAnalyticsKit* log = &holder.add<LocalAnalyticsKit>();
     LocalSocialKit& social = holder.add<LocalSocialKit>(showSignInDialog);
-    social.onShared.add(log, [log](const std::string& kind, const Json& details) { log->record("social", kind, details); });
+    social.onShared.add(log,
+                        [log](const std::string& kind, const Json& details) { log->record("social", kind, details); });
 
-    kits() = {.social = &social, .adverts = &holder.add<LocalAdKit>(makeAdvertCard), .analytics = log, .attribution = log};
+    kits() = {
+        .social = &social, .adverts = &holder.add<LocalAdKit>(makeAdvertCard), .analytics = log, .attribution = log};
     AdsAnalyticsManager::create();
 }

@@ -43,7 +43,8 @@ int run(int argc, char** argv) {
         ->type_name("DIR");
     app.add_option("--server", options.server, "A game server's address (default: the built-in server)")
         ->type_name("URL")
-        ->check([](const std::string& url) { return isWebAddress(url) ? "" : "it must start with http:// or https://"; });
+        ->check(
+            [](const std::string& url) { return isWebAddress(url) ? "" : "it must start with http:// or https://"; });
     app.add_option_function<std::string>(
            "--size", [&size](const std::string& text) { size = parseSize(text); }, "The window's size")
         ->type_name("WxH");

@@ -1,8 +1,8 @@
+#include "shell/menus/MenuManager.h"
 #include "level/boosters/BoostersManager.h"
 #include "platform/ui/Image.h"
 #include "shell/EventManager.h"
 #include "shell/menus/AlertMenu.h"
-#include "shell/menus/MenuManager.h"
 #include "support/EngineTest.h"
 
 namespace {

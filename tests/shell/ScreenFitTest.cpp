@@ -18,8 +18,9 @@ TEST_F(ScreenFit, TheCameraSuitsTheBoardAndTheScreen) {
         int columns, rows;
         float size, y;
     } cases[] = {
-        {720, true, 9, 9, 6.7f, 0},  {720, true, 7, 8, 5.24f, 0}, {853, true, 9, 9, 5.7f, 0}, {853, true, 7, 8, 4.45f, 0},
-        {853, true, 7, 9, 5.24f, 0}, {720, false, 9, 8, 8, 1},    {720, false, 9, 9, 8, 0},
+        {720, true, 9, 9, 6.7f, 0},  {720, true, 7, 8, 5.24f, 0}, {853, true, 9, 9, 5.7f, 0},
+        {853, true, 7, 8, 4.45f, 0}, {853, true, 7, 9, 5.24f, 0}, {720, false, 9, 8, 8, 1},
+        {720, false, 9, 9, 8, 0},
     };
     Camera& camera = Camera::addMain();
     for (const auto& each : cases) {

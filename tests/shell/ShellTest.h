@@ -37,7 +37,8 @@ protected:
     /// The addresses asked for under that path, in order.
     std::vector<std::string> requested(const std::string& path) const {
         std::vector<std::string> found;
-        std::copy_if(urls.begin(), urls.end(), std::back_inserter(found), [&](const auto& url) { return isFor(url, path); });
+        std::copy_if(urls.begin(), urls.end(), std::back_inserter(found),
+                     [&](const auto& url) { return isFor(url, path); });
         return found;
     }
 

@@ -45,7 +45,8 @@ void LevelCompletedMenu::Init(const MenuParams& param, OnComplete onShow, OnComp
     const std::string level = localized("levelCompleteMenuLevelLabel");
     levelName->text = level + " " + std::to_string(lid + 1);
     levelCompletedText->text = Strings::toUpper(level + " " + localized("levelCompleteMenuCompleteLabel"));
-    resultScoreTitle->text = MenuTexts::gold(localized("levelCompleteMenuScoreLabel")) + " " + MenuTexts::grouped(score);
+    resultScoreTitle->text =
+        MenuTexts::gold(localized("levelCompleteMenuScoreLabel")) + " " + MenuTexts::grouped(score);
     ClearStars();
 
     shareSequence.kill();
@@ -113,7 +114,8 @@ void LevelCompletedMenu::FacebookButtonAction() {
         return;
     }
     setInteractable(false);
-    FacebookManager::instance().Login({this, &LevelCompletedMenu::LoginCallback}, {this, &LevelCompletedMenu::LoginCancel});
+    FacebookManager::instance().Login({this, &LevelCompletedMenu::LoginCallback},
+                                      {this, &LevelCompletedMenu::LoginCancel});
 }
 
 void LevelCompletedMenu::LoginCallback() {
@@ -137,7 +139,8 @@ void LevelCompletedMenu::NewInitResult(const Json& response, const ServerErrors&
     SyncManager::updateAfterSync = false;
     if (!errors.empty()) {
         ErrorManager::HandleErrors(errors);
-        ErrorManager::ShowError(errors.front(), {this, &LevelCompletedMenu::NewInit}, {this, &LevelCompletedMenu::LoginCancel});
+        ErrorManager::ShowError(errors.front(), {this, &LevelCompletedMenu::NewInit},
+                                {this, &LevelCompletedMenu::LoginCancel});
         return;
     }
     FacebookManager::TakeAppUrl(response);
@@ -151,10 +154,10 @@ void LevelCompletedMenu::Share() {
     name = Strings::replaceAll(name, "%points%", MenuTexts::grouped(score));
     name = Strings::replaceAll(name, "%lid%", std::to_string(lid + 1));
     const std::optional<PostItem> post = manager<PostingManager>().GetPostingDataByType(type);
-    FacebookManager::instance().FBSharing(post ? post->link : gameSetting("socialPageUrl"),
-                                          PostingTypesInfo::imageFiles.at(type), {this, &LevelCompletedMenu::ShareComplete},
-                                          name, localized(PostingTypesInfo::captions.at(type)),
-                                          localized(PostingTypesInfo::descriptions.at(type)));
+    FacebookManager::instance().FBSharing(
+        post ? post->link : gameSetting("socialPageUrl"), PostingTypesInfo::imageFiles.at(type),
+        {this, &LevelCompletedMenu::ShareComplete}, name, localized(PostingTypesInfo::captions.at(type)),
+        localized(PostingTypesInfo::descriptions.at(type)));
 }
 
 void LevelCompletedMenu::ShareComplete() {

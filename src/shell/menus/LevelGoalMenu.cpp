@@ -30,7 +30,8 @@ void addOrderIcons(SceneObject& row, const std::vector<OrderItem>& items, const 
 void addIngredientIcons(SceneObject& row, const std::vector<int>& counts, const IconsHolder& icons) {
     for (std::size_t kind = 0; kind < counts.size(); ++kind) {
         if (counts[kind] > 0) {
-            GoalViews::CreateTargetIcon(row, counts[kind], icons.GetIconOrFirst("dropDownTarget" + std::to_string(kind)));
+            GoalViews::CreateTargetIcon(row, counts[kind],
+                                        icons.GetIconOrFirst("dropDownTarget" + std::to_string(kind)));
         }
     }
 }
@@ -50,7 +51,8 @@ void LevelGoalMenu::createObjectiveItem(const Match3Core::Level::LevelData& leve
     const IconsHolder& icons = manager<MenuManager>().IconsHolder;
     SceneObject& list = *objectivesContainer;
     list.destroyChildren();
-    GoalViews::addLine(list, MenuTexts::goal({LevelObjectiveTypes::SCORE, levelData.scoreNeeded[0]}), levelData.type == LevelTypes::SCORE_TIME ? "clock" : "starOn");
+    GoalViews::addLine(list, MenuTexts::goal({LevelObjectiveTypes::SCORE, levelData.scoreNeeded[0]}),
+                       levelData.type == LevelTypes::SCORE_TIME ? "clock" : "starOn");
 
     switch (levelData.type) {
     case LevelTypes::BREAK:

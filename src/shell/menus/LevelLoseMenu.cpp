@@ -38,7 +38,8 @@ const char* reasonTextId(int loseReason) {
 /// "Add 5 moves".
 std::string addItemText(const ValuableItem& item) {
     const auto nameId = LevelConfig::buyBoostersKeys.find(item.getIconKey(ValuableItem::SMALL_ICON));
-    const std::string name = nameId == LevelConfig::buyBoostersKeys.end() ? item.description() : localized(nameId->second);
+    const std::string name =
+        nameId == LevelConfig::buyBoostersKeys.end() ? item.description() : localized(nameId->second);
     return localized("addForBuyText") + " " + name;
 }
 

@@ -26,7 +26,8 @@ void NoLivesMenu::Init(const MenuParams& param, OnComplete onShow, OnComplete on
     liveAddTime = user.lifeAddTime();
     user.livesAddTimeChanged.reattach(this, &NoLivesMenu::livesTimeChanged);
 
-    const PackageList packs = manager<PurchasablePackageManager>().getPurchasablesPackageByType(PackageTypes::LIVES_PACK);
+    const PackageList packs =
+        manager<PurchasablePackageManager>().getPurchasablesPackageByType(PackageTypes::LIVES_PACK);
     buyButton->setActive(!packs.empty());
     if (!packs.empty()) {
         packageId = packs.front()->id;
@@ -41,7 +42,8 @@ void NoLivesMenu::livesTimeChanged(DateTime value) {
 
 void NoLivesMenu::update() {
     if (const auto timeSpan = liveAddTime - wallClock().now(); timeSpan.count() > 0) {
-        timeToNextLive->text = MenuTexts::gold(localized("liveMenuTimerText") + ":") + " " + Utils::TimeSpanToString(timeSpan);
+        timeToNextLive->text =
+            MenuTexts::gold(localized("liveMenuTimerText") + ":") + " " + Utils::TimeSpanToString(timeSpan);
     }
     livesCountText->text = std::to_string(manager<UserDataManager>().lives());
 }

@@ -59,7 +59,8 @@ void RewardedAdMenu::OnAdShowCompleteHandler() {
     if (std::exchange(_availableGetReward, false)) {
         rewardContainer->StopAnimation();
         manager<NetworkManager>().GetRequest(RequestURLS::REWARD_VIDEO_AD, Json::object(),
-                                             {this, &RewardedAdMenu::OnRewardGranted}, false, Register::useVirtualServer);
+                                             {this, &RewardedAdMenu::OnRewardGranted}, false,
+                                             Register::useVirtualServer);
     }
 }
 

@@ -59,10 +59,10 @@ void StartGameMenu::Init(const MenuParams& param, OnComplete onShow, OnComplete 
     levelName->text = MenuTexts::levelName(_levelData.lid);
     targetScore->text = localized("startLevelMenuTargetLabel") + std::to_string(_levelData.score);
     SetStars(_levelData.stars);
-    targetDescription->text =
-        _levelData.scoreNeeded.empty()
-            ? ""
-            : MenuTexts::withPoints("levelTargetsDescription" + std::to_string(_levelData.type), _levelData.scoreNeeded[0]);
+    targetDescription->text = _levelData.scoreNeeded.empty()
+                                  ? ""
+                                  : MenuTexts::withPoints("levelTargetsDescription" + std::to_string(_levelData.type),
+                                                          _levelData.scoreNeeded[0]);
     selectBoostersLabel->text = Strings::toUpper(localized("startGameMenuBoosterLabel"));
 
     if (WindowFit::enlargeOnWideScreen(object())) {
@@ -120,7 +120,8 @@ void StartGameMenu::SetContentWidth() {
     SceneObject& container = *scrollRect->content;
     auto& grid = *container.get<GridLayout>();
     grid.columns = static_cast<int>(boosterButtons.size());
-    container.rect().sizeDelta.x = (grid.cellSize.x + grid.spacing.x) * static_cast<float>(grid.columns) + grid.padding.x;
+    container.rect().sizeDelta.x =
+        (grid.cellSize.x + grid.spacing.x) * static_cast<float>(grid.columns) + grid.padding.x;
     grid.arrange();
     scrollRect->scrollTo(0);
 }
@@ -167,7 +168,8 @@ void StartGameMenu::showBoosterTutorials() {
         }
         for (const BoosterTutorial& tutorial : TUTORIALS) {
             if (button->id == tutorial.boosterId) {
-                const OnComplete next = tutorial.goesOnToPlay ? OnComplete(this, &StartGameMenu::onFirstStepWatched) : nullptr;
+                const OnComplete next =
+                    tutorial.goesOnToPlay ? OnComplete(this, &StartGameMenu::onFirstStepWatched) : nullptr;
                 manager<TutorialManager>().showTutorial(StepType::GUI, tutorial.tutorialId, _levelData.lid, next,
                                                         &button->object(), 0);
             }

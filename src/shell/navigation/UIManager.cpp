@@ -1,10 +1,10 @@
 #include "shell/navigation/UIManager.h"
 
+#include "level/LevelManager.h"
 #include "level/LevelProgressManager.h"
 #include "meta/offers/OfferManager.h"
 #include "meta/progress/GameProgressManager.h"
 #include "meta/progress/UserDataManager.h"
-#include "level/LevelManager.h"
 #include "net/ServerRequester.h"
 #include "platform/io/SettingsStore.h"
 #include "services/economy/GoldStore.h"

@@ -11,5 +11,6 @@ void DialogContainerRectController::update() {
 
     const Camera& camera = Camera::main();
     const Vec3 onScreen = camera.worldToScreen(object().position());
-    object().setPosition(camera.screenToWorld({onScreen.x, onScreen.y + std::min(toPointerHeight, roomAbove)}, onScreen.z));
+    object().setPosition(
+        camera.screenToWorld({onScreen.x, onScreen.y + std::min(toPointerHeight, roomAbove)}, onScreen.z));
 }

@@ -133,7 +133,8 @@ void initPurchasablePackageManager(const Json& reply) {
 }
 
 void initComicsManager() {
-    addManager<ComicsManager>(ManagerType::COMICS_MANAGER).initComicsProperties(Resources::text(ComicsManager::SCRIPT).value_or(""));
+    addManager<ComicsManager>(ManagerType::COMICS_MANAGER)
+        .initComicsProperties(Resources::text(ComicsManager::SCRIPT).value_or(""));
 }
 
 void addPromotionManagers(const Json& reply) {
@@ -143,7 +144,8 @@ void addPromotionManagers(const Json& reply) {
     auto& offers = addManager<OfferManager>(ManagerType::OFFER_MANAGER);
     take(reply, "offers", [&](const Json& data) { offers.init(data, session); });
     auto& ads = addManager<AdManager>(ManagerType::AD_MANAGER);
-    take(reply, "videoAds", [&](const Json& data) { ads.Init(data, session, gameSetting("adAppId"), gameSetting("adZoneId")); });
+    take(reply, "videoAds",
+         [&](const Json& data) { ads.Init(data, session, gameSetting("adAppId"), gameSetting("adZoneId")); });
     auto& posting = addManager<PostingManager>(ManagerType::POSTING_MANAGER);
     take(reply, "postingData", [&](const Json& data) {
         if (!data.is_null()) {

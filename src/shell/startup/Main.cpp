@@ -192,7 +192,8 @@ void Main::LoadBackgrounds() {
     assetLoadIndicatorStartValue = BOARD_ASSETS_SHARE;
     assetLoadIndicatorMult = 1 - BOARD_ASSETS_SHARE;
     auto& assets = CachingLoadAssets::instance();
-    assets.StartLoading(assets.backgroundAssetsName, {this, &Main::LoadLocalizationFile}, {this, &Main::AssetLoadingIndicator});
+    assets.StartLoading(assets.backgroundAssetsName, {this, &Main::LoadLocalizationFile},
+                        {this, &Main::AssetLoadingIndicator});
 }
 
 void Main::AssetLoadingIndicator(float val) {

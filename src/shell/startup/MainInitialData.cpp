@@ -80,9 +80,11 @@ void Main::InitResult(const Json& reply) {
 
 void Main::LoadLevels(bool forceLoad) {
     if (forceLoad || !SaveManager::HasSavedData(DataType::LEVELS_DATA)) {
-        networkManager->GetRequest(RequestURLS::GET_LEVELS_DATA, allLevels(), {this, &Main::LevelsLoadingResult}, false, false);
+        networkManager->GetRequest(RequestURLS::GET_LEVELS_DATA, allLevels(), {this, &Main::LevelsLoadingResult}, false,
+                                   false);
     } else {
-        networkManager->GetRequest(RequestURLS::GET_LEVELS_VERSIONS, allLevels(), {this, &Main::LevelsVersionsResult}, false, false);
+        networkManager->GetRequest(RequestURLS::GET_LEVELS_VERSIONS, allLevels(), {this, &Main::LevelsVersionsResult},
+                                   false, false);
     }
 }
 
@@ -96,7 +98,8 @@ void Main::LevelsVersionsResult(const Json& reply, const ServerErrors& errors) {
     } else {
         Json parameters = allLevels();
         parameters["ids[]"] = ids;
-        networkManager->GetRequest(RequestURLS::GET_LEVELS_DATA, std::move(parameters), {this, &Main::LevelsLoadingResult}, false, false);
+        networkManager->GetRequest(RequestURLS::GET_LEVELS_DATA, std::move(parameters),
+                                   {this, &Main::LevelsLoadingResult}, false, false);
     }
 }
 

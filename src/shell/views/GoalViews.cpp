@@ -39,7 +39,8 @@ void addLine(SceneObject& list, const std::string& text, Sprite icon) {
     Text& label = addText(line, "Text", text, Kit::plain(40).aligned(Anchor::Left), at(markRoom / 2, 0, 0, MARK_SIZE));
     label.rect().sizeDelta.x = std::min(label.preferredSize().x + 2, list.rect().size().x - markRoom);
     if (icon) {
-        addIcon(label.object(), "Mark", icon, at(-MARK_GAP - MARK_SIZE / 2, 0, MARK_SIZE, MARK_SIZE).from(Anchor::Left));
+        addIcon(label.object(), "Mark", icon,
+                at(-MARK_GAP - MARK_SIZE / 2, 0, MARK_SIZE, MARK_SIZE).from(Anchor::Left));
     }
 }
 

@@ -75,16 +75,19 @@ TesterPanel& addTesterPanel(SceneObject& canvas) {
     toggle.checkMark = addIcon(box, "Mark", "checkMark", fill(4, 4)).object();
     toggle.onValueChanged.add(&tester, &TesterPanel::TestServerToggleValueChanged);
     tester.testServerToggle = toggle;
-    Kit::addLabel(panel, "ToggleLabel", "%testerTestServer%", Kit::plain(30).aligned(Anchor::Left), at(100, -64, 370, 50));
+    Kit::addLabel(panel, "ToggleLabel", "%testerTestServer%", Kit::plain(30).aligned(Anchor::Left),
+                  at(100, -64, 370, 50));
     panel.setActive(false);
     return tester;
 }
 
-SceneObject& addButtonSet(StartScreen& screen, const char* name, const char* caption, const Place& place, Kit::Tint tint) {
+SceneObject& addButtonSet(StartScreen& screen, const char* name, const char* caption, const Place& place,
+                          Kit::Tint tint) {
     SceneObject& set = addBox(screen.object(), name);
     const auto play = Kit::addButton(set, "PlayButton", caption, place, tint);
     play.button.onClick.add(&screen, &StartScreen::Play);
-    SceneObject& icon = addImage(play.button.object(), "SocialIcon", "iconFriends", at(100, 5, 64, 64).from(Anchor::Left)).object();
+    SceneObject& icon =
+        addImage(play.button.object(), "SocialIcon", "iconFriends", at(100, 5, 64, 64).from(Anchor::Left)).object();
     screen.playButtons.push_back({icon, play.label.object()});
     set.setActive(false);
     return set;
@@ -92,10 +95,12 @@ SceneObject& addButtonSet(StartScreen& screen, const char* name, const char* cap
 
 StartScreen& addStartScreen(SceneObject& canvas) {
     auto& screen = addBox(canvas, "StartScreen").add<StartScreen>();
-    screen.playButtonsSet1 = addButtonSet(screen, "PlayButtonsSet1", "%playBtn%", atBottom(0, 200, 460, 128), Kit::Tint::Green);
+    screen.playButtonsSet1 =
+        addButtonSet(screen, "PlayButtonsSet1", "%playBtn%", atBottom(0, 200, 460, 128), Kit::Tint::Green);
     Kit::pulse(*screen.playButtonsSet1->findChild("PlayButton"));
 
-    SceneObject& guestSet = addButtonSet(screen, "PlayButtonsSet2", "%signInAndPlayBtn%", atBottom(0, 122, 460, 92), Kit::Tint::Blue);
+    SceneObject& guestSet =
+        addButtonSet(screen, "PlayButtonsSet2", "%signInAndPlayBtn%", atBottom(0, 122, 460, 92), Kit::Tint::Blue);
     screen.playButtonsSet2 = guestSet;
     screen.bonusText = addText(guestSet, "BonusText", "", Kit::outlined(26), atBottom(0, 48, 660, 40));
     const auto guest = Kit::addButton(guestSet, "GuestButton", "", atBottom(0, 238, 460, 116));
@@ -105,7 +110,10 @@ StartScreen& addStartScreen(SceneObject& canvas) {
 
     SceneObject& spot = addBox(canvas, "GirlSpot", atBottom(-150, 335, 0, 0));
     addImage(spot, "Shadow", "characterShadow", Vec2(0, 4));
-    addShade(spot, "Girl", Color().withAlpha(0), at(0, 200, 220, 380)).object().add<Button>().onClick.add(&screen, &StartScreen::JumpGirl);
+    addShade(spot, "Girl", Color().withAlpha(0), at(0, 200, 220, 380))
+        .object()
+        .add<Button>()
+        .onClick.add(&screen, &StartScreen::JumpGirl);
     screen.girl = makeGirl(spot, 1);
     screen.girl->object().setScale(105);
     screen.girl->customLayer = true;

@@ -24,10 +24,12 @@ SettingsButtonManager& makeSettingsButton(SceneObject& parent, const Place& plac
     SceneObject& frame = addFrame(parent, place);
     const float firstY = place.sizeDelta.y / 2 + BUTTON_PITCH / 2 + 4;
     const float height = firstY + BUTTON_PITCH * (inLevel ? 2.5f : 1.5f) + 16;
-    Image& panel = addImage(frame, "SettingsPanel", "hudPanel", at(0, 0, PANEL_WIDTH, height).withPivot(Anchor::Bottom));
+    Image& panel =
+        addImage(frame, "SettingsPanel", "hudPanel", at(0, 0, PANEL_WIDTH, height).withPivot(Anchor::Bottom));
     panel.raycastTarget = true;
 
-    Button& button = Kit::addRoundButton(frame, "SettingsButton", "iconSettings", at(0, 0, place.sizeDelta.x, place.sizeDelta.y));
+    Button& button =
+        Kit::addRoundButton(frame, "SettingsButton", "iconSettings", at(0, 0, place.sizeDelta.x, place.sizeDelta.y));
     auto& settings = button.object().add<SettingsButtonManager>();
     button.onClick.add(&settings, &SettingsButtonManager::SettingButtonAction);
     settings.scrollView = panel.object();
@@ -44,8 +46,10 @@ SettingsButtonManager& makeSettingsButton(SceneObject& parent, const Place& plac
     const auto addOffMark = [](SceneObject& item) -> SceneObject& {
         return addIcon(item, "Off", "iconOff", at(0, 3, 60, 60)).object();
     };
-    settings.musicOffImg = addOffMark(addAction("MusicButton", "iconMusic", Kit::Tint::Blue, &SettingsButtonManager::MusicButtonAction));
-    settings.soundsOffImg = addOffMark(addAction("SoundButton", "iconSound", Kit::Tint::Blue, &SettingsButtonManager::SoundButtonAction));
+    settings.musicOffImg =
+        addOffMark(addAction("MusicButton", "iconMusic", Kit::Tint::Blue, &SettingsButtonManager::MusicButtonAction));
+    settings.soundsOffImg =
+        addOffMark(addAction("SoundButton", "iconSound", Kit::Tint::Blue, &SettingsButtonManager::SoundButtonAction));
     if (inLevel) {
         addAction("ExitButton", "iconExit", Kit::Tint::Orange, &SettingsButtonManager::ExitButtonAction);
     }

@@ -24,8 +24,10 @@ Command::Run setUp(CLI::App& command) {
     command.add_option("DIR", options->folder, "Where the pictures go")->required();
     command.add_option("--lang", options->language, "The game's language")
         ->check(CLI::IsMember(std::vector<std::string>(ALL.begin(), ALL.end())));
-    command.add_option_function<std::string>("--size", [options](const std::string& text) { parseSize(text, *options); },
-                                             "The window's size; 540x960 unless given")
+    command
+        .add_option_function<std::string>(
+            "--size", [options](const std::string& text) { parseSize(text, *options); },
+            "The window's size; 540x960 unless given")
         ->type_name("WxH");
     return [options] {
         const std::set<std::string> problems = Shots::takeAll(*options);
@@ -36,6 +38,7 @@ Command::Run setUp(CLI::App& command) {
     };
 }
 
-const Command shots("shots", "Writes a picture of every scene and menu, and reports missing or overflowing content", setUp);
+const Command shots("shots", "Writes a picture of every scene and menu, and reports missing or overflowing content",
+                    setUp);
 
 } // namespace
