@@ -27,23 +27,11 @@ def level_id(path):
 
 
 def pack_folder(folder):
-    """A map button without a file repeats another level, so that an unfinished campaign can be played through."""
-    files = sorted(folder.glob("*.level"))
-    if not files:
-        sys.exit(f"{folder}: no level files")
     names = [f"{lid + 1:03}.level" for lid in range(LEVEL_COUNT)]
-    for path in files:
+    for path in folder.glob("*.level"):
         if path.name not in names:
             sys.exit(f"{path}: level files are named {names[0]} to {names[-1]}")
-
-    levels = []
-    for lid, name in enumerate(names):
-        if folder / name in files:
-            levels.append(pack_file(folder / name, lid))
-        else:
-            levels.append(pack_file(files[lid % len(files)], lid))
-            levels[-1].pop("tutorial", None)
-    return levels
+    return [pack_file(folder / name, lid) for lid, name in enumerate(names)]
 
 
 def main():

@@ -89,7 +89,7 @@ std::vector<Arrangement> followTiles(const LevelPlan& plan, const Subject& level
 }
 
 /// The camera zooms but never pans.
-void checkCentred(const std::vector<Arrangement>& arrangements, const Subject& level) {
+void checkFraming(const std::vector<Arrangement>& arrangements, const Subject& level) {
     Point low{BOARD_SIZE, BOARD_SIZE};
     Point high{};
     for (const Arrangement& arrangement : arrangements) {
@@ -100,6 +100,7 @@ void checkCentred(const std::vector<Arrangement>& arrangements, const Subject& l
     }
     const Point offCentre = low + high - Point{BOARD_SIZE - 1, BOARD_SIZE - 1};
     level.require(offCentre.x == 0 && std::abs(offCentre.y) <= 1, "the shape is not centred");
+    level.require(low.x == 0 || high.y - low.y < 7, "a narrow board is enlarged, and over 7 rows it meets the HUD");
 }
 
 /// The exit of each entrance.
@@ -194,7 +195,7 @@ Complaints checkBoards(const Content& content) {
     for (const LevelPlan& plan : readableLevels(content)) {
         const Subject level = levelSubject(complaints, plan.description);
         const std::vector<Arrangement> arrangements = followTiles(plan, level);
-        checkCentred(arrangements, level);
+        checkFraming(arrangements, level);
         const CellMap portals = checkPortals(plan, arrangements, level);
         checkFed(plan, passagesBy({{0, 1}, {-1, 1}, {1, 1}}, arrangements, portals), level);
         if (plan.data->type == LevelTypes::DROP_DOWN)
