@@ -37,6 +37,12 @@ TEST(RandomPlay, MixedLevelsShowNoProblem) {
     expectNoProblemOn(numbersFrom(first, last));
 }
 
+TEST(RandomPlay, LevelsThatOnceFoundAFaultStayMended) {
+    expectNoProblemOn({
+        98, // an idle spawn cell hurried the striped makers on, and the turn never ended
+    });
+}
+
 TEST(RandomPlay, ASeedReplaysExactly) {
     const auto outcome = [](std::uint64_t seed) { return play({mixedLevel(6), seed, Policy::Random}).toJson(); };
     EXPECT_EQ(outcome(3), outcome(3));
@@ -55,9 +61,18 @@ TEST_F(GreedyPlayer, ChoosesTheMoveThatServesTheLevel) {
     } cases[] = {
         {"a special piece", {.board = {"RR.R", "..R.", "####", "GG.G"}}, 0},
         {"jelly", {.board = lines, .jelly = {"", "", "1"}, .keys = {{"type", LevelTypes::BREAK}}}, 2},
-        {"an order", {.board = lines, .keys = {{"type", LevelTypes::ORDER}, {"itemsToOrder", Json::array({{{"itemType", 1}, {"amount", 9}}})}}}, 0},
-        {"an ingredient", {.board = {"i###", "RR.R", "####", "GG.G"}, .spawners = {"", "x"}, .keys = {{"type", LevelTypes::DROP_DOWN}, {"ingredients", {1}}}}, 1},
-        {"a bomb about to go off", {.board = {"RT.R", "####", "GG.G", "..G."}, .keys = {{"timeBombExplosionTurns", 3}}}, 0},
+        {"an order",
+         {.board = lines,
+          .keys = {{"type", LevelTypes::ORDER}, {"itemsToOrder", Json::array({{{"itemType", 1}, {"amount", 9}}})}}},
+         0},
+        {"an ingredient",
+         {.board = {"i###", "RR.R", "####", "GG.G"},
+          .spawners = {"", "x"},
+          .keys = {{"type", LevelTypes::DROP_DOWN}, {"ingredients", {1}}}},
+         1},
+        {"a bomb about to go off",
+         {.board = {"RT.R", "####", "GG.G", "..G."}, .keys = {{"timeBombExplosionTurns", 3}}},
+         0},
     };
     for (const auto& each : cases) {
         start(each.level);

@@ -41,7 +41,10 @@ private:
         const std::string obstacleKinds = _level.keys["type"] == LevelTypes::DROP_DOWN ? "X135CLL_ij" : "X12345CCLLL_";
         for (int y = 0; y < BOARD_SIZE; ++y) {
             for (int x = 0; x < BOARD_SIZE; ++x) {
-                _level.board[y][x] = percent(holes) ? '#' : percent(obstacles) ? oneOf(obstacleKinds) : percent(specials) ? oneOf(specialKinds) : 'o';
+                _level.board[y][x] = percent(holes)       ? '#'
+                                     : percent(obstacles) ? oneOf(obstacleKinds)
+                                     : percent(specials)  ? oneOf(specialKinds)
+                                                          : 'o';
                 _level.colours[y][x] = percent(10) ? oneOf("RYGB") : 'o';
                 _level.jelly[y][x] = percent(jelly) ? oneOf("12") : '.';
                 _level.covers[y][x] = percent(covers) ? oneOf("xm") : '.';
@@ -70,7 +73,12 @@ private:
                 _level.board[y].replace(width, BOARD_SIZE, BOARD_SIZE - width, '#');
                 for (int x = 0; x < width; ++x) {
                     const bool isMain = x == 0 && y == top;
-                    _level.keys["movingTiles"].push_back({{"id", isMain ? id : 100}, {"parent", isMain ? -1 : id}, {"x", x}, {"y", y}, {"motion", script}, {"yoyo", percent(85)}});
+                    _level.keys["movingTiles"].push_back({{"id", isMain ? id : 100},
+                                                          {"parent", isMain ? -1 : id},
+                                                          {"x", x},
+                                                          {"y", y},
+                                                          {"motion", script},
+                                                          {"yoyo", percent(85)}});
                 }
             }
         }
@@ -113,11 +121,13 @@ private:
             if (percent(35))
                 keys.update({{name + "Spawn", between(1, 6)}, {name + "Max", between(0, 3)}});
         }
-        // Counted in pieces: any oftener, and what they clear would bring more of them without end.
-        for (const std::string name : {"blockerRemover", "stripedMaker", "extraTime"}) {
-            if (percent(35))
-                keys[name + "Spawn"] = between(name == "blockerRemover" ? 15 : 50, 90);
-        }
+        if (percent(35))
+            keys["extraTimeSpawn"] = between(50, 90);
+        // Any oftener, or among fewer colours, what these two clear brings more of them without end.
+        if (keys["numberOfColours"] >= 5 && percent(50))
+            keys["blockerRemoverSpawn"] = between(20, 90);
+        if (keys["numberOfColours"] >= 5 && percent(50))
+            keys["stripedMakerSpawn"] = between(60, 100);
     }
 
     RandomStream _chance;
