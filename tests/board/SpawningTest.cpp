@@ -116,4 +116,15 @@ TEST_F(Spawning, TheConfigurationFallsBackToTheBuiltInRuleAndALevelToNothing) {
     EXPECT_EQ(read(false), std::tuple(0, 5, 0, true));
 }
 
+TEST_F(Spawning, ACascadeThatRepeatsItselfComesToAnEnd) {
+    // These seeds refill the top row with three reds, again and again.
+    const std::vector<int> onlyRed = {0, 1000000, 1000000, 1000000, 1000000, 1000000};
+    start({.board = {"RRG", "..R"},
+           .spawners = {"vvv"},
+           .keys = {{"s", {onlyRed, std::vector(BOARD_SIZE, onlyRed)}}}});
+    swipe({2, 1}, {2, 0});
+    EXPECT_TRUE(robot().waitUntil([this] { return movesMade() == 1 && board().awaitsMove(); }, 300));
+    EXPECT_GT(score(), 100000);
+}
+
 } // namespace

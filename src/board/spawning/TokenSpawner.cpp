@@ -21,6 +21,8 @@ constexpr std::pair<Point, Point> LINE_PAIRS[] = {{{-2, 0}, {-1, 0}}, {{-1, 0}, 
                                                   {{0, -2}, {0, -1}}, {{0, -1}, {0, 1}}, {{0, 1}, {0, 2}}};
 
 constexpr int DEFAULT_EXPLOSION_TURNS = 9;
+/// In one turn: about five boards full.
+constexpr int PIECES_PER_SEED = 400;
 
 bool hasColor(int tokenType) {
     using namespace PlayFieldCodes;
@@ -70,6 +72,7 @@ void TokenSpawner::AddSpecTokenSpawn(TokenSpawnParams spawnParams, bool extraTok
 }
 
 void TokenSpawner::onTurnMade() {
+    _spawnedThisTurn = 0;
     for (Rules* rules : {&_specTokens, &_extraTokensSpawnParams}) {
         for (auto& [type, rule] : *rules)
             rule.spawned += rule.movesBased;
@@ -91,6 +94,9 @@ SolidToken* TokenSpawner::Spawn(int tileX, int tileY, int dropIteration) {
     // An idle cell is asked again at every pass. If that hurried on the other cells' special pieces, each of them
     // would bring the next, and the turn would never end.
     countPieceFor(false);
+    // The colours follow a fixed cycle, so a cascade can come back to a board that it has had, and run for ever.
+    if (++_spawnedThisTurn % PIECES_PER_SEED == 0)
+        CreateSeeds(true);
 
     TokenParams param;
     // A new bomb is counted down at the end of the very turn that brings it.

@@ -76,4 +76,5 @@ private:
     std::array<int, TokensColors::COUNT> _tokensSpawned{};
     std::vector<int> _randomSeed1;
     std::vector<std::vector<int>> _randomSeed2;
+    int _spawnedThisTurn = 0;
 };
