@@ -43,6 +43,7 @@ TextStyle wornCount() {
     TextStyle style = Kit::plain(38);
     style.outline = 4;
     style.outlineColor = Kit::CREAM;
+    style.outlineMarkupOnly = false;
     return style;
 }
 
@@ -74,7 +75,8 @@ void addDial(LevelHud& hud, HudFrame& frame) {
     addImage(dial, "Core", "hudDialCore");
 
     hud.movesText = addText(dial, "Moves", "", Kit::outlined(70), at(0, 12, 116, 90));
-    hud.movesLabel = Kit::addLabel(dial, "MovesLabel", "%levelHudMoves%", Kit::outlined(22), at(0, -36, 92, 32)).object();
+    hud.movesLabel =
+        Kit::addLabel(dial, "MovesLabel", "%levelHudMoves%", Kit::outlined(22), at(0, -36, 92, 32)).object();
 
     hud.timerContainer = addBox(dial, "Timer", at(0, 0, 0, 0));
     hud.timerImg = addImage(*hud.timerContainer, "Elapsed", "disc", at(0, 0, 128, 128));
@@ -84,7 +86,8 @@ void addDial(LevelHud& hud, HudFrame& frame) {
 }
 
 void addBottomRow(LevelHud& hud, HudFrame& frame) {
-    Image& tray = addImage(frame.object(), "BoosterTray", "boosterTray", at(0, -180, 160, 160).from(Anchor::Bottom).withPivot(Anchor::Bottom));
+    Image& tray = addImage(frame.object(), "BoosterTray", "boosterTray",
+                           at(0, -180, 160, 160).from(Anchor::Bottom).withPivot(Anchor::Bottom));
     tray.raycastTarget = true;
     frame.bottomPanelBack = tray.object();
     frame.boosterRow = hud.currentBoostersContainer = addBox(tray.object(), "Boosters", alongTop(-15, 112));
@@ -144,12 +147,16 @@ TaskItem& makeTaskItem(SceneObject& row, const std::vector<Sprite>& icons, int i
 
     item.count = addText(root, "Count", "", alone ? Kit::plain(52) : wornCount(), countAt);
     const float markSide = alone ? 60 : 46;
-    item.complete = addImage(root, "Done", "checkMark", at(countAt.anchoredPosition.x, countAt.anchoredPosition.y, markSide, markSide)).object();
+    item.complete = addImage(root, "Done", "checkMark",
+                             at(countAt.anchoredPosition.x, countAt.anchoredPosition.y, markSide, markSide))
+                        .object();
     item.complete->setActive(false);
 
     item.anim = root.add<Animator>();
     const Clip::Keys swell = {{0, 1}, {0.1f, 1.3f, Ease::OutQuad}, {0.35f, 1}};
-    item.anim->addClip(std::string(AnimationTriggerType::UpdateCount), 0.35f).scale(picture, swell).scale(*item.complete, swell);
+    item.anim->addClip(std::string(AnimationTriggerType::UpdateCount), 0.35f)
+        .scale(picture, swell)
+        .scale(*item.complete, swell);
     return item;
 }
 

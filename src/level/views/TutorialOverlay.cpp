@@ -51,7 +51,9 @@ GPTutorialView& makeTutorialView(SceneObject& parent) {
 
     overlay.arrow = addImage(root, "Pointer", "arrow");
 
-    Button& skip = Kit::addButton(root, "SkipButton", "%tutorialSkip%", at(130, SKIP_HIDDEN_Y, 220, 80).from(Anchor::TopLeft), Kit::Tint::Blue).button;
+    Button& skip = Kit::addButton(root, "SkipButton", "%tutorialSkip%",
+                                  at(150, SKIP_HIDDEN_Y, 260, 80).from(Anchor::TopLeft), Kit::Tint::Blue)
+                       .button;
     skip.onClick.add(&view, [&view] {
         SoundManager::instance().PlayButtonSound();
         view.Skip();
@@ -119,6 +121,8 @@ void TutorialOverlay::placePointer(const char* sprite, Vec2 near, Vec2 far, floa
     const Vec2 point = math::lerp(far, near, beat) / object().getInParents<Canvas>()->scaleFactor();
     arrow->sprite = sprite;
     const Vec2 size = arrow->sprite.size();
-    arrow->rect().place(at(point.x, point.y, size.x, size.y).from(Anchor::BottomLeft).withPivot(arrow->sprite ? arrow->sprite.info()->pivot : Anchor::Center));
+    arrow->rect().place(at(point.x, point.y, size.x, size.y)
+                            .from(Anchor::BottomLeft)
+                            .withPivot(arrow->sprite ? arrow->sprite.info()->pivot : Anchor::Center));
     arrow->object().setAngle(angle);
 }

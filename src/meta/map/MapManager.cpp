@@ -19,8 +19,6 @@
 namespace {
 
 constexpr float HOME_TIME = 0.4f;
-/// The quest panel explains itself for this many objects.
-constexpr int TUTORED_OBJECTS = 5;
 
 } // namespace
 

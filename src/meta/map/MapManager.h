@@ -18,6 +18,8 @@ class MapManager final : public Component {
 public:
     /// The name of its object, which is also the scene's.
     static constexpr const char* OBJECT_NAME = "Map";
+    /// The quest panel explains itself for this many objects.
+    static constexpr int TUTORED_OBJECTS = 5;
 
     /// Null in any other scene.
     static MapManager* find();

@@ -59,7 +59,7 @@ SceneObject& addBuyButton(ScrollItem& cell) {
 
 /// On the card's top edge.
 SceneObject& addTag(SceneObject& cell, std::string name, Sprite sprite, std::string caption, float x) {
-    SceneObject& tag = addImage(cell, std::move(name), sprite, at(x, -4, 140, 36).from(Anchor::TopLeft)).object();
+    SceneObject& tag = addImage(cell, std::move(name), sprite, at(x, -10, 140, 36).from(Anchor::TopLeft)).object();
     Kit::addLabel(tag, "Caption", std::move(caption), Kit::outlined(20), at(0, 2, 124, 28));
     return tag;
 }
@@ -95,7 +95,7 @@ ScrollItem& makeGoldCell(SceneObject& parent) {
     SceneObject& amount = addBox(card, "Amount", at(226, 2, 170, 90).from(Anchor::Left));
     amount.add<StackLayout>(StackLayout::Vertical, -6);
     cell.title = addText(amount, "Title", "", Kit::plain(48), at(0, 0, 170, 58));
-    cell.freeCountLabel = addText(amount, "Bonus", "", {.size = 26, .color = Kit::CARAMEL}, at(0, 0, 170, 32));
+    cell.freeCountLabel = addText(amount, "Bonus", "", Kit::plain(26).colored(Kit::CARAMEL), at(0, 0, 170, 32));
 
     SceneObject& priceBox = addBuyButton(cell);
     cell.finalPrice = addText(priceBox, "Price", "", Kit::outlined(40), at(0, -9, 92, 52));

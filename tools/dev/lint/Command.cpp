@@ -12,8 +12,14 @@ struct Check {
 };
 
 constexpr Check CHECKS[] = {
-    {"levels", Lint::checkLevels},       {"boards", Lint::checkBoards},        {"variety", Lint::checkVariety},
-    {"tutorials", Lint::checkTutorials}, {"new player", Lint::checkNewPlayer}, {"shop", Lint::checkShop},
+    {"levels", Lint::checkLevels},
+    {"boards", Lint::checkBoards},
+    {"variety", Lint::checkVariety},
+    {"tutorials", Lint::checkTutorials},
+    {"new player", Lint::checkNewPlayer},
+    {"shop", Lint::checkShop},
+    {"translations", Lint::checkTranslations},
+    {"names", Lint::checkNames},
 };
 
 /// Data of the wrong shape ends one check, and the others still run.

@@ -1,6 +1,9 @@
 #include "dev/lint/Lint.h"
 
 #include "builtin/ServerContent.h"
+#include "meta/comics/ComicsManager.h"
+#include "platform/io/Resources.h"
+#include "services/lang/LangManager.h"
 
 namespace Lint {
 
@@ -10,6 +13,11 @@ Content Content::shipped() {
     for (const char* name : {"boosters", "config", "mapEpisodes", "offers", "postingData", "progress", "purchases",
                              "quests", "tutorials", "userData", "videoAds"})
         content.server[name] = ServerContent::initial(name);
+    content.comics = Resources::json(ComicsManager::SCRIPT);
+    for (const std::string_view language : Match3Core::Localization::Languages::ALL)
+        content.texts[std::string(language)] =
+            member(Resources::json(fmt::format("content/lang/{}.json", language)), "strings");
+    content.sources = readSources(MATCH3_SOURCE_DIR);
     return content;
 }
 

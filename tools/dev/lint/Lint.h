@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dev/lint/SourceScan.h"
 #include "platform/core/Json.h"
 
 #include <fmt/format.h>
@@ -12,7 +13,7 @@ namespace Lint {
 /// Each names the item at fault, then the fault.
 using Complaints = std::vector<std::string>;
 
-/// The campaign as the built-in server sends it. It is a value, so that a test can spoil a copy.
+/// The campaign as the built-in server sends it, and the words. It is a value, so that a test can spoil a copy.
 struct Content {
     static Content shipped();
 
@@ -20,6 +21,12 @@ struct Content {
     Json levels;
     /// The files of content/server/, by name.
     Json server;
+    /// The story's script.
+    Json comics;
+    /// By language, an object from id to text.
+    Json texts;
+    /// The game's code, for the names that it spells out.
+    Sources sources;
 };
 
 /// The thing that a check is looking at.
@@ -49,5 +56,9 @@ Complaints checkVariety(const Content& content);
 Complaints checkTutorials(const Content& content);
 Complaints checkNewPlayer(const Content& content);
 Complaints checkShop(const Content& content);
+/// Every language against English, and against the font.
+Complaints checkTranslations(const Content& content);
+/// Every text, sprite and sound that is named exists, and every text is named.
+Complaints checkNames(const Content& content);
 
 } // namespace Lint

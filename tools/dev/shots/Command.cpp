@@ -21,7 +21,7 @@ void parseSize(const std::string& text, Shots::Options& options) {
 Command::Run setUp(CLI::App& command) {
     using Match3Core::Localization::Languages::ALL;
     const auto options = std::make_shared<Shots::Options>();
-    command.add_option("DIR", options->folder, "Where the pictures go")->required();
+    command.add_option("DIR", options->folder, "Where the pictures go; without it the views are only checked");
     command.add_option("--lang", options->language, "The game's language")
         ->check(CLI::IsMember(std::vector<std::string>(ALL.begin(), ALL.end())));
     command

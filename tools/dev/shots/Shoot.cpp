@@ -4,14 +4,19 @@
 
 namespace Shots {
 
-Shoot::Shoot(const Options& options) : options_(options) {
+Shoot::Shoot(const Options& options, LabelCheck& labels) : options_(options), labels_(labels) {
     game.options.screenWidth = Screen::widthFor(options.width, options.height);
     game.machine.device.language = options.language;
 }
 
 void Shoot::take(const std::string& name, float settle) {
     game.robot.wait(settle);
-    Robot::screenshot(options_.folder / (name + ".png"), options_.height);
+    labels_.inspectScreen();
+    if (options_.folder.empty()) {
+        Robot::drawNowhere();
+    } else {
+        Robot::screenshot(options_.folder / (name + ".png"), options_.height);
+    }
 }
 
 void Shoot::takeMenu(const std::string& menuId, const std::string& suffix, float settle) {
@@ -20,10 +25,13 @@ void Shoot::takeMenu(const std::string& menuId, const std::string& suffix, float
 }
 
 std::set<std::string> takeAll(const Options& options) {
-    std::filesystem::create_directories(options.folder);
+    if (!options.folder.empty()) {
+        std::filesystem::create_directories(options.folder);
+    }
+    LabelCheck labels;
     std::set<std::string> problems;
     for (const Tour& tour : tours()) {
-        Shoot shoot(options);
+        Shoot shoot(options, labels);
         try {
             tour.run(shoot);
         } catch (const std::exception& error) {
@@ -31,6 +39,7 @@ std::set<std::string> takeAll(const Options& options) {
         }
         problems.merge(Flaws::take());
     }
+    problems.merge(labels.problems());
     return problems;
 }
 

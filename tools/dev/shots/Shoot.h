@@ -1,12 +1,14 @@
 #pragma once
 
 #include "dev/GameDriver.h"
+#include "dev/shots/LabelCheck.h"
 
 #include <set>
 
 namespace Shots {
 
 struct Options {
+    /// Empty writes no pictures: the views are only checked.
     std::filesystem::path folder;
     std::string language = "en";
     int width = 540;
@@ -16,7 +18,7 @@ struct Options {
 /// One run of the game, and the camera that takes its pictures.
 class Shoot {
 public:
-    explicit Shoot(const Options& options);
+    Shoot(const Options& options, LabelCheck& labels);
 
     /// Lets things move for `settle` seconds, then writes `name`.png.
     void take(const std::string& name, float settle = 0.5f);
@@ -27,6 +29,7 @@ public:
 
 private:
     const Options& options_;
+    LabelCheck& labels_;
 };
 
 /// A run that leads past some of the views.

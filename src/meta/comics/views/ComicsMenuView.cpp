@@ -42,9 +42,11 @@ ComicsMenu& makeComicsMenu(SceneObject& parent) {
     menu.dialog = addBubble(front);
     menu.nextButton = menu.dialog->nextButton->get<Button>();
     menu.nextButton->onClick.add(&menu, &ComicsMenu::Skip);
-    menu.skip = Kit::addButton(front, "SkipButton", "%comicsSkip%", at(0, 0, 196, 80).from(Anchor::BottomRight),
+    menu.skip = Kit::addButton(front, "SkipButton", "%comicsSkip%", at(0, 0, 260, 80).from(Anchor::BottomRight),
                                Kit::Tint::Pink)
                     .button;
+    // The menu fixes the pivot's place, so the room for long captions lies to its left.
+    menu.skip->object().rect().pivot.x = 0.63f;
     menu.skip->onClick.add(&menu, &ComicsMenu::SkipAll);
     return menu;
 }
