@@ -8,10 +8,10 @@
 #include "board/views/BoardViews.h"
 #include "level/LevelConfig.h"
 #include "level/LevelManager.h"
-#include "level/LevelProgressManager.h"
-#include "level/ScoreManager.h"
 #include "level/boosters/BoostersManager.h"
 #include "level/hud/LevelHud.h"
+#include "level/progress/LevelProgressManager.h"
+#include "level/progress/ScoreManager.h"
 #include "level/tutorial/TutorialManager.h"
 #include "pieces/merges/TokenMergeProcessor.h"
 #include "pieces/processors/BlockerRemoverProcessor.h"
@@ -214,7 +214,8 @@ void LevelState::OnRemoveTokenHandler(const TokenList& tokens) {
     TokenMove removal{.tokensToRemove = tokens};
     const bool bareJelly = tokens.size() == 1 && tokens.front()->tokenType() == TokenTypes::CLEAR_TARGET;
     if (!bareJelly)
-        removal.combinations.emplace_back(CombinationData::Params{.tokens = tokens, .type = CombinationTypes::LOLLYPOP});
+        removal.combinations.emplace_back(
+            CombinationData::Params{.tokens = tokens, .type = CombinationTypes::LOLLYPOP});
     RemoveTokens(std::move(removal));
 }
 
@@ -223,7 +224,8 @@ void LevelState::RemoveTokens(TokenMove removal) {
     if (!removal.combinations.empty()) {
         tokenRemover->RemoveCombinations(removal.combinations, 0, 0, removal.affectAdjacentReactor);
     } else if (!removal.tokensToRemove.empty()) {
-        tokenRemover->RemoveTokens(removal.tokensToRemove, {.superTokens = removal.superTokens, .affectAdjacentReactors = removal.affectAdjacentReactor});
+        tokenRemover->RemoveTokens(removal.tokensToRemove, {.superTokens = removal.superTokens,
+                                                            .affectAdjacentReactors = removal.affectAdjacentReactor});
     }
     scoreManager->processCombinations(removal.combinations);
 

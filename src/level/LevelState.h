@@ -2,7 +2,7 @@
 
 #include "board/matching/CombinationData.h"
 #include "level/ILevelState.h"
-#include "level/LevelData.h"
+#include "level/data/LevelData.h"
 #include "platform/scene/SceneObject.h"
 
 class ColorMatcher;

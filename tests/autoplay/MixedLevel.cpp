@@ -1,7 +1,7 @@
 #include "autoplay/MixedLevel.h"
 
 #include "board/model/Grid.h"
-#include "level/LevelTypes.h"
+#include "level/data/LevelTypes.h"
 #include "platform/core/Random.h"
 #include "support/LevelPicture.h"
 

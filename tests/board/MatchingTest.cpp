@@ -1,7 +1,7 @@
 #include "board/matching/ColorMatcher.h"
 #include "board/matching/TokenRemover.h"
 #include "board/model/PlayFieldCodes.h"
-#include "level/ScoreManager.h"
+#include "level/progress/ScoreManager.h"
 
 #include "support/LevelTest.h"
 
@@ -25,11 +25,29 @@ TEST_F(Matching, EachShapeLeavesItsSpecialPieceInItsCell) {
     } cases[] = {
         {"three", {"RR.R"}, {3, 0}, {2, 0}, {}, CombinationTypes::TRIPLE, 3},
         {"four in a row", {"..R.", "RR.R"}, {2, 0}, {2, 1}, {STRIPED_VERTICAL, {2, 1}}, CombinationTypes::QUAD, 4},
-        {"four in a column, by the other piece", {"R.", ".R", "R.", "R."}, {0, 1}, {1, 1}, {STRIPED_HORIZONTAL, {0, 1}}, CombinationTypes::QUAD, 4},
+        {"four in a column, by the other piece",
+         {"R.", ".R", "R.", "R."},
+         {0, 1},
+         {1, 1},
+         {STRIPED_HORIZONTAL, {0, 1}},
+         CombinationTypes::QUAD,
+         4},
         {"an L", {"R..", "R..", ".RR", "R.."}, {0, 3}, {0, 2}, {FOILED, {0, 2}}, CombinationTypes::QUINT, 5},
-        {"four across three", {".R..", ".R..", "R.RR", ".R.."}, {1, 3}, {1, 2}, {FOILED, {1, 2}}, CombinationTypes::HEX, 6},
+        {"four across three",
+         {".R..", ".R..", "R.RR", ".R.."},
+         {1, 3},
+         {1, 2},
+         {FOILED, {1, 2}},
+         CombinationTypes::HEX,
+         6},
         {"five", {"..R..", "RR.RR"}, {2, 0}, {2, 1}, {COLOR_BOMB, {2, 1}}, CombinationTypes::QUINT, 5},
-        {"five across three", {"..R..", "RR.RR", "..R..", "..R.."}, {2, 0}, {2, 1}, {COLOR_BOMB, {2, 1}}, CombinationTypes::SEPT, 7},
+        {"five across three",
+         {"..R..", "RR.RR", "..R..", "..R.."},
+         {2, 0},
+         {2, 1},
+         {COLOR_BOMB, {2, 1}},
+         CombinationTypes::SEPT,
+         7},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);

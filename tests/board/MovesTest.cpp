@@ -1,5 +1,5 @@
 #include "board/moves/MovesFinder.h"
-#include "level/LevelProgressManager.h"
+#include "level/progress/LevelProgressManager.h"
 #include "support/LevelTest.h"
 
 #include <gmock/gmock.h>
@@ -42,7 +42,9 @@ TEST_F(Moves, EachIsListedOnceWithItsMoverFirst) {
 }
 
 TEST_F(Moves, AMoveOfAWantedShapeComesWithItsSwap) {
-    start({.board = {"RR.R", "####", "G|.G", "####", "YY.Y"}, .colours = {"", "", ".G"}, .jelly = {"...1", "", "", "", "1"}});
+    start({.board = {"RR.R", "####", "G|.G", "####", "YY.Y"},
+           .colours = {"", "", ".G"},
+           .jelly = {"...1", "", "", "", "1"}});
     MovesFinder& finder = *board().movesFinder;
     EXPECT_EQ(describe(finder.GetMovesContein(3, {TokenTypes::STRIPED_CANDY}, false).value()), "12 32 02");
     EXPECT_FALSE(finder.GetMovesContein(4, {}, false));

@@ -1,8 +1,8 @@
-#include "level/LevelData.h"
+#include "level/data/LevelData.h"
 
 #include "board/model/TokenTypes.h"
 #include "level/LevelConfig.h"
-#include "level/LevelDataShort.h"
+#include "level/data/LevelDataShort.h"
 #include "net/Register.h"
 #include "services/util/Utils.h"
 #include "support/EngineTest.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "level/LevelProgressManager.h"
 #include "level/boosters/BoostersManager.h"
 #include "level/hud/LevelHud.h"
+#include "level/progress/LevelProgressManager.h"
 #include "meta/progress/GameProgressManager.h"
 #include "net/NetworkManager.h"
 #include "shell/Managers.h"
@@ -30,7 +30,9 @@ protected:
         finishTurn();
     }
 
-    static int owned(const std::string& booster) { return manager<BoostersManager>().getBoosterPackageById(booster)->count(); }
+    static int owned(const std::string& booster) {
+        return manager<BoostersManager>().getBoosterPackageById(booster)->count();
+    }
     static std::string_view topMenu() { return manager<MenuManager>().topMenuId(); }
     LevelHud& hud() const { return level().hud(); }
 
@@ -41,7 +43,9 @@ protected:
 
     /// Declines any offer, and waits for the last menu of the level.
     void seeEndingThrough() {
-        const auto isLast = [] { return topMenu() == MenuType::LOOSE_MENU || topMenu() == MenuType::LEVEL_COMPLETED_MENU; };
+        const auto isLast = [] {
+            return topMenu() == MenuType::LOOSE_MENU || topMenu() == MenuType::LEVEL_COMPLETED_MENU;
+        };
         ASSERT_TRUE(robot().waitUntil([&] { return isLast() || topMenu() == MenuType::LEVEL_LOSE_MENU; })) << topMenu();
         if (!isLast())
             press("LevelLoseMenu/CloseButton");
@@ -62,7 +66,8 @@ protected:
         manager<NetworkManager>().SaveAllDataManagers();
         const Json queued = Json::parse(dataFolder().read("statistics.json").value());
         std::vector<Json> records;
-        std::copy_if(queued.begin(), queued.end(), std::back_inserter(records), [&type](const Json& record) { return member(record, "t") == type; });
+        std::copy_if(queued.begin(), queued.end(), std::back_inserter(records),
+                     [&type](const Json& record) { return member(record, "t") == type; });
         return records;
     }
 

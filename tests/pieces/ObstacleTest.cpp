@@ -1,4 +1,4 @@
-#include "level/LevelTypes.h"
+#include "level/data/LevelTypes.h"
 #include "pieces/PiecesTest.h"
 #include "shell/EventManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/LevelProgressManager.h"
-#include "level/ScoreManager.h"
+#include "level/progress/LevelProgressManager.h"
+#include "level/progress/ScoreManager.h"
 #include "support/LevelTest.h"
 
 #include <fmt/format.h>

@@ -1,11 +1,11 @@
 #include "shell/ShellTest.h"
 
 #include "builtin/ServerContent.h"
-#include "level/LevelMenuParams.h"
-#include "level/LevelProgressManager.h"
 #include "level/LevelState.h"
 #include "level/boosters/BoosterButton.h"
 #include "level/boosters/BoostersManager.h"
+#include "level/progress/LevelMenuParams.h"
+#include "level/progress/LevelProgressManager.h"
 #include "net/RequestURLS.h"
 #include "net/SyncManager.h"
 #include "platform/ui/Image.h"

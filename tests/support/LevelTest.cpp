@@ -1,8 +1,8 @@
 #include "support/LevelTest.h"
 
 #include "board/model/PlayFieldCodes.h"
-#include "level/LevelProgressManager.h"
-#include "level/ScoreManager.h"
+#include "level/progress/LevelProgressManager.h"
+#include "level/progress/ScoreManager.h"
 #include "pieces/obstacles/ElementToClear.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "board/TokenFactory.h"
 #include "board/model/PlayFieldCodes.h"
 #include "level/LevelConfig.h"
-#include "level/LevelData.h"
+#include "level/data/LevelData.h"
 #include "pieces/obstacles/DropDownTarget.h"
 #include "platform/core/Random.h"
 

@@ -4,10 +4,10 @@
 #include "level/AssetManager.h"
 #include "level/ILevelState.h"
 #include "level/LevelConfig.h"
-#include "level/LevelProgressManager.h"
-#include "level/ScoreManager.h"
 #include "level/boosters/BoostersManager.h"
 #include "level/hud/TaskPanel.h"
+#include "level/progress/LevelProgressManager.h"
+#include "level/progress/ScoreManager.h"
 #include "level/views/HudFrame.h"
 #include "level/views/HudViews.h"
 #include "level/views/ScoreGauge.h"
@@ -84,7 +84,8 @@ void LevelHud::update() {
 }
 
 void LevelHud::hideTaskBars(bool value) {
-    for (SceneObject* bar : {frame->scorePanel.get(), frame->goalPanel.get(), &_progressBar->object(), frame->settingsFrame.get()})
+    for (SceneObject* bar :
+         {frame->scorePanel.get(), frame->goalPanel.get(), &_progressBar->object(), frame->settingsFrame.get()})
         bar->setActive(!value);
 }
 
@@ -103,7 +104,8 @@ void LevelHud::setUpGoals() {
         break;
     case LevelTypes::ORDER:
         taskPanel->Init(*levelData, TaskType::Order, *playField);
-        levelProgressManager->onOrderItemRemoved.add(this, [this](const OrderItem& item) { taskPanel->updateTaskItem(item.itemType(), item.quantity()); });
+        levelProgressManager->onOrderItemRemoved.add(
+            this, [this](const OrderItem& item) { taskPanel->updateTaskItem(item.itemType(), item.quantity()); });
         break;
     case LevelTypes::SCORE_TIME:
     case LevelTypes::SCORE_MOVES:
@@ -133,7 +135,8 @@ Vec3 LevelHud::getDropDownTargetPos(int itemType) const {
 
 void LevelHud::onScoreHandler(int score, const CombinationData* combination) {
     addAnimScore = (score - _animateScore) / SCORE_COUNT_FRAMES + 1;
-    if (levelData->type == LevelTypes::BREAK && combination && combination->type == CombinationTypes::CLEAR_SINGLE_REMOVED)
+    if (levelData->type == LevelTypes::BREAK && combination &&
+        combination->type == CombinationTypes::CLEAR_SINGLE_REMOVED)
         taskPanel->updateTaskItem(0, --_clearTargetsLeftToRemove, combination->delay);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/LevelData.h"
+#include "level/data/LevelData.h"
 #include "net/ServerError.h"
 #include "platform/scene/SceneObject.h"
 

@@ -1,7 +1,7 @@
 #include "level/hud/TaskItem.h"
 
 #include "board/PlayField.h"
-#include "level/OrderItemTypes.h"
+#include "level/data/OrderItemTypes.h"
 #include "pieces/tokens/AnimationTriggerType.h"
 #include "pieces/tokens/SolidToken.h"
 #include "platform/motion/Animator.h"
@@ -14,7 +14,9 @@ TokenList piecesOfOrder(const PlayField& board, int kind) {
     const OrderItemTypes::Pattern pattern = OrderItemTypes::getOrderItemDataBytype(kind).back();
     TokenList pieces;
     for (SolidToken* piece : board.GetAllSolidTokens()) {
-        const auto serves = [piece](const OrderItemData& wanted) { return wanted.check(piece->tokenType(), piece->color()); };
+        const auto serves = [piece](const OrderItemData& wanted) {
+            return wanted.check(piece->tokenType(), piece->color());
+        };
         if (std::any_of(pattern.begin(), pattern.end(), serves))
             pieces.push_back(piece);
     }
@@ -45,8 +47,9 @@ void TaskItem::UpdateNeededCount(int value) {
 void TaskItem::HighlightTargets() {
     playField->StopShowHint();
     const TokenList targets = taskType == TaskType::ClearElements ? playField->GetTokensToClear()
-                              : taskType == TaskType::DropDown ? playField->GetTokensByType(TokenTypes::DROP_DOWN_TARGET)
-                                                               : piecesOfOrder(*playField, itemId);
+                              : taskType == TaskType::DropDown
+                                  ? playField->GetTokensByType(TokenTypes::DROP_DOWN_TARGET)
+                                  : piecesOfOrder(*playField, itemId);
     for (BasicToken* target : targets)
         target->Illuminate();
 }

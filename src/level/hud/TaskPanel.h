@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/LevelData.h"
+#include "level/data/LevelData.h"
 #include "level/hud/TaskItem.h"
 
 /// The row of a level's goals.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/LevelDataShort.h"
+#include "level/data/LevelDataShort.h"
 #include "net/IResponsibleManager.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "shell/menus/LevelGoalMenu.h"
 
-#include "level/LevelData.h"
+#include "level/data/LevelData.h"
 #include "platform/scene/Input.h"
 #include "platform/ui/Text.h"
 #include "services/analytics/StatisticEventsTypes.h"

@@ -1,9 +1,9 @@
 #include "shell/menus/LevelLoseMenu.h"
 
-#include "level/GameResult.h"
 #include "level/LevelConfig.h"
-#include "level/LevelMenuParams.h"
 #include "level/boosters/BoostersManager.h"
+#include "level/progress/GameResult.h"
+#include "level/progress/LevelMenuParams.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "shell/menus/LevelWinMenu.h"
 
-#include "level/LevelMenuParams.h"
+#include "level/progress/LevelMenuParams.h"
 #include "meta/comics/ComicsTypes.h"
 #include "meta/comics/characters/GirlController.h"
 #include "meta/comics/views/CharacterViews.h"

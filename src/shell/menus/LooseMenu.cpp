@@ -1,6 +1,6 @@
 #include "shell/menus/LooseMenu.h"
 
-#include "level/LevelMenuParams.h"
+#include "level/progress/LevelMenuParams.h"
 #include "services/sound/SoundManager.h"
 #include "shell/Managers.h"
 #include "shell/navigation/GameSceneManager.h"

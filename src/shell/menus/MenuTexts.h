@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/LevelObjective.h"
+#include "level/progress/LevelObjective.h"
 
 #include <string>
 

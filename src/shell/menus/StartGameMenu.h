@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/LevelDataShort.h"
+#include "level/data/LevelDataShort.h"
 #include "platform/render/Sprite.h"
 #include "shell/menus/StandartMenu.h"
 

@@ -1,7 +1,7 @@
 #include "shell/navigation/UIManager.h"
 
 #include "level/LevelManager.h"
-#include "level/LevelProgressManager.h"
+#include "level/progress/LevelProgressManager.h"
 #include "meta/offers/OfferManager.h"
 #include "meta/progress/GameProgressManager.h"
 #include "meta/progress/UserDataManager.h"

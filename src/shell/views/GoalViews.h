@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/LevelObjective.h"
+#include "level/progress/LevelObjective.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/RectTransform.h"
 

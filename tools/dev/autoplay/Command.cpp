@@ -2,7 +2,7 @@
 
 #include "builtin/ServerContent.h"
 #include "dev/autoplay/Play.h"
-#include "level/LevelData.h"
+#include "level/data/LevelData.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dev/autoplay/Forecast.h"
-#include "level/OrderItemTypes.h"
+#include "level/data/OrderItemTypes.h"
 
 class LevelState;
 

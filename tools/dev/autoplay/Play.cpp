@@ -2,9 +2,9 @@
 
 #include "board/PlayField.h"
 #include "dev/autoplay/Referee.h"
-#include "level/LevelProgressManager.h"
 #include "level/LevelState.h"
-#include "level/ScoreManager.h"
+#include "level/progress/LevelProgressManager.h"
+#include "level/progress/ScoreManager.h"
 #include "services/util/Utils.h"
 #include "shell/Managers.h"
 #include "shell/menus/LevelLoseMenu.h"
@@ -22,8 +22,8 @@ constexpr int MAX_MOVES = 1000;
 class Play {
 public:
     Play(LevelSession& session, Policy policy, std::uint64_t seed)
-        : _session(session), _progress(*session.level().progressManager), _referee(session), _player(policy, seed),
-          _result{.lid = session.lid(), .seed = seed} {}
+        : _session(session), _progress(*session.level().progressManager), _referee(session),
+          _player(policy, seed), _result{.lid = session.lid(), .seed = seed} {}
 
     PlayResult run() {
         const long firstFrame = Time::frameCount();
@@ -75,7 +75,8 @@ private:
         const int movesBefore = _progress.realTurnCount;
         _session.swipe(swap->from, swap->to);
         if (awaitBoard() && _progress.realTurnCount == movesBefore)
-            _referee.report(fmt::format("the swap of {},{} with {},{} was not counted", swap->from.x, swap->from.y, swap->to.x, swap->to.y));
+            _referee.report(fmt::format("the swap of {},{} with {},{} was not counted", swap->from.x, swap->from.y,
+                                        swap->to.x, swap->to.y));
     }
 
     void noteOutcome(long frames) {

@@ -1,7 +1,7 @@
 #include "board/model/PlayFieldCodes.h"
 #include "builtin/ServerContent.h"
 #include "dev/lint/LevelPlan.h"
-#include "level/OrderItemTypes.h"
+#include "level/data/OrderItemTypes.h"
 #include "net/Register.h"
 #include "services/util/Utils.h"
 

@@ -2,7 +2,7 @@
 
 #include "board/model/TileData.h"
 #include "dev/lint/Lint.h"
-#include "level/LevelData.h"
+#include "level/data/LevelData.h"
 
 namespace Lint {
 

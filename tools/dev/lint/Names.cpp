@@ -2,8 +2,8 @@
 
 #include "dev/lint/Lint.h"
 #include "level/LevelConfig.h"
-#include "level/OrderItemTypes.h"
 #include "level/boosters/BoostersInfo.h"
+#include "level/data/OrderItemTypes.h"
 #include "meta/comics/ComicsData.h"
 #include "meta/map/MapManager.h"
 #include "services/economy/PackagesInfo.h"

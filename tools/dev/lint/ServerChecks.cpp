@@ -1,7 +1,7 @@
 #include "dev/lint/Lint.h"
-#include "level/GameResult.h"
 #include "level/boosters/BoostersInfo.h"
 #include "level/boosters/BoostersManager.h"
+#include "level/progress/GameResult.h"
 #include "services/economy/PackageTypes.h"
 
 #include <regex>

@@ -1,6 +1,6 @@
 #include "net/offline/managers/EpisodeDataManager.h"
 
-#include "level/GameResult.h"
+#include "level/progress/GameResult.h"
 #include "net/RequestURLS.h"
 
 namespace Match3Core::Virtual::Server::DataManagers::Episode {
@@ -18,7 +18,8 @@ DataCollector EpisodeDataManager::processRequest(const std::string& requestType,
     if (requestType == RequestURLS::CLIENT_INIT) {
         return reportEpisodesUpTo(Fields::integer(requestParams, "e"));
     }
-    if (requestType == RequestURLS::END_GAME && Fields::integer(requestParams, "result") == GameResult::LEVEL_COMPLETE) {
+    if (requestType == RequestURLS::END_GAME &&
+        Fields::integer(requestParams, "result") == GameResult::LEVEL_COMPLETE) {
         return startCountdownAfter(Fields::integer(requestParams, "lid"));
     }
     if (requestType == RequestURLS::PROGRESS) {
@@ -32,7 +33,9 @@ DataCollector EpisodeDataManager::getSyncData() {
     checkUnlockTimers();
     Json episodes = Json::array();
     for (const EpisodeData& episode : records) {
-        episodes.push_back({{"id", episode.id}, {"unlocked", episode.unlocked}, {"unlockTimeout", episode.unlockDateTime.remainingClamped()}});
+        episodes.push_back({{"id", episode.id},
+                            {"unlocked", episode.unlocked},
+                            {"unlockTimeout", episode.unlockDateTime.remainingClamped()}});
     }
     return prepareRequestResult(std::move(episodes));
 }

@@ -1,6 +1,6 @@
 #include "net/offline/managers/ProgressDataManager.h"
 
-#include "level/GameResult.h"
+#include "level/progress/GameResult.h"
 #include "net/RequestURLS.h"
 #include "platform/core/Log.h"
 
@@ -8,7 +8,8 @@ namespace Match3Core::Virtual::Server::DataManagers::Progress {
 namespace {
 
 bool isWin(const std::string& requestType, const Json& requestParams) {
-    return requestType == RequestURLS::END_GAME && Fields::integer(requestParams, "result") == GameResult::LEVEL_COMPLETE;
+    return requestType == RequestURLS::END_GAME &&
+           Fields::integer(requestParams, "result") == GameResult::LEVEL_COMPLETE;
 }
 
 } // namespace
@@ -21,8 +22,11 @@ ProgressData ProgressData::fromObject(const Json& obj) {
     return entry;
 }
 
-ProgressDataManager::ProgressDataManager(const Levels::LevelsDataShortManager& levels, Tutorial::TutorialDataManager& tutorials, Boosters::BoostersDataManager& boosters)
-    : DataManager(DataType::PROGRESS_DATA), _levelProgress(levels), _tutorialManager(tutorials), _boosterDataManager(boosters) {}
+ProgressDataManager::ProgressDataManager(const Levels::LevelsDataShortManager& levels,
+                                         Tutorial::TutorialDataManager& tutorials,
+                                         Boosters::BoostersDataManager& boosters)
+    : DataManager(DataType::PROGRESS_DATA), _levelProgress(levels), _tutorialManager(tutorials),
+      _boosterDataManager(boosters) {}
 
 void ProgressDataManager::checkRequest(const std::string& requestType, const Json& requestParams) const {
     if (isWin(requestType, requestParams)) {
@@ -76,7 +80,8 @@ DataCollector ProgressDataManager::getSyncData() {
         }
         // The level that was opened last goes up only once it has a result.
         if (&entry != &_progress.back() || entry.score != 0) {
-            levels.push_back({{"lid", entry.lid}, {"score", entry.score}, {"unlocked", entry.unlocked}, {"stars", entry.stars}});
+            levels.push_back(
+                {{"lid", entry.lid}, {"score", entry.score}, {"unlocked", entry.unlocked}, {"stars", entry.stars}});
         }
     }
     return prepareRequestResult({{"availableLevel", availableLevel}, {"levels", levels}});

@@ -1,7 +1,7 @@
 #include "net/offline/managers/PurchasesDataManager.h"
 
-#include "level/GameResult.h"
-#include "level/LevelTypes.h"
+#include "level/data/LevelTypes.h"
+#include "level/progress/GameResult.h"
 #include "net/RequestURLS.h"
 
 namespace Match3Core::Virtual::Server::DataManagers::Purchase {
@@ -11,8 +11,11 @@ constexpr int OFFERS_IN_A_ROW = 3;
 
 } // namespace
 
-PurchasesDataManager::PurchasesDataManager(Boosters::BoostersDataManager& boosters, User::UserDataManager& user, const Levels::LevelsDataShortManager& levels, Episode::EpisodeDataManager& episodes)
-    : ListDataManager(DataType::PURCHASES_DATA), _boostersDataManager(boosters), _userDataManager(user), _levelDataManager(levels), _episodeDataManager(episodes) {}
+PurchasesDataManager::PurchasesDataManager(Boosters::BoostersDataManager& boosters, User::UserDataManager& user,
+                                           const Levels::LevelsDataShortManager& levels,
+                                           Episode::EpisodeDataManager& episodes)
+    : ListDataManager(DataType::PURCHASES_DATA), _boostersDataManager(boosters), _userDataManager(user),
+      _levelDataManager(levels), _episodeDataManager(episodes) {}
 
 void PurchasesDataManager::checkRequest(const std::string& requestType, const Json& requestParams) const {
     if (requestType == RequestURLS::BUY) {
@@ -69,7 +72,8 @@ int PurchasesDataManager::lossCode(const Json& requestParams) const {
         }
         return level->type == LevelTypes::SCORE_TIME ? GameResult::OUT_OF_TIME : GameResult::OUT_OF_MOVES;
     }
-    const bool canPlayOn = result == GameResult::OUT_OF_TIME || result == GameResult::OUT_OF_MOVES || result == GameResult::BOMB_EXPLOSED;
+    const bool canPlayOn =
+        result == GameResult::OUT_OF_TIME || result == GameResult::OUT_OF_MOVES || result == GameResult::BOMB_EXPLOSED;
     return canPlayOn ? result : -1;
 }
 

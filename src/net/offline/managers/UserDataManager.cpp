@@ -1,6 +1,6 @@
 #include "net/offline/managers/UserDataManager.h"
 
-#include "level/GameResult.h"
+#include "level/progress/GameResult.h"
 #include "net/RequestURLS.h"
 #include "services/ads/AdManager.h"
 #include "shell/Managers.h"

@@ -1,4 +1,4 @@
-#include "level/OrderItem.h"
+#include "level/data/OrderItem.h"
 
 #include "pieces/tokens/BasicToken.h"
 

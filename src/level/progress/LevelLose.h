@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/LevelMenuParams.h"
+#include "level/progress/LevelMenuParams.h"
 #include "net/ServerError.h"
 
 class LevelLoseMenu;

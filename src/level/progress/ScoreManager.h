@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/matching/CombinationData.h"
-#include "level/IScoreManager.h"
+#include "level/progress/IScoreManager.h"
 #include "platform/core/Event.h"
 
 /// The score of one level. Each multiplied combination of a turn is worth one time more than the one before.

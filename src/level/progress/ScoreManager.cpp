@@ -1,4 +1,4 @@
-#include "level/ScoreManager.h"
+#include "level/progress/ScoreManager.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "board/model/Point.h"
-#include "level/GameResult.h"
-#include "level/LevelData.h"
+#include "level/data/LevelData.h"
+#include "level/progress/GameResult.h"
 #include "net/ServerError.h"
 #include "platform/core/Event.h"
 

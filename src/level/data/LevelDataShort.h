@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/LevelTypes.h"
+#include "level/data/LevelTypes.h"
 #include "platform/core/Json.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "level/OrderItemTypes.h"
+#include "level/data/OrderItemTypes.h"
 
 #include "board/model/TokenTypes.h"
 #include "board/model/TokensColors.h"

@@ -1,10 +1,10 @@
-#include "level/LevelProgressManager.h"
+#include "level/progress/LevelProgressManager.h"
 
 #include "board/PlayField.h"
 #include "level/LevelConfig.h"
 #include "level/LevelState.h"
-#include "level/ScoreManager.h"
 #include "level/hud/LevelHud.h"
+#include "level/progress/ScoreManager.h"
 #include "pieces/merges/TokenMergeResult.h"
 #include "pieces/obstacles/DropDownTarget.h"
 #include "platform/core/Random.h"
@@ -16,13 +16,16 @@ namespace {
 
 bool countsForOrders(int combinationType) {
     using namespace CombinationTypes;
-    constexpr std::array COUNTED = {SINGLE, TRIPLE, QUAD, QUINT, HEX, SEPT, FOILED_SECONDARY, LOLLYPOP, REMOVED_BY_MERGE, REMOVED_BY_FOILED};
+    constexpr std::array COUNTED = {
+        SINGLE, TRIPLE, QUAD, QUINT, HEX, SEPT, FOILED_SECONDARY, LOLLYPOP, REMOVED_BY_MERGE, REMOVED_BY_FOILED};
     return std::find(COUNTED.begin(), COUNTED.end(), combinationType) != COUNTED.end();
 }
 
 /// A matched foiled candy stays for its second blast, and is collected only then.
 bool mayServe(const OrderItem& item, int combinationType) {
-    return item.quantity() > 0 && (item.itemType() != OrderItemTypes::FOILED || combinationType == CombinationTypes::FOILED_SECONDARY || combinationType == CombinationTypes::REMOVED_BY_MERGE);
+    return item.quantity() > 0 &&
+           (item.itemType() != OrderItemTypes::FOILED || combinationType == CombinationTypes::FOILED_SECONDARY ||
+            combinationType == CombinationTypes::REMOVED_BY_MERGE);
 }
 
 bool onlyLostItsCover(const BasicToken& token) {
@@ -101,8 +104,11 @@ void LevelProgressManager::placeIngredients(std::vector<Point> candidates) {
         while (toPlace[kind] == 0)
             kind = (kind + 1) % kinds;
         --toPlace[kind];
-        const TokenParams param{.viewType = kind, .animateAppear = false, .animateAppearDelay = LevelConfig::animationDuration * Random::range(3.f, 8.f)};
-        playField->AddToken(TokenTypes::DROP_DOWN_TARGET, cell->x, cell->y, TokensColors::NONE, false, false, param)->visible = false;
+        const TokenParams param{.viewType = kind,
+                                .animateAppear = false,
+                                .animateAppearDelay = LevelConfig::animationDuration * Random::range(3.f, 8.f)};
+        playField->AddToken(TokenTypes::DROP_DOWN_TARGET, cell->x, cell->y, TokensColors::NONE, false, false, param)
+            ->visible = false;
     }
 }
 
@@ -130,7 +136,8 @@ void LevelProgressManager::scoreHandlerDropDownTargets(int /*score*/, const Comb
     const int kind = kindOf(ingredient);
     playSound(SoundType::INGREDIENT_EXIT);
     dropTargetsAnimated.insert(kind);
-    ingredient.InitOrderAnimation(levelHud->getDropDownTargetPos(kind), {this, [this, kind] { dropDownTargetAnimationComplete(kind); }});
+    ingredient.InitOrderAnimation(levelHud->getDropDownTargetPos(kind),
+                                  {this, [this, kind] { dropDownTargetAnimationComplete(kind); }});
     ingredient.StartOrderAnimation();
 }
 
@@ -171,7 +178,8 @@ void LevelProgressManager::collect(BasicToken& token, OrderItem& item) {
     --itemsToOrderCount;
     const CombinationData bonus({.tokens = {&token}, .type = CombinationTypes::ORDER_ITEM});
     scoreManager.addScore(item.bonusScore(), &bonus);
-    token.InitOrderAnimation(levelHud->getDropDownTargetPos(item.itemType()), {this, &LevelProgressManager::orderItemAnimationComplete}, &item);
+    token.InitOrderAnimation(levelHud->getDropDownTargetPos(item.itemType()),
+                             {this, &LevelProgressManager::orderItemAnimationComplete}, &item);
 }
 
 void LevelProgressManager::orderItemAnimationComplete(BasicToken* token, OrderItem* item) {

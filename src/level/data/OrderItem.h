@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/model/TokenList.h"
-#include "level/OrderItemTypes.h"
+#include "level/data/OrderItemTypes.h"
 
 /// One goal of an order level: so many items of one kind.
 class OrderItem {

@@ -1,13 +1,13 @@
-#include "level/LevelProgressManager.h"
+#include "level/progress/LevelProgressManager.h"
 
 #include "board/PlayField.h"
 #include "level/LevelConfig.h"
-#include "level/LevelLose.h"
-#include "level/LevelMenuParams.h"
 #include "level/LevelState.h"
-#include "level/ScoreManager.h"
 #include "level/boosters/BoostersManager.h"
 #include "level/hud/LevelHud.h"
+#include "level/progress/LevelLose.h"
+#include "level/progress/LevelMenuParams.h"
+#include "level/progress/ScoreManager.h"
 #include "level/tutorial/TutorialManager.h"
 #include "net/ErrorManager.h"
 #include "net/NetworkManager.h"
@@ -147,7 +147,9 @@ void LevelProgressManager::sendEndAnalytics(const char* outcome, const char* rec
 }
 
 void LevelProgressManager::SendGameEndRequest() {
-    manager<NetworkManager>().GetRequest(RequestURLS::END_GAME, gameEndRequestParams, {this, &LevelProgressManager::gameOverRequestCompleteHandler}, false, Register::useVirtualServer);
+    manager<NetworkManager>().GetRequest(RequestURLS::END_GAME, gameEndRequestParams,
+                                         {this, &LevelProgressManager::gameOverRequestCompleteHandler}, false,
+                                         Register::useVirtualServer);
     SendGameEndStatistics(gameEndRequestParams);
 }
 
@@ -186,7 +188,8 @@ Json LevelProgressManager::remainingElements() const {
 void LevelProgressManager::gameOverRequestCompleteHandler(const Json& /*responce*/, const ServerErrors& errors) {
     if (!errors.empty()) {
         // The level is over, so a player who gives up on the report has nowhere to go but the map.
-        ErrorManager::ShowError(errors.front(), {this, &LevelProgressManager::SendGameEndRequest}, {this, &LevelProgressManager::ShowLoadingMenu});
+        ErrorManager::ShowError(errors.front(), {this, &LevelProgressManager::SendGameEndRequest},
+                                {this, &LevelProgressManager::ShowLoadingMenu});
         return;
     }
     Log::debug("LevelProgressManager.gameOverRequestCompleteHandler() gameOverReason:{}", gameOverReason);
@@ -203,7 +206,8 @@ void LevelProgressManager::gameOverRequestCompleteHandler(const Json& /*responce
 void LevelProgressManager::showLevelCompleteMenu() {
     playSound(SoundType::LEVEL_WIN);
     const LevelCompleteMenuParams params(levelData->lid, stars(), scoreManager.score());
-    manager<MenuManager>().AddMenu(MenuType::LEVEL_COMPLETED_MENU, ShowPriority::Low, params, {}, {this, [this] { ShowAdMenu(ShowPointType::LEVEL_WIN); }});
+    manager<MenuManager>().AddMenu(MenuType::LEVEL_COMPLETED_MENU, ShowPriority::Low, params, {},
+                                   {this, [this] { ShowAdMenu(ShowPointType::LEVEL_WIN); }});
 }
 
 void LevelProgressManager::ShowAdMenu(const std::string& showPointType) {

@@ -2,9 +2,9 @@
 
 #include "board/spawning/TokenSpawnParams.h"
 #include "board/tiles/MovingTileData.h"
-#include "level/LevelTypes.h"
-#include "level/OrderItem.h"
 #include "level/boosters/BoosterPackage.h"
+#include "level/data/LevelTypes.h"
+#include "level/data/OrderItem.h"
 #include "platform/core/Json.h"
 
 #include <map>

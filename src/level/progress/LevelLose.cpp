@@ -1,6 +1,6 @@
-#include "level/LevelLose.h"
+#include "level/progress/LevelLose.h"
 
-#include "level/GameResult.h"
+#include "level/progress/GameResult.h"
 #include "net/NetworkManager.h"
 #include "net/Register.h"
 #include "net/RequestURLS.h"
@@ -18,7 +18,9 @@ void LevelLose::show() {
         showMenu();
         return;
     }
-    manager<NetworkManager>().GetRequest(RequestURLS::LEVEL_LOSE, requestParams(), {weak(this), &LevelLose::levelLoseRequestCompleteHandler}, false, Register::useVirtualServer);
+    manager<NetworkManager>().GetRequest(RequestURLS::LEVEL_LOSE, requestParams(),
+                                         {weak(this), &LevelLose::levelLoseRequestCompleteHandler}, false,
+                                         Register::useVirtualServer);
 }
 
 Json LevelLose::requestParams() const {
@@ -28,7 +30,9 @@ Json LevelLose::requestParams() const {
 void LevelLose::levelLoseRequestCompleteHandler(const Json& responce, const ServerErrors& errors) {
     const Json& offered = member(responce, "purchases");
     if (errors.empty() && !offered.empty()) {
-        Utils::TryRead("the play-on pack", [&] { endGamePackage = PurchasablePackage::fromObject(offered.is_array() ? offered.front() : offered); });
+        Utils::TryRead("the play-on pack", [&] {
+            endGamePackage = PurchasablePackage::fromObject(offered.is_array() ? offered.front() : offered);
+        });
     }
     if (endGamePackage) {
         showMenu();
@@ -43,7 +47,8 @@ void LevelLose::showMenu() {
     params.levelObjectives = loss.objectives();
     params.endGamePackage = endGamePackage;
     params.loseReason = loss.gameOverReason;
-    levelLoseMenu = dynamic_cast<LevelLoseMenu*>(manager<MenuManager>().AddMenu(MenuType::LEVEL_LOSE_MENU, ShowPriority::Low, params, {}, {weak(this), &LevelLose::menuClosed}));
+    levelLoseMenu = dynamic_cast<LevelLoseMenu*>(manager<MenuManager>().AddMenu(
+        MenuType::LEVEL_LOSE_MENU, ShowPriority::Low, params, {}, {weak(this), &LevelLose::menuClosed}));
     levelLoseMenu->onButtonTouched.add(weak(this), &LevelLose::levelLoseButtonTouchedHandler);
 }
 
@@ -90,7 +95,9 @@ void LevelLose::menuClosed() {
 void LevelLose::sendEndGameRequest() {
     Json parameters = requestParams();
     parameters["almost"] = almost;
-    manager<NetworkManager>().GetRequest(RequestURLS::END_GAME, parameters, {weak(this), &LevelLose::endGameResponceReceivedHandler}, false, Register::useVirtualServer);
+    manager<NetworkManager>().GetRequest(RequestURLS::END_GAME, parameters,
+                                         {weak(this), &LevelLose::endGameResponceReceivedHandler}, false,
+                                         Register::useVirtualServer);
     onEndRequested();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "level/IScoreManager.h"
-#include "level/LevelData.h"
-#include "level/LevelObjective.h"
+#include "level/data/LevelData.h"
+#include "level/progress/IScoreManager.h"
+#include "level/progress/LevelObjective.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "shell/menus/MenuParams.h"

@@ -1,4 +1,4 @@
-#include "level/LevelDataShort.h"
+#include "level/data/LevelDataShort.h"
 
 #include "services/util/Utils.h"
 

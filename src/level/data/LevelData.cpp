@@ -1,4 +1,4 @@
-#include "level/LevelData.h"
+#include "level/data/LevelData.h"
 
 #include "board/model/PlayFieldCodesBitwiseProcessor.h"
 #include "board/model/TokenTypes.h"

@@ -1,4 +1,4 @@
-#include "level/LevelMenuParams.h"
+#include "level/progress/LevelMenuParams.h"
 
 std::vector<LevelObjective> LooseMenuParams::objectives() const {
     const int needed = levelData->scoreNeeded[0];
