@@ -17,8 +17,8 @@
 #include "services/sound/SoundManager.h"
 #include "shell/EventManager.h"
 #include "shell/Managers.h"
-#include "shell/menus/LevelGoalMenu.h"
 #include "shell/menus/MenuManager.h"
+#include "shell/menus/level/LevelGoalMenu.h"
 #include "shell/navigation/SceneLoadController.h"
 #include "shell/screen/AspectRatioUtil.h"
 
@@ -84,7 +84,8 @@ std::vector<std::vector<MovingTileData>> groupIntoBlocks(std::vector<MovingTileD
     }
     std::erase_if(tiles, isMain);
     for (const MovingTileData& tile : tiles) {
-        const auto block = std::find_if(blocks.begin(), blocks.end(), [&](const auto& each) { return each.front().id == tile.parentId; });
+        const auto block = std::find_if(blocks.begin(), blocks.end(),
+                                        [&](const auto& each) { return each.front().id == tile.parentId; });
         if (block != blocks.end())
             block->push_back(tile);
         else
@@ -136,7 +137,8 @@ void PlayField::Init(ILevelState& state) {
 void PlayField::decodeCells(const MovingTileGroups& blocks) {
     for (int y = 0; y < BOARD_SIZE; ++y) {
         for (int x = 0; x < BOARD_SIZE; ++x) {
-            _tileDataMatrix[y][x] = PlayFieldCodesBitwiseProcessor::GetCellDataFromCode(_levelData->playField[y][x], x, y);
+            _tileDataMatrix[y][x] =
+                PlayFieldCodesBitwiseProcessor::GetCellDataFromCode(_levelData->playField[y][x], x, y);
             _tileDataMatrix[y][x].moving = false;
         }
     }
@@ -169,7 +171,8 @@ void PlayField::CheckCamSize(bool animated) {
             bottom = std::max(bottom, y);
         }
     }
-    AspectRatioUtil::SetupGameScreen(usesOuterColumn ? BOARD_SIZE : BOARD_SIZE - 2, bottom - top + 1, top == 0, animated);
+    AspectRatioUtil::SetupGameScreen(usesOuterColumn ? BOARD_SIZE : BOARD_SIZE - 2, bottom - top + 1, top == 0,
+                                     animated);
 }
 
 void PlayField::LoadAssets() {
@@ -263,7 +266,8 @@ void PlayField::placeCell(const TileData& cell) {
 
     if (cell.spawnPlace == PlayFieldCodes::DROP_DOWN_EXIT || cell.spawnPlace == PlayFieldCodes::DROP_DOWN_EXIT2) {
         _dropDownExitsMatrix[cell.tileY][cell.tileX] = true;
-        _ingredientsExitArray.emplace_back(makeIngredientsExit(*tokensContainer, BasicToken::cellPosition(cell.cell())));
+        _ingredientsExitArray.emplace_back(
+            makeIngredientsExit(*tokensContainer, BasicToken::cellPosition(cell.cell())));
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "platform/core/Log.h"
 #include "shell/Managers.h"
-#include "shell/menus/ErrorMenu.h"
 #include "shell/menus/IMenuManager.h"
 #include "shell/menus/MenuType.h"
+#include "shell/menus/dialogs/ErrorMenu.h"
 
 namespace Match3Core::Network {
 namespace {

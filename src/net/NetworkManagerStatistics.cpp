@@ -1,6 +1,6 @@
 #include "net/NetworkManager.h"
 #include "net/offline/VirtualDataManager.h"
-#include "net/offline/managers/StatisticsDataManager.h"
+#include "net/offline/account/StatisticsDataManager.h"
 
 namespace Match3Core::Network {
 

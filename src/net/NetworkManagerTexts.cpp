@@ -4,9 +4,9 @@
 #include "platform/io/SettingsStore.h"
 #include "services/lang/LangManager.h"
 #include "shell/Managers.h"
-#include "shell/menus/ErrorMenu.h"
 #include "shell/menus/IMenuManager.h"
 #include "shell/menus/MenuType.h"
+#include "shell/menus/dialogs/ErrorMenu.h"
 
 namespace Match3Core::Network {
 namespace {
@@ -33,14 +33,17 @@ bool install(const Json& strings) {
 
 void NetworkManager::LoadLocalizationFile(const std::string& lang, OnComplete complete) {
     localizationFileName = "lang_" + lang;
-    const std::string url = fmt::format("{}{}lang/{}.json?v={}", staticUrl, staticUrl.ends_with('/') ? "" : "/", lang, nextVersionCode());
-    serverRequester->LoadStatic(url, {this, [this, complete](const HttpResponse& www) { LocalizationFileLoadingResult(www, complete); }});
+    const std::string url =
+        fmt::format("{}{}lang/{}.json?v={}", staticUrl, staticUrl.ends_with('/') ? "" : "/", lang, nextVersionCode());
+    serverRequester->LoadStatic(
+        url, {this, [this, complete](const HttpResponse& www) { LocalizationFileLoadingResult(www, complete); }});
 }
 
 void NetworkManager::LocalizationFileLoadingResult(const HttpResponse& www, const OnComplete& complete) {
     const bool downloaded = www.error.empty();
     if (!downloaded && !SaveManager::HasSavedData(localizationFileName)) {
-        manager<IMenuManager>().AddMenu(MenuType::ERROR_MENU, ShowPriority::High, ErrorMenuParams("Ошибка загрузки файла локализации!!!", {}, 0));
+        manager<IMenuManager>().AddMenu(MenuType::ERROR_MENU, ShowPriority::High,
+                                        ErrorMenuParams("Ошибка загрузки файла локализации!!!", {}, 0));
         return;
     }
     const Json file = downloaded ? parseJson(www.body).value_or(Json()) : Json();

@@ -7,8 +7,8 @@
 #include "services/lang/LangManager.h"
 #include "services/util/Utils.h"
 #include "shell/Managers.h"
-#include "shell/menus/ErrorMenu.h"
 #include "shell/menus/IMenuManager.h"
+#include "shell/menus/dialogs/ErrorMenu.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ using testing::ElementsAre;
 
 /// Notes which menus are opened, and stands in for the alert.
 struct Menus final : Object, IMenuManager, IMenu {
-    IMenu* AddMenu(std::string_view menuId, ShowPriority, const MenuParams& parameters, OnComplete, OnComplete, bool) override {
+    IMenu* AddMenu(std::string_view menuId, ShowPriority, const MenuParams& parameters, OnComplete, OnComplete,
+                   bool) override {
         const auto* error = dynamic_cast<const ErrorMenuParams*>(&parameters);
         events.emplace_back(error ? error->errorText : std::string(menuId));
         return this;
@@ -37,7 +38,9 @@ struct Menus final : Object, IMenuManager, IMenu {
 
 /// Reads integers from its keys.
 struct Listener final : Object, IResponsibleManager {
-    UpdateKeys updateKeys() override { return {{"boosters", {this, &Listener::take}}, {"activatedBoosters", {this, &Listener::take}}}; }
+    UpdateKeys updateKeys() override {
+        return {{"boosters", {this, &Listener::take}}, {"activatedBoosters", {this, &Listener::take}}};
+    }
     void take(const Json& value) { taken.push_back(Utils::Int(value)); }
 
     std::vector<int> taken;
@@ -62,7 +65,8 @@ protected:
 TEST_F(RequestClient, ValuesAreEscapedAndRepeatedKeysKeepTheirForm) {
     EXPECT_EQ(urlOf("a", {}), "a");
     EXPECT_EQ(urlOf("a", {{"none", nullptr}, {"empty", ""}, {"uid", "1&uid=2 #"}}), "a?empty=&uid=1%26uid%3D2%20%23");
-    EXPECT_EQ(urlOf("a", {{"ids[]", "12&ids[]=40"}, {"apply", "A&apply=B&c"}}), "a?ids[]=12&ids[]=40&apply=A&apply=B%26c");
+    EXPECT_EQ(urlOf("a", {{"ids[]", "12&ids[]=40"}, {"apply", "A&apply=B&c"}}),
+              "a?ids[]=12&ids[]=40&apply=A&apply=B%26c");
     network->config()[NetworkConfig::sessionId] = "x/y";
     EXPECT_EQ(urlOf(CLIENT_INIT, {}), "app/initial?s=0&e=150&sessionId=x%2Fy");
     EXPECT_EQ(urlOf(CLIENT_INIT, {{"sessionId", "z"}}), "app/initial?sessionId=z&s=0&e=150");
@@ -77,7 +81,9 @@ TEST_F(RequestClient, OnlyAReplyWithoutErrorsIsDispatched) {
         {R"({"activatedBoosters": 2, "other": 0, "boosters": 1})", {}, {1, 2}},
         {R"({"boosters": "unreadable", "activatedBoosters": 2})", {}, {2}},
         {R"({"boosters": 1, "errors": []})", {}, {}},
-        {R"({"boosters": 1, "errors": [{"code": "13"}, {"code": "SYNC_STATUS"}, {"code": "OTHER"}, {}]})", {13, 42, 0, 0}, {}},
+        {R"({"boosters": 1, "errors": [{"code": "13"}, {"code": "SYNC_STATUS"}, {"code": "OTHER"}, {}]})",
+         {13, 42, 0, 0},
+         {}},
         {R"({"boosters": 1, "errors": [{"code": 1}, 2]})", {0}, {}},
     };
     for (const auto& each : cases) {
@@ -143,7 +149,10 @@ TEST_F(RequestClient, NoLogOrDebugTextShowsASecret) {
     const Text& debugText = SceneObject::create("debugText").add<Text>("", TextStyle());
     const Log::Capture log;
     network->config()[NetworkConfig::sessionId] = "SECRET";
-    answerWith("/login", {.body = R"({"authData": {"sessionId": "SECRET"}, "list": [{"token": "SECRET"}], "next": "/a?token=SECRET&b=1"})"});
+    answerWith(
+        "/login",
+        {.body =
+             R"({"authData": {"sessionId": "SECRET"}, "list": [{"token": "SECRET"}], "next": "/a?token=SECRET&b=1"})"});
     answerWith("/page", {.body = "<html>sessionId SECRET</html>"});
     get("login");
     get("page");

@@ -1,6 +1,6 @@
 #include "net/PlayerTest.h"
 #include "net/SyncManager.h"
-#include "net/offline/data/StatisticsData.h"
+#include "net/offline/account/StatisticsData.h"
 #include "services/lang/LangManager.h"
 
 namespace {
@@ -77,8 +77,10 @@ TEST_F(Upload, TheLastLevelIsLeftOutOnlyWhileItHasNoResult) {
     for (const auto& entry : body.items()) {
         keys.push_back(entry.key());
     }
-    EXPECT_THAT(keys, testing::ElementsAre("tutorials", "mapEpisodes", "boosters", "userData", "quests", "progress", "sessionId"));
-    EXPECT_EQ(body["progress"], R"({"availableLevel": 1, "levels": [{"lid": 0, "score": 3000, "unlocked": true, "stars": 2}]})"_j);
+    EXPECT_THAT(keys, testing::ElementsAre("tutorials", "mapEpisodes", "boosters", "userData", "quests", "progress",
+                                           "sessionId"));
+    EXPECT_EQ(body["progress"],
+              R"({"availableLevel": 1, "levels": [{"lid": 0, "score": 3000, "unlocked": true, "stars": 2}]})"_j);
 
     network->UpdateVirtualServerData(R"({"progress": {"1": {"score": 1000, "stars": 1, "unlocked": true}}})"_j);
     EXPECT_EQ(uploaded()["progress"]["levels"].size(), 2u);
@@ -92,7 +94,8 @@ TEST_F(Upload, StatisticsStayQueuedUntilTheServerHasThem) {
     send();
     EXPECT_TRUE(requests.empty());
 
-    network->CollectStatisticsEvent(StatisticsData("first").AddStatisticsParam("t", "other").AddStatisticsParam("odd", 1));
+    network->CollectStatisticsEvent(
+        StatisticsData("first").AddStatisticsParam("t", "other").AddStatisticsParam("odd", 1));
     answerWith(APP_STAT_OFFLINE, {.body = "<html>Welcome to our hotel</html>"});
     send();
     scripted.clear();

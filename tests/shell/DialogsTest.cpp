@@ -5,7 +5,7 @@
 #include "services/economy/CurrencyManager.h"
 #include "services/sound/SoundManager.h"
 #include "shell/SettingsButtonManager.h"
-#include "shell/menus/RateUsMenu.h"
+#include "shell/menus/dialogs/RateUsMenu.h"
 #include "shell/navigation/SceneLoadController.h"
 
 namespace {

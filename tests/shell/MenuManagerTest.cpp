@@ -2,7 +2,7 @@
 #include "level/boosters/BoostersManager.h"
 #include "platform/ui/Image.h"
 #include "shell/EventManager.h"
-#include "shell/menus/AlertMenu.h"
+#include "shell/menus/dialogs/AlertMenu.h"
 #include "support/EngineTest.h"
 
 namespace {

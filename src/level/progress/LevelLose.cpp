@@ -8,9 +8,9 @@
 #include "services/economy/PurchaseProcessor.h"
 #include "services/util/Utils.h"
 #include "shell/Managers.h"
-#include "shell/menus/LevelLoseMenu.h"
 #include "shell/menus/MenuManager.h"
 #include "shell/menus/MenuType.h"
+#include "shell/menus/level/LevelLoseMenu.h"
 
 void LevelLose::show() {
     // Nothing that is for sale revives a board without moves.

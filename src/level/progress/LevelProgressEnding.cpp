@@ -21,9 +21,9 @@
 #include "services/review/ReviewManager.h"
 #include "services/sound/SoundManager.h"
 #include "shell/Managers.h"
-#include "shell/menus/LevelCompletedMenu.h"
 #include "shell/menus/MenuManager.h"
 #include "shell/menus/MenuType.h"
+#include "shell/menus/level/LevelCompletedMenu.h"
 #include "shell/navigation/GameSceneManager.h"
 #include "shell/navigation/SceneLoadController.h"
 

@@ -1,7 +1,7 @@
 #include "services/analytics/StatisticManager.h"
 
 #include "net/NetworkManager.h"
-#include "net/offline/data/StatisticsData.h"
+#include "net/offline/account/StatisticsData.h"
 #include "platform/io/SettingsStore.h"
 #include "platform/sdk/Kits.h"
 #include "shell/Managers.h"

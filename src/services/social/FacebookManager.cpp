@@ -12,12 +12,12 @@
 #include "platform/sdk/Kits.h"
 #include "services/analytics/StatisticManager.h"
 #include "services/lang/LangManager.h"
-#include "services/util/RecordReading.h"
 #include "services/util/GameSettings.h"
+#include "services/util/RecordReading.h"
 #include "shell/Managers.h"
-#include "shell/menus/AlertMenu.h"
 #include "shell/menus/MenuManager.h"
 #include "shell/menus/MenuType.h"
+#include "shell/menus/dialogs/AlertMenu.h"
 
 namespace {
 
@@ -88,7 +88,8 @@ void FacebookManager::Init(OnComplete complete) {
         OnInitComplete();
         kit().activateApp();
     } else {
-        kit().init({this, &FacebookManager::OnInitComplete}, {this, [](bool gameShown) { Time::setPaused(!gameShown); }});
+        kit().init({this, &FacebookManager::OnInitComplete},
+                   {this, [](bool gameShown) { Time::setPaused(!gameShown); }});
     }
 }
 

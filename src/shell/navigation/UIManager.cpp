@@ -12,9 +12,9 @@
 #include "shell/EventManager.h"
 #include "shell/Managers.h"
 #include "shell/menus/MenuManager.h"
-#include "shell/menus/NoLivesMenu.h"
-#include "shell/menus/RateUsMenu.h"
-#include "shell/menus/StartGameMenu.h"
+#include "shell/menus/dialogs/NoLivesMenu.h"
+#include "shell/menus/dialogs/RateUsMenu.h"
+#include "shell/menus/level/StartGameMenu.h"
 #include "shell/navigation/GameSceneManager.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "level/progress/ScoreManager.h"
 #include "services/util/Utils.h"
 #include "shell/Managers.h"
-#include "shell/menus/LevelLoseMenu.h"
 #include "shell/menus/MenuManager.h"
+#include "shell/menus/level/LevelLoseMenu.h"
 #include "shell/navigation/UIManager.h"
 
 namespace Autoplay {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "net/offline/ListDataManager.h"
+#include "net/offline/player/EpisodeData.h"
+
+namespace Match3Core::Virtual::Server::DataManagers::Episode {
+
+/// The episodes of the map. Winning the level before one starts its countdown; a level pack opens it at once.
+class EpisodeDataManager final : public ListDataManager<EpisodeData> {
+public:
+    EpisodeDataManager() : ListDataManager(DataType::EPISODES_DATA) {}
+
+    void checkRequest(const std::string& requestType, const Json& requestParams) const override;
+    DataCollector processRequest(const std::string& requestType, const Json& requestParams) override;
+    DataCollector getSyncData() override;
+
+    /// Each "levelPack" item opens the first episode that is locked.
+    DataCollector buyLevelsPackage(const Json& items);
+
+private:
+    void refresh(EpisodeData& stored, EpisodeData /*fresh*/, const Json& object) override { stored.updateData(object); }
+    void checkUnlockTimers();
+    DataCollector reportEpisodesUpTo(int lastLevel);
+    DataCollector startCountdownAfter(int lid);
+};
+
+} // namespace Match3Core::Virtual::Server::DataManagers::Episode

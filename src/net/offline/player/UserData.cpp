@@ -1,0 +1,129 @@
+#include "net/offline/player/UserData.h"
+
+#include "net/Register.h"
+#include "platform/io/SettingsStore.h"
+#include <charconv>
+
+namespace Match3Core::Virtual::Server::DataManagers::User {
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::milliseconds;
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+
+constexpr milliseconds LIFE_TIME = std::chrono::minutes(Register::lifeTimeOutMinutes);
+/// The time to the next life that stands for "lives are full".
+constexpr milliseconds FULL_LIVES = -100s;
+/// A life that is nearer than this counts as reached.
+constexpr milliseconds TOLERANCE = 1s;
+constexpr Ticks RATE_US_INTERVAL = 72h;
+
+Ticks ticksNow() {
+    constexpr std::chrono::sys_days firstDay = std::chrono::year(1) / 1 / 1;
+    return wallClock().now() - firstDay;
+}
+
+std::int64_t readTicks(const std::string& text) {
+    std::int64_t ticks = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), ticks).ec != std::errc()) {
+        throw FormatError("\"lastEnter\" is not an integer");
+    }
+    return ticks;
+}
+
+Deadline readLifeTimeout(const Json& obj) {
+    return Deadline::after(milliseconds(Fields::integer(obj, "lifeTimeout")));
+}
+
+} // namespace
+
+UserData UserData::fromObject(const Json& obj) {
+    UserData user;
+    user.balance = Fields::gold(obj, "balance", 0);
+    user.used_balance = Fields::gold(obj, "_used_balance", 0);
+    user.sid = Fields::integer(obj, "sid", 0);
+    user.life = Fields::integer(obj, "life", 0);
+    const auto savedTime = Deadline::saved(obj, "lifeTimeOutData");
+    user.nextLife = savedTime ? *savedTime : readLifeTimeout(obj);
+    user.id = Fields::text(obj, "id", "");
+    user.lastName = Fields::text(obj, "lastName", "");
+    user.firstName = Fields::text(obj, "firstName", "");
+    user.photo = Fields::text(obj, "photo", "");
+    user.sessionId = Fields::text(obj, "sessionId", "");
+    user.gender = Fields::text(obj, "gender", "");
+    user.tester = Fields::flag(obj, "tester", false);
+    user.isNew = Fields::flag(obj, "isNew", false);
+    user.lastEnter = readTicks(Fields::text(obj, "lastEnter", "0"));
+    return user;
+}
+
+void UserData::Update(const Json& data) {
+    const auto has = [&data](const char* key) { return !member(data, key).is_null(); };
+    UserData next = *this;
+    next.balance = Fields::gold(data, "balance", balance);
+    // The server's balance settles the difference; without one the difference still has to be uploaded.
+    next.used_balance = Fields::gold(data, "_used_balance", has("balance") ? 0 : used_balance);
+    if (has("life")) {
+        next.life = Fields::integer(data, "life");
+    }
+    if (has("lifeTimeout")) {
+        next.nextLife = readLifeTimeout(data);
+    }
+    *this = std::move(next);
+}
+
+Json UserData::getObjectData() const {
+    return {
+        {"balance", balance},
+        {"_used_balance", used_balance},
+        {"sid", sid},
+        {"life", life},
+        {"lifeTimeout", nextLife.remainingClamped()},
+        {"lifeTimeOutData", nextLife.toText()},
+        {"id", id},
+        {"lastName", lastName},
+        {"firstName", firstName},
+        {"photo", photo},
+        {"sessionId", sessionId},
+        {"gender", gender},
+        {"tester", tester},
+        {"isNew", isNew},
+        {"lastEnter", lastEnter},
+    };
+}
+
+void UserData::CheckUserLifes() {
+    const milliseconds overdue = -nextLife.remaining();
+    if (life != MAX_LIVES) {
+        if (overdue <= -TOLERANCE) {
+            return;
+        }
+        life = static_cast<int>(std::min<std::int64_t>(life + (1 + overdue / LIFE_TIME), MAX_LIVES));
+    }
+    nextLife = Deadline::after(life == MAX_LIVES ? FULL_LIVES : LIFE_TIME - overdue % LIFE_TIME);
+}
+
+void UserData::takeLife() {
+    if (life == MAX_LIVES) {
+        nextLife = Deadline::after(LIFE_TIME);
+    }
+    life = std::max(life - 1, 0);
+}
+
+void UserData::addLives(int count) {
+    life = std::min(life + count, MAX_LIVES);
+}
+
+void UserData::addGold(int amount) {
+    balance += amount;
+    used_balance -= amount;
+}
+
+void UserData::renewRateUsStamp() {
+    if (Ticks(lastEnter) <= ticksNow() - RATE_US_INTERVAL) {
+        lastEnter = ticksNow().count();
+        settingsStore().setInt("CanShowRateUsMenu", 1);
+    }
+}
+
+} // namespace Match3Core::Virtual::Server::DataManagers::User

@@ -1,0 +1,107 @@
+#include "net/offline/player/UserDataManager.h"
+
+#include "level/progress/GameResult.h"
+#include "net/RequestURLS.h"
+#include "services/ads/AdManager.h"
+#include "shell/Managers.h"
+
+namespace Match3Core::Virtual::Server::DataManagers::User {
+namespace {
+
+int advertGold() {
+    // What the rewarded-advert window shows when the server has named no reward.
+    constexpr int DEFAULT_GOLD = 10;
+    const auto* adverts = findManager<AdManager>();
+    if (!adverts || adverts->Reward().empty()) {
+        return DEFAULT_GOLD;
+    }
+    int gold = 0;
+    for (const ValuableItem& item : adverts->Reward()) {
+        gold += item.type == ValuableItemTypes::GOLD ? item.count : 0;
+    }
+    return gold;
+}
+
+} // namespace
+
+void UserDataManager::checkRequest(const std::string& requestType, const Json& requestParams) const {
+    if (!userData && requestType != RequestURLS::CLIENT_INIT) {
+        throw FormatError("there is no user data yet");
+    }
+    if (requestType == RequestURLS::END_GAME) {
+        Fields::integer(requestParams, "result");
+    }
+}
+
+DataCollector UserDataManager::processRequest(const std::string& requestType, const Json& requestParams) {
+    if (!userData) {
+        return {};
+    }
+    userData->CheckUserLifes();
+
+    if (requestType == RequestURLS::CLIENT_INIT) {
+        DataCollector answer = prepareRequestResult(getSavingData());
+        userData->isNew = false;
+        return answer;
+    }
+    if (requestType == RequestURLS::START_GAME) {
+        userData->takeLife();
+        return {};
+    }
+    if (requestType == RequestURLS::END_GAME) {
+        if (Fields::integer(requestParams, "result") == GameResult::LEVEL_COMPLETE) {
+            userData->addLives(1);
+        }
+    } else if (requestType == RequestURLS::REWARD_VIDEO_AD) {
+        userData->addGold(advertGold());
+    } else if (requestType != RequestURLS::GET_USER_DATA) {
+        return {};
+    }
+    return prepareRequestResult(getSavingData());
+}
+
+DataCollector UserDataManager::getSyncData() {
+    if (!userData) {
+        return {};
+    }
+    return prepareRequestResult({{"lifesCount", userData->life},
+                                 {"lifeTimeout", userData->nextLife.remainingClamped()},
+                                 {"balance", -userData->used_balance}});
+}
+
+void UserDataManager::confirmSync(const Json& sent) {
+    userData->used_balance += Fields::integer(sent, "balance");
+}
+
+bool UserDataManager::UpdateData(const Json& data) {
+    return Utils::TryRead(type, [&] {
+        if (userData) {
+            userData->Update(data);
+        } else {
+            userData = UserData::fromObject(data);
+        }
+    });
+}
+
+Json UserDataManager::getSavingData() {
+    userData->renewRateUsStamp();
+    return userData->getObjectData();
+}
+
+DataCollector UserDataManager::applyPurchase(const Json& items, float finalPrice, int freeCount) {
+    userData->addGold(-math::roundToInt(finalPrice));
+    if (const int gold = Fields::countOf(items, ValuableItemTypes::GOLD)) {
+        userData->addGold(gold + std::max(freeCount, 0));
+    }
+    if (const int lives = Fields::countOf(items, ValuableItemTypes::LIFE)) {
+        userData->addLives(lives);
+    }
+    return prepareRequestResult(getSavingData());
+}
+
+DataCollector UserDataManager::questComplete(int goldReward) {
+    userData->addGold(goldReward);
+    return prepareRequestResult({{"balance", userData->balance}});
+}
+
+} // namespace Match3Core::Virtual::Server::DataManagers::User

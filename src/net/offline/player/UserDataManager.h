@@ -1,0 +1,30 @@
+#pragma once
+
+#include "net/offline/player/UserData.h"
+
+namespace Match3Core::Virtual::Server::DataManagers::User {
+
+/// The one place where gold changes hands and where lives are taken, given back and restored. It checks neither the
+/// balance nor the lives: the client does that before it asks.
+class UserDataManager final : public DataManager {
+public:
+    UserDataManager() : DataManager(DataType::USER_DATA) {}
+
+    void checkRequest(const std::string& requestType, const Json& requestParams) const override;
+    DataCollector processRequest(const std::string& requestType, const Json& requestParams) override;
+    DataCollector getSyncData() override;
+    void confirmSync(const Json& sent) override;
+    bool UpdateData(const Json& data) override;
+    Json getSavingData() override;
+    void clearData() override { userData.reset(); }
+    bool hasData() const override { return userData.has_value(); }
+
+    /// Charges a pack, and grants its lives and its gold, the latter with `freeCount` on top.
+    DataCollector applyPurchase(const Json& items, float finalPrice, int freeCount);
+    DataCollector questComplete(int goldReward);
+
+private:
+    std::optional<UserData> userData;
+};
+
+} // namespace Match3Core::Virtual::Server::DataManagers::User

@@ -1,0 +1,83 @@
+#include "shell/menus/dialogs/RewardedAdMenu.h"
+
+#include "net/NetworkManager.h"
+#include "net/Register.h"
+#include "net/RequestURLS.h"
+#include "platform/ui/Text.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/ButtonADSLogic.h"
+#include "services/lang/LangManager.h"
+#include "services/sound/SoundManager.h"
+#include "services/store/RewardContainer.h"
+#include "shell/Managers.h"
+#include "shell/screen/WindowFit.h"
+
+namespace {
+
+constexpr int DEFAULT_REWARD = 10;
+
+} // namespace
+
+void RewardedAdMenu::Init(const MenuParams& param, OnComplete onShow, OnComplete onComplete) {
+    _finalPos = param.as<RewardedAdMenuParams>().pos;
+    StandartMenu::Init(param, std::move(onShow), std::move(onComplete));
+    _availableGetReward = false;
+
+    auto& ads = manager<AdManager>();
+    ads.onAdShowComplete.reattach(this, &RewardedAdMenu::OnAdShowCompleteHandler);
+    ads.onCompleteRewardExpirience.reattach(this, &RewardedAdMenu::OnCompleteRewardExpirienceHandler);
+    _reward = ads.Reward().empty() ? DEFAULT_REWARD : ads.Reward().front().count;
+
+    rewardContainer->onAnimationComplete.reattach(this, &RewardedAdMenu::OnRewardAnimationComplete);
+    rewardContainer->SetRewardCount(_reward);
+    descriptionText->text = localized("rewardeAdMenuDescription");
+    WindowFit::enlargeOnWideScreen(object());
+}
+
+void RewardedAdMenu::ShowComplete() {
+    ButtonADSLogic::IncrementADSForToday();
+    StandartMenu::ShowComplete();
+}
+
+void RewardedAdMenu::ShowRewardedAd() {
+    SoundManager::instance().StopMusic();
+    _availableGetReward = manager<AdManager>().showPointReached(ShowPointType::BUTTON_CLICK);
+    if (_availableGetReward) {
+        setInteractable(false);
+    } else {
+        SoundManager::instance().PlayMusic();
+    }
+}
+
+void RewardedAdMenu::OnCompleteRewardExpirienceHandler() {
+    _availableGetReward = true;
+}
+
+void RewardedAdMenu::OnAdShowCompleteHandler() {
+    setInteractable(true);
+    SoundManager::instance().PlayMusic();
+    if (std::exchange(_availableGetReward, false)) {
+        rewardContainer->StopAnimation();
+        manager<NetworkManager>().GetRequest(RequestURLS::REWARD_VIDEO_AD, Json::object(),
+                                             {this, &RewardedAdMenu::OnRewardGranted}, false,
+                                             Register::useVirtualServer);
+    }
+}
+
+void RewardedAdMenu::OnRewardGranted(const Json& reply, const ServerErrors& errors) {
+    if (errors.empty() && reply.contains("userData")) {
+        rewardContainer->StartRewardAnimation(_finalPos, _reward);
+    }
+}
+
+void RewardedAdMenu::OnRewardAnimationComplete() {
+    rewardContainer->StopAnimation();
+}
+
+void RewardedAdMenu::CloseComplete() {
+    auto& ads = manager<AdManager>();
+    ads.onAdShowComplete.removeAll(this);
+    ads.onCompleteRewardExpirience.removeAll(this);
+    rewardContainer->StopAnimation();
+    StandartMenu::CloseComplete();
+}
