@@ -25,8 +25,8 @@ void addFairy(SceneObject& box) {
     SceneObject& place = addBox(box, "Fairy", at(88, -124, 0, 0).from(Anchor::Left));
     place.setScale(0.53f);
     SceneObject& rig = addBox(place, "Rig", at(0, 0, 0, 0));
-    for (const char* part : {"fairyWingL", "fairyWingR", "fairyArmL", "fairyArmR", "fairyBody", "fairyFaceHappy"})
-        addImage(rig, part, part, at(0, 0, 400, 500).withPivot({0.5f, 0.04f}));
+    for (const Sprite part : {"fairyWingL", "fairyWingR", "fairyArmL", "fairyArmR", "fairyBody", "fairyFaceHappy"})
+        addImage(rig, part.name(), part, at(0, 0, 400, 500).withPivot({0.5f, 0.04f}));
     tweenAnchoredPosition(rig, {0, 18}, 1.1f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo);
 }
 

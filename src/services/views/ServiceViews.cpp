@@ -9,9 +9,9 @@ namespace {
 /// The heroine from the knees up, in a box that is out of sight when it is 135 below the screen's edge.
 SceneObject& addGirl(SceneObject& strip) {
     SceneObject& girl = addBox(strip, "Girl", at(-275, -135, 200, 270).from(Anchor::Bottom));
-    for (const char* part : {"girlHair", "girlArmL", "girlArmR", "girlDress1", "girlHead", "girlEyeFrontL",
-                             "girlEyeFrontR", "girlMouthOpen", "girlHat1"}) {
-        addImage(girl, part, part, at(0, -55, 288, 360));
+    for (const Sprite part : {"girlHair", "girlArmL", "girlArmR", "girlDress1", "girlHead", "girlEyeFrontL",
+                              "girlEyeFrontR", "girlMouthOpen", "girlHat1"}) {
+        addImage(girl, part.name(), part, at(0, -55, 288, 360));
     }
     return girl;
 }

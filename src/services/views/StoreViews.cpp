@@ -58,8 +58,9 @@ SceneObject& addBuyButton(ScrollItem& cell) {
 }
 
 /// On the card's top edge.
-SceneObject& addTag(SceneObject& cell, std::string name, Sprite sprite, std::string caption, float x) {
-    SceneObject& tag = addImage(cell, std::move(name), sprite, at(x, -10, 140, 36).from(Anchor::TopLeft)).object();
+SceneObject& addTag(SceneObject& cell, std::string name, Sprite sprite, std::string caption, Vec2 middle) {
+    SceneObject& tag =
+        addImage(cell, std::move(name), sprite, at(middle.x, middle.y, 140, 36).from(Anchor::TopLeft)).object();
     Kit::addLabel(tag, "Caption", std::move(caption), Kit::outlined(20), at(0, 2, 124, 28));
     return tag;
 }
@@ -79,8 +80,8 @@ ScrollItem& makeBoosterCell(SceneObject& parent) {
     cell.finalPrice = addText(addBuyButton(cell), "Price", "", Kit::outlined(40), at(0, 0, 92, 56));
     cell.saleImg = addSaleBurst(card);
     cell.saleText = addText(*cell.saleImg, "Text", "", Kit::outlined(22), at(0, 2, 70, 60));
-    cell.popularImg = addTag(card, "Popular", "tag", "%packPopular%", 100);
-    cell.bestValueImg = addTag(card, "BestValue", "tagGreen", "%packBestValue%", 256);
+    cell.popularImg = addTag(card, "Popular", "tag", "%packPopular%", {100, -10});
+    cell.bestValueImg = addTag(card, "BestValue", "tagGreen", "%packBestValue%", {256, -10});
     return cell;
 }
 
@@ -88,14 +89,16 @@ ScrollItem& makeGoldCell(SceneObject& parent) {
     Assembly assembly;
     auto& cell = addCell<GoldStoreScrollItem>(parent);
     SceneObject& card = cell.object();
-    for (const char* pile : {"coinPile1", "coinPile2", "coinPile3", "coinPile4", "coinPile5", "coinPile6"}) {
-        cell.coinsImages.emplace_back(addImage(card, pile, pile, at(80, 4, 125, 100).from(Anchor::Left)).object());
+    for (const Sprite pile : {"coinPile1", "coinPile2", "coinPile3", "coinPile4", "coinPile5", "coinPile6"}) {
+        cell.coinsImages.emplace_back(
+            addImage(card, pile.name(), pile, at(80, 4, 125, 100).from(Anchor::Left)).object());
     }
 
     SceneObject& amount = addBox(card, "Amount", at(226, 2, 170, 90).from(Anchor::Left));
     amount.add<StackLayout>(StackLayout::Vertical, -6);
     cell.title = addText(amount, "Title", "", Kit::plain(48), at(0, 0, 170, 58));
     cell.freeCountLabel = addText(amount, "Bonus", "", Kit::plain(26).colored(Kit::CARAMEL), at(0, 0, 170, 32));
+    cell.freeCountLabel->style.outline = 1;
 
     SceneObject& priceBox = addBuyButton(cell);
     cell.finalPrice = addText(priceBox, "Price", "", Kit::outlined(40), at(0, -9, 92, 52));
@@ -105,8 +108,8 @@ ScrollItem& makeGoldCell(SceneObject& parent) {
     cell.saleImg = addSaleBurst(card);
     cell.saleImg->setScale(0.7f);
     addText(*cell.saleImg, "Text", "%", Kit::outlined(48), at(0, 2, 70, 64));
-    cell.popularImg = addTag(card, "Popular", "tag", "%packPopular%", 356);
-    cell.bestValueImg = addTag(card, "BestValue", "tagGreen", "%packBestValue%", 356);
+    cell.popularImg = addTag(card, "Popular", "tag", "%packPopular%", {330, -2});
+    cell.bestValueImg = addTag(card, "BestValue", "tagGreen", "%packBestValue%", {330, -2});
     return cell;
 }
 

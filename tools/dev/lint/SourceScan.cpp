@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
+#include <vector>
 
 namespace Lint {
 
@@ -11,7 +13,6 @@ namespace {
 
 /// A word, a number, a literal with its quotes, or one other character.
 using Token = std::string_view;
-using Tokens = std::vector<Token>;
 
 bool isWordLetter(char letter) {
     return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_';
@@ -61,7 +62,7 @@ public:
     Token operator[](int index) const { return index >= 0 && index < size() ? _tokens[index] : Token(); }
 
 private:
-    Tokens _tokens;
+    std::vector<Token> _tokens;
 };
 
 /// Where a value goes: into an argument of a function, or into a variable.
@@ -73,6 +74,8 @@ struct Slot {
 
     bool operator<(const Slot& other) const { return std::tie(name, argument) < std::tie(other.name, other.argument); }
 };
+
+constexpr Slot SPRITE_CONSTRUCTOR{"Sprite", 0};
 
 /// Walks back from a value, out of any lists in braces, to the call or the assignment that takes it.
 Slot slotOf(const File& file, int index) {
@@ -86,6 +89,9 @@ Slot slotOf(const File& file, int index) {
             depth -= token == "(" || token == "{";
         } else if (token == ",") {
             ++commas;
+        } else if (token == "{" && file[i - 1] == ":" && file[i - 3] == "Sprite") {
+            // A loop over a list.
+            return SPRITE_CONSTRUCTOR;
         } else if (token == "{") {
             commas = 0;
         } else if (token == "(") {
@@ -109,7 +115,8 @@ bool isWholeValue(const File& file, int index) {
 void addSpriteSlots(const File& file, std::set<Slot>& slots) {
     for (int i = 0; i < file.size(); ++i) {
         const int name = file[i + 1] == "&" || file[i + 1] == ">" ? i + 2 : i + 1;
-        if (file[i] != "Sprite" || !isWord(file[name]))
+        const bool isSpriteName = (file[i] == "*" || file[i] == "string") && file[name] == "sprite";
+        if ((file[i] != "Sprite" && !isSpriteName) || !isWord(file[name]))
             continue;
         const Slot parameter = slotOf(file, i);
         const bool isParameter = parameter.argument != Slot::VARIABLE && parameter.name != "for";
@@ -160,7 +167,7 @@ Sources readSources(const std::string& folder) {
 
 Names scanSources(const Sources& sources) {
     std::map<std::string, File> files;
-    std::set<Slot> spriteSlots = {{"Sprite", 0}};
+    std::set<Slot> spriteSlots = {SPRITE_CONSTRUCTOR};
     for (const auto& [path, code] : sources)
         addSpriteSlots(files.emplace(path, code).first->second, spriteSlots);
     const std::map<Token, std::string> clips = soundConstants(sources);

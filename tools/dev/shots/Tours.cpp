@@ -6,6 +6,8 @@
 #include "level/data/LevelTypes.h"
 #include "level/progress/LevelMenuParams.h"
 #include "level/tutorial/TutorialManager.h"
+#include "meta/comics/ComicsMenu.h"
+#include "meta/comics/ComicsTypes.h"
 #include "meta/quests/HiddenQuestManager.h"
 #include "net/ErrorManager.h"
 #include "net/Register.h"
@@ -233,6 +235,26 @@ void episodeEnd(Shoot& shoot) {
     shoot.take("Map-gate");
 }
 
+void boosterTutorial(Shoot& shoot) {
+    constexpr int SWEET_DUO_LEVEL = 9;
+    shoot.game.launchToMap({.level = SWEET_DUO_LEVEL - 1, .tutorialsDone = false});
+    manager<UIManager>().ShowLevelStartMenu(SWEET_DUO_LEVEL);
+    shoot.game.waitUntil("the tutorial", [] { return manager<TutorialManager>().tutorialIsShow(); });
+    shoot.take("Map-tutorial", 1.2f);
+}
+
+/// The episodes that bring in a character.
+void story(Shoot& shoot) {
+    shoot.game.launchToMap({.level = 1});
+    for (const int episode : {0, 1, 2, 3, 7}) {
+        manager<MenuManager>().AddMenu(MenuType::COMICS_MENU, ShowPriority::Low,
+                                       ComicsMenuParams(episode, ComicsType::INTRO));
+        shoot.takeMenu(MenuType::COMICS_MENU, "intro" + std::to_string(episode), 2.5f);
+        shoot.game.tap("ComicsMenu/SkipButton");
+        shoot.game.waitForNoMenu();
+    }
+}
+
 void mapSections(Shoot& shoot) {
     for (int episode = 0; episode < Register::levelsCount / LEVELS_PER_EPISODE; ++episode) {
         shoot.game.launchToMap({.level = episode * LEVELS_PER_EPISODE + 7});
@@ -244,11 +266,18 @@ void mapSections(Shoot& shoot) {
 
 const std::vector<Tour>& tours() {
     static const std::vector<Tour> all = {
-        {"first launch", firstLaunch},  {"sign-in", signIn},
-        {"map and shops", mapAndShops}, {"dialogs", dialogs},
-        {"won level", wonLevel},        {"lost level", lostLevel},
-        {"level types", levelTypes},    {"episode end", episodeEnd},
-        {"map sections", mapSections},  {"quest and advert", questAndAdvert},
+        {"first launch", firstLaunch},
+        {"sign-in", signIn},
+        {"map and shops", mapAndShops},
+        {"dialogs", dialogs},
+        {"won level", wonLevel},
+        {"lost level", lostLevel},
+        {"level types", levelTypes},
+        {"episode end", episodeEnd},
+        {"map sections", mapSections},
+        {"quest and advert", questAndAdvert},
+        {"booster tutorial", boosterTutorial},
+        {"story", story},
     };
     return all;
 }

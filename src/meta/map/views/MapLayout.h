@@ -12,7 +12,7 @@ constexpr int ISLANDS_PER_EPISODE = 3;
 constexpr float FIRST_ISLAND_Y = 5.4f;
 constexpr float ISLAND_PITCH = 8.6f;
 /// From the middle of an episode's last island to the foot of its gate, and from there to the next island.
-constexpr float GATE_RISE = 6;
+constexpr float GATE_RISE = 5.3f;
 constexpr float GATE_GAP = 9.3f;
 constexpr float EPISODE_PITCH = (ISLANDS_PER_EPISODE - 1) * ISLAND_PITCH + GATE_RISE + GATE_GAP;
 

@@ -21,7 +21,7 @@ using namespace MapLayout;
 // Places on an island are measured from the middle of its top. Its road comes in at the bottom left and leaves at the
 // top right; every second island is mirrored.
 
-const Vec2 BUTTON_PLACES[] = {{-1.2f, -1.8f}, {1.4f, -1.5f}, {0.1f, -0.1f}, {-1.66f, 1.02f}, {0.75f, 1.76f}};
+const Vec2 BUTTON_PLACES[] = {{-1.2f, -1.8f}, {1.4f, -1.5f}, {0.1f, -0.1f}, {-1.66f, 1.02f}, {1.3f, 1.85f}};
 
 struct Decoration {
     /// With the episode's number, from 1, this names the sprite.
@@ -66,7 +66,7 @@ const IslandPlan ISLAND_PLANS[ISLANDS_PER_EPISODE] = {
 
 const Vec2 STEPS_TO_NEXT_ISLAND[] = {{2.9f, 2.95f}, {3.25f, 3.8f}, {3.35f, 4.7f}, {3.15f, 5.6f}};
 /// From the foot of the gate.
-const Vec2 STEPS_TO_GATE[] = {{2.7f, -3.05f}, {2.6f, -2.2f}, {2.1f, -1.45f}, {1.3f, -0.9f}};
+const Vec2 STEPS_TO_GATE[] = {{2.7f, -2.35f}, {2.35f, -1.55f}, {1.55f, -1}};
 const Vec2 STEPS_FROM_GATE[] = {{0.45f, -0.4f}, {0, 0.35f},     {-0.55f, 1.1f}, {-2.35f, 1.7f}, {-3, 2.4f},
                                 {-3.3f, 3.3f},  {-3.45f, 4.3f}, {-3.45f, 5.3f}, {-3.25f, 6.3f}};
 
@@ -141,7 +141,7 @@ Arch addArch(SceneObject& parent, int episodeBefore) {
     addSprite(root, "mapGateCloud", SortingLayer::Default, Order::BEHIND_ISLANDS + 1, {0, -0.1f, 0});
     addSprite(root, "mapGateArch", SortingLayer::Default, Order::GATES + 1);
 
-    SceneObject& sign = addPixelBox(root, "Sign", {0, 3.75f});
+    SceneObject& sign = addPixelBox(root, "Sign", {0, 3.05f});
     addImage(sign, "Ribbon", "ribbon", at(0, 0, 520, 100));
     Text& name = addText(sign, "EpisodeName", "", Kit::outlined(38), at(0, 8, 380, 60));
     Text& title = addText(sign, "EpisodeTitle", "", Kit::outlined(34), at(0, 76, 300, 50));
