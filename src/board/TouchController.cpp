@@ -56,7 +56,9 @@ void TouchController::press(Vec3 position) {
 
 void TouchController::drag(Vec3 position) {
     const Vec3 moved = position - _startPosition;
-    if (glm::length(moved) > SWIPE_THRESHOLD)
+    if (_swipeObject != pieceInCellAt(_startPosition))
+        _swipeObject = nullptr; // it has fallen or gone while the pointer was held
+    else if (glm::length(moved) > SWIPE_THRESHOLD)
         objectMoved(*std::exchange(_swipeObject, nullptr), directionOf(moved));
 }
 
@@ -71,7 +73,11 @@ void TouchController::release(Vec3 position) {
 }
 
 BasicToken* TouchController::tokenAt(Vec3 position) const {
+    return Input::isPointerOverUi() ? nullptr : pieceInCellAt(position);
+}
+
+BasicToken* TouchController::pieceInCellAt(Vec3 position) const {
     // By cell, so that a press passes through pieces that are dying or flying across the board.
     const Point cell = _playField->globalToTile(position);
-    return Input::isPointerOverUi() ? nullptr : _playField->GetToken(cell.x, cell.y);
+    return _playField->GetToken(cell.x, cell.y);
 }

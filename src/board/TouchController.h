@@ -32,6 +32,7 @@ private:
     void drag(Vec3 position);
     void release(Vec3 position);
     BasicToken* tokenAt(Vec3 position) const;
+    BasicToken* pieceInCellAt(Vec3 position) const;
 
     PlayField* _playField = nullptr;
     bool _touchEnabled = true;

@@ -70,4 +70,14 @@ TEST_F(BoardInput, APieceThatABoosterRemovedIsNeitherSelectedNorSwapped) {
     EXPECT_EQ(pieces(), Picture{"RR._"});
 }
 
+TEST_F(BoardInput, APressDoesNotFollowItsPieceToAnotherCell) {
+    start({.board = {"###R", "RR.Y"}});
+    robot().press(session->screenPoint({3, 0}));
+    EventManager::RemoveToken({token(3, 1)});
+    finishTurn();
+    robot().release(session->screenPoint({2, 0}));
+    finishTurn();
+    EXPECT_EQ(pieces(), (Picture{"###_", "RR.R"}));
+}
+
 } // namespace

@@ -103,3 +103,9 @@ TEST_F(ObstacleTest, ShotsComeBeforeTheChocolateAndTheChocolateBeforeTheBombs) {
     EXPECT_EQ(pieces().front(), "CC");
     EXPECT_FALSE(progress().hasEnded());
 }
+
+TEST_F(ObstacleTest, ALineUncoveredByItsNeighboursGoesInTheNextCascade) {
+    start({.board = {"RRR", "GGG"}, .covers = {"", "mmm"}});
+    EXPECT_EQ(pieces(), (Picture{"___", "___"}));
+    EXPECT_TRUE(board().awaitsMove());
+}

@@ -16,7 +16,6 @@
 namespace Match3Core::Level::Tokens {
 
 namespace {
-constexpr float UNCOVER_SECONDS = 0.2f;
 constexpr float GLIDE_DELAY = 0.2f;
 constexpr float GLIDE_LERP_TIME = 0.5f;
 } // namespace
@@ -95,6 +94,8 @@ TokenRemoveResult SolidToken::takeCoverOff(float delay, bool freesClearTarget) {
     blockerType = PlayFieldCodes::NO_BLOCKER;
     _justUnblocked = true;
     invoke(&SolidToken::startUnblockAnimation, delay);
+    // No later than the report of the neighbour that set it off: the next cascade must be able to remove the piece.
+    invoke(&SolidToken::BlockedSpriteCompleteHandler, delay + LevelConfig::delayBeforeRemoveComplete);
     return {.addsScore = false, .canRemoveClearTarget = freesClearTarget};
 }
 
@@ -104,7 +105,6 @@ void SolidToken::startUnblockAnimation() {
         blockedSprite->get<Animator>()->setTrigger(AnimationTriggerType::Die);
     }
     playAnimation(AnimationTriggerType::Bounce);
-    invoke(&SolidToken::BlockedSpriteCompleteHandler, UNCOVER_SECONDS);
 }
 
 void SolidToken::BlockedSpriteCompleteHandler() {
