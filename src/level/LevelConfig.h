@@ -41,6 +41,40 @@ struct LevelConfig {
 
     static inline int userStartLevel;
 
+    // Values that the present board, effects and menus leave unused.
+    static constexpr int PLAY_FIELD_X = 0;
+    static constexpr int PLAY_FIELD_Y = 0;
+    static constexpr float TOKEN_X_SPEED = 400;
+    static constexpr float TOKEN_DROP_SPEED = 100;
+    static constexpr float DROP_ITERATION_DURATION = 1;
+    static constexpr float DROP_ITERATION_PAUSE = 0;
+    static constexpr float MAX_TOKEN_ELEVATION = 50;
+    static constexpr int RIBBON_WIDTH = 38;
+    static constexpr int HALF_RIBBON_WIDTH = RIBBON_WIDTH / 2;
+    static constexpr float RIBBON_SINE_AMPL_SPEED = -35;
+    static constexpr float RIBBON_MIN_SINE_AMPL = 10;
+    static constexpr float RIBBON_MIN_SINE_SPEED = 15;
+    static constexpr float RIBBON_SINE_ACC = -15;
+    static constexpr float RIBBON_START_SPEED = 450;
+    static constexpr float RIBBON_START_AMPL = 80;
+    static constexpr float RIBBON_START_SINE_SPEED = 650;
+    static constexpr float RIBBON_GRAVITY = 5000;
+    static constexpr float RIBBONS_SHADOW_COLOR = 1719083008.f;
+    static constexpr float FOILED_RIBBONS_COUNT = 5;
+    static constexpr float directedRibbonDuration = 2;
+    static constexpr float WHEEL_SPEED = 500;
+    static constexpr int STRIPED_MAKER_SAFE_FIELD = 90;
+    static constexpr float CAKE_BOMB_REMOVE_INTERVAL = 0.25f;
+    static constexpr float particlesSpeed = 70;
+    static constexpr float menuAnimationDuration = 0.9f;
+    static constexpr int MIN_VOICE_SOUND_INTERVAL = 1500;
+    static constexpr bool fastGame = false;
+    static constexpr bool DEBUG_CANDY_DROP = false;
+    static constexpr bool DISPLAY_PLAYFIELD_ENABLED_STATE = false;
+    static constexpr bool PLAY_PRELOAD_COMPLETE_SOUND = false;
+    static constexpr bool PLAY_CANDY_DROP_SOUND = false;
+    static constexpr bool GAME_OVER_ON_OUT_OF_MOVES_AND_BOMB_EXPLOSED = true;
+
     /// The piece types that have spawn rules, with the name that begins their keys.
     static const std::vector<std::pair<int, std::string>> spawnedTokenTypes;
     /// The built-in rules, under the keys that the configuration and the levels use.

@@ -107,7 +107,11 @@ void LevelState::subscribeToBus() {
     EventManager::ExtraMoves.add(progress, &LevelProgressManager::AddExtraMove);
     EventManager::ExtraTime.add(progress, &LevelProgressManager::AddExtraTime);
     EventManager::TurnBombExplose.add(progress, &LevelProgressManager::onTimeBombExplosed);
-    EventManager::NoAvailableMoves.add(progress, [progress] { progress->GameOver(GameResult::NO_AVAILABLE_MOVES); });
+    EventManager::NoAvailableMoves.add(this, &LevelState::OnNoAvailableMoves);
+}
+
+void LevelState::OnNoAvailableMoves() {
+    progressManager->GameOver(GameResult::NO_AVAILABLE_MOVES);
 }
 
 void LevelState::StartLevel() {

@@ -77,6 +77,7 @@ private:
     void triggerTutorials();
 
     void OnFreeSwitch(bool on);
+    void OnNoAvailableMoves();
 
     std::shared_ptr<TokenRemover> tokenRemover;
     std::unique_ptr<ColorMatcher> colorMatcher;

@@ -1,12 +1,17 @@
+#include "level/LevelConfig.h"
 #include "level/LevelPlayTest.h"
 #include "level/boosters/BoosterButton.h"
+#include "net/Register.h"
 #include "pieces/tokens/ColoredTimeBomb.h"
-
 
 namespace {
 
 class Boosters : public LevelPlayTest {
 protected:
+    static Json timed(int seconds) {
+        return {{"type", LevelTypes::SCORE_TIME}, {"moveLimit", -1}, {"timeLimit", seconds}};
+    }
+
     int bombTurns(int x, int y) const { return static_cast<ColoredTimeBomb*>(token(x, y))->explosionTurns(); }
 };
 
@@ -87,11 +92,12 @@ TEST_F(Boosters, OneWithoutAnEffectGivesTheBoardBack) {
 }
 
 TEST_F(Boosters, ThoseChosenBeforeTheLevelActOnceAfterTheOpeningDrop) {
-    startWithBoosters({.board = {"....", "....", "...."}, .jelly = {"1111", "1111"}, .keys = {{"type", LevelTypes::SCORE_TIME}, {"moveLimit", -1}, {"timeLimit", 60}}},
+    startWithBoosters({.board = {"....", "....", "...."}, .jelly = {"1111", "1111"}, .keys = timed(60)},
                       {"LADY_BUG", "FRUIT_BOMB", "FRUIT_WHEEL", "STRIPE_WRAPPED", "EXTRA_TIME"});
     EXPECT_EQ(progress().currentTime, 75);
     robot().wait(1);
-    for (const int type : {TokenTypes::BLOCKER_REMOVER, TokenTypes::COLOR_BOMB, TokenTypes::STRIPED_MAKER, TokenTypes::STRIPED_CANDY, TokenTypes::FOILED_CANDY}) {
+    for (const int type : {TokenTypes::BLOCKER_REMOVER, TokenTypes::COLOR_BOMB, TokenTypes::STRIPED_MAKER,
+                           TokenTypes::STRIPED_CANDY, TokenTypes::FOILED_CANDY}) {
         const TokenList placed = board().GetTokensByType(type);
         ASSERT_EQ(placed.size(), 1u) << type;
         EXPECT_GE(placed[0]->tileY, 2) << "a candy without jelly goes first";
@@ -102,31 +108,88 @@ TEST_F(Boosters, ThoseChosenBeforeTheLevelActOnceAfterTheOpeningDrop) {
     EXPECT_TRUE(Robot::findTappable("Booster_FREE_SWITCH"));
 }
 
-TEST_F(Boosters, OneBoughtInTheLevelIsUsedAtOnce) {
-    startWithBoosters({.board = {"G..."}}, {}, 0);
-    press("Booster_TOKEN_REMOVER");
-    waitForMenu(MenuType::PURCHASABLE_PACK_MENU);
-    robot().wait(1);
-    press("BuyButton");
-    waitForMenu("");
-    robot().wait(1);
-    tap({0, 0});
-    finishTurn();
-    EXPECT_EQ(pieces(), Picture{"_..."});
+TEST_F(Boosters, SomeChosenBeforeTheLevelKeepTheirPieceSpawning) {
+    for (const auto& [id, type] :
+         {std::pair{"LADY_BUG", TokenTypes::BLOCKER_REMOVER}, {"FRUIT_WHEEL", TokenTypes::STRIPED_MAKER}}) {
+        launchWithBoosters({.board = {"_#_#_", "_#_#_"}, .spawners = {"v.v.v"}}, {id});
+        TokenSpawnParams& rule = LevelConfig::spawnSettings.at(type);
+        rule.spawnRate = rule.lowSpawnRate = 1;
+        openLevel();
+        finishTurn();
+        EXPECT_EQ(board().GetTokensByType(type).size(), 7u) << id << ": one placed, and the six that fell in";
+    }
 }
 
-TEST_F(Boosters, TheEndOfTheLevelEndsOneThatWaits) {
+TEST_F(Boosters, TheGiftsAndTheLuckyCandyLeaveAPlayableLevel) {
+    launchWithBoosters({.board = {"_#_#_", "_#_#_"}, .spawners = {"v.v.v"}, .keys = timed(60)},
+                       {"EXTRA_TIME_GIFT", "EXTRA_MOVES_GIFT", "LUCKY_CANDY"});
+    TokenSpawnParams& rule = LevelConfig::spawnSettings.at(TokenTypes::LUCKY_CANDY);
+    rule.spawnRate = rule.lowSpawnRate = 1;
+    openLevel();
+    finishTurn();
+    EXPECT_GT(progress().currentTime, 65);
+    EXPECT_EQ(board().GetAllTokens().size(), 10u);
+    playSpareMove();
+    EXPECT_EQ(movesMade(), 1);
+}
+
+TEST_F(Boosters, OneBoughtInTheLevelIsUsedAtOnce) {
+    const struct {
+        std::string id;
+        std::function<void()> use;
+        Picture after;
+    } cases[] = {
+        {"TOKEN_REMOVER",
+         [this] {
+             tap({0, 0});
+         },
+         {"_..."}},
+        {"FREE_SWITCH",
+         [this] {
+             swipe({0, 0}, {1, 0});
+         },
+         {".G.."}},
+    };
+    for (const auto& each : cases) {
+        startWithBoosters({.board = {"G..."}}, {}, 0);
+        press("Booster_" + each.id);
+        waitForMenu(MenuType::PURCHASABLE_PACK_MENU);
+        robot().wait(1);
+        press("BuyButton");
+        waitForMenu("");
+        robot().wait(1);
+        each.use();
+        finishTurn();
+        EXPECT_EQ(pieces(), each.after);
+        EXPECT_TRUE(Robot::findTappable("SettingsButton")) << each.id;
+    }
+}
+
+TEST_F(Boosters, ACancelThatFailsLeavesTheBoosterUsable) {
+    startWithBoosters({.board = {"G..."}});
+    press("Booster_FREE_SWITCH");
+    Register::useVirtualServer = false; // the built-in server knows no such request
+    press("Booster_FREE_SWITCH");
+    press("ErrorMenu/CloseButton");
+    waitForMenu("");
+    robot().wait(1);
+    play({0, 0}, {1, 0});
+    EXPECT_EQ(pieces(), Picture{".G.."});
+}
+
+TEST_F(Boosters, TheEndOfTheLevelRefundsOneThatWaits) {
     for (const std::string id : {"TOKEN_REMOVER", "FREE_SWITCH"}) {
-        startWithBoosters({.board = {"R.RR"}, .keys = {{"type", LevelTypes::SCORE_TIME}, {"moveLimit", -1}, {"timeLimit", 3}}});
+        startWithBoosters({.board = {"R.RR"}, .keys = timed(3)});
         press("Booster_" + id);
         seeEndingThrough();
         EXPECT_FALSE(BoostersManager::boosterIsActive) << id;
+        EXPECT_EQ(owned(id), 2) << id;
         EXPECT_FALSE(takesInput()) << id;
     }
 }
 
 TEST_F(Boosters, ExtraTimeFromACandyGivesNoInputBackInMidTurn) {
-    startWithBoosters({.board = {"R.ER"}, .keys = {{"type", LevelTypes::SCORE_TIME}, {"moveLimit", -1}, {"timeLimit", 60}}});
+    startWithBoosters({.board = {"R.ER"}, .keys = timed(60)});
     swipe({0, 0}, {1, 0});
     for (; level().turnRunning(); robot().step())
         ASSERT_FALSE(takesInput());

@@ -2,6 +2,7 @@
 #include "level/LevelManager.h"
 #include "level/LevelPlayTest.h"
 #include "meta/progress/UserDataManager.h"
+#include "net/Register.h"
 #include "pieces/tokens/ColoredTimeBomb.h"
 #include "platform/scene/Scenes.h"
 
@@ -243,6 +244,22 @@ TEST_F(Endings, ARejectedDescriptionOpensTheErrorAndNoScene) {
     robot().wait(3);
     EXPECT_EQ(topMenu(), MenuType::ERROR_MENU);
     EXPECT_EQ(Scenes::activeName(), "Preloader");
+}
+
+TEST_F(Endings, AReportThatFailsCanBeRetriedOrLeftForTheMap) {
+    for (const bool retry : {true, false}) {
+        start(levelOf(LevelTypes::SCORE_MOVES, MET, PLAIN));
+        Register::useVirtualServer = false; // the built-in server knows no such request
+        play({1, 3}, {0, 3});
+        waitForMenu(MenuType::ERROR_MENU);
+        Register::useVirtualServer = true;
+        referee.reset();
+        press(retry ? "ErrorMenu/RetryButton" : "ErrorMenu/CloseButton");
+        if (retry) {
+            press("LevelCompletedMenu/NextButton");
+        }
+        EXPECT_TRUE(robot().waitUntil([] { return Scenes::activeName() == "Map"; })) << retry;
+    }
 }
 
 } // namespace

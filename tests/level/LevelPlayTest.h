@@ -15,6 +15,12 @@ class LevelPlayTest : public LevelTest {
 protected:
     /// As `start`, for a player who has `count` of every booster and has chosen those of `selected`.
     void startWithBoosters(const LevelPicture& picture, const std::vector<std::string>& selected = {}, int count = 2) {
+        launchWithBoosters(picture, selected, count);
+        openLevel();
+        finishTurn();
+    }
+
+    void launchWithBoosters(const LevelPicture& picture, const std::vector<std::string>& selected, int count = 2) {
         launch(picture);
         Json records;
         for (const auto& [type, name] : BoostersInfo::BOOSTER_NAMES) {
@@ -26,8 +32,6 @@ protected:
         manager<GameProgressManager>().userLevel = 100;
         for (const std::string& id : selected)
             manager<BoostersManager>().getBoosterPackageById(id)->selectBooster();
-        openLevel();
-        finishTurn();
     }
 
     static int owned(const std::string& booster) {

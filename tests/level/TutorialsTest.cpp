@@ -1,3 +1,4 @@
+#include "board/moves/MovesFinder.h"
 #include "builtin/ServerContent.h"
 #include "dev/GameDriver.h"
 #include "level/LevelPlayTest.h"
@@ -7,7 +8,6 @@
 #include "platform/core/Flaws.h"
 #include "platform/scene/Camera.h"
 #include "shell/navigation/UIManager.h"
-#include "board/moves/MovesFinder.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ bool isCompleted(int tutorial) {
 class Pupil {
 public:
     explicit Pupil(int lid) {
-game.launchToMap({.level = lid, .tutorialsDone = false});
+        game.launchToMap({.level = lid, .tutorialsDone = false});
         manager<UIManager>().ShowLevelStartMenu(lid + 1);
         game.waitForMenu(MenuType::START_GAME_MENU);
     }
@@ -33,7 +33,9 @@ game.launchToMap({.level = lid, .tutorialsDone = false});
         game.robot.step(2);
         if (!stepIsShown() && game.topMenu() == MenuType::START_GAME_MENU)
             game.tap("StartGameMenu/PlayButton");
-        game.waitUntil("a step or a move", [] { return stepIsShown() || hasEnded() || (level() && level()->playField->awaitsMove()); }, 120);
+        game.waitUntil(
+            "a step or a move",
+            [] { return stepIsShown() || hasEnded() || (level() && level()->playField->awaitsMove()); }, 120);
         game.robot.wait(1.5f);
     }
 
@@ -48,7 +50,9 @@ game.launchToMap({.level = lid, .tutorialsDone = false});
         if (pair.size() == 2)
             swipe(pair[0], pair[1]);
         else
-            game.robot.tap(pair.empty() ? SceneObject::find("Tutorial")->get<TutorialOverlay>()->mask->holes.at(0).center() : screenPoint(pair[0]));
+            game.robot.tap(pair.empty()
+                               ? SceneObject::find("Tutorial")->get<TutorialOverlay>()->mask->holes.at(0).center()
+                               : screenPoint(pair[0]));
     }
 
     void makeAnyMove() {
@@ -81,7 +85,9 @@ private:
         return object ? object->get<LevelState>() : nullptr;
     }
     static bool hasEnded() { return level() && level()->progressManager->hasEnded(); }
-    static Vec2 screenPoint(Point cell) { return Camera::main().worldToScreen(level()->playField->TileToGlobal(cell.x, cell.y)); }
+    static Vec2 screenPoint(Point cell) {
+        return Camera::main().worldToScreen(level()->playField->TileToGlobal(cell.x, cell.y));
+    }
     void swipe(Point from, Point to) { game.robot.drag(screenPoint(from), screenPoint(to)); }
 };
 
@@ -138,11 +144,14 @@ TEST_P(CampaignTutorial, CanBeSkippedAndLeavesTheGamePlayable) {
     EXPECT_TRUE(pupil.canPlay());
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, CampaignTutorial, testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18));
+INSTANTIATE_TEST_SUITE_P(Each, CampaignTutorial,
+                         testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18));
 
 class Tutorials : public LevelPlayTest {
 protected:
-    static Json tutorial(int id, const std::vector<Json>& steps) { return {{"tutorial", {{"id", id}, {"steps", steps}}}}; }
+    static Json tutorial(int id, const std::vector<Json>& steps) {
+        return {{"tutorial", {{"id", id}, {"steps", steps}}}};
+    }
 
     static Json swapStep(Point from, Point to) {
         const Json cells = {{{"x", from.x}, {"y", from.y}}, {{"x", to.x}, {"y", to.y}}};
@@ -203,7 +212,9 @@ TEST_F(Tutorials, AnEndingTakesAStepDownWithoutCompletingIt) {
 }
 
 TEST_F(Tutorials, ABoosterThatMustBeBoughtFirstStillGetsItsBoardStep) {
-    startWithBoosters({.board = {"G..."}, .keys = tutorial(TutorialTypes::TOKEN_REMOVER, {buttonStep, swapStep({0, 0}, {1, 0})})}, {}, 0);
+    startWithBoosters(
+        {.board = {"G..."}, .keys = tutorial(TutorialTypes::TOKEN_REMOVER, {buttonStep, swapStep({0, 0}, {1, 0})})}, {},
+        0);
     robot().wait(1);
     press("Booster_TOKEN_REMOVER");
     robot().wait(1);
@@ -224,6 +235,24 @@ TEST_F(Tutorials, ALevelsBlockCannotTakeACompletionBack) {
         tutorials.updateTutorialData({{"id", id}, {"completed", false}, {"steps", Json::array({buttonStep})}}, 5);
     EXPECT_TRUE(tutorials.checkTutorialComplete(1, 5));
     EXPECT_FALSE(tutorials.checkTutorialComplete(2, 5));
+}
+
+TEST_F(Tutorials, AStepAfterTheFreeSwitchWaitsForTheEndOfItsTurn) {
+    startWithBoosters({.board = {"G...", "R.RR"},
+                       .keys = tutorial(TutorialTypes::FREE_SWITCH,
+                                        {buttonStep, swapStep({0, 0}, {1, 0}), swapStep({0, 1}, {1, 1})})});
+    robot().wait(1);
+    press("Booster_FREE_SWITCH");
+    swipe({0, 0}, {1, 0});
+    ASSERT_TRUE(level().turnRunning());
+    for (; level().turnRunning(); robot().step()) {
+        ASSERT_FALSE(takesInput());
+    }
+    ASSERT_TRUE(robot().waitUntil(stepIsShown));
+    playSpareMove();
+    play({0, 1}, {1, 1});
+    EXPECT_EQ(movesMade(), 1);
+    EXPECT_TRUE(isCompleted(TutorialTypes::FREE_SWITCH));
 }
 
 } // namespace

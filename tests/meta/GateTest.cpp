@@ -1,8 +1,10 @@
 #include "meta/MapTest.h"
 
+#include "builtin/BuiltInServer.h"
 #include "meta/comics/ComicsShown.h"
 #include "meta/episodes/OpenEpisodeMenu.h"
 #include "meta/progress/EpisodesManager.h"
+#include "platform/core/Strings.h"
 #include "platform/sdk/LocalSocialKit.h"
 #include "services/economy/IPurchasablePackageManager.h"
 
@@ -169,6 +171,32 @@ TEST_F(GateTest, SharingLeavesTheWindowUsableUntilAPostIsMade) {
     game.tap("EpisodeCompleteMenu/ShareButton");
     game.tap("OpenEpisodeMenu/BuyButton");
     EXPECT_EQ(posts, 1);
+    expectOpening(500 - price());
+}
+
+TEST_F(GateTest, SharingSurvivesAFailedReloadAndAMissingLink) {
+    bool reloadFails = false;
+    game.useServer([&reloadFails](const HttpRequest& request) {
+        if (reloadFails && request.url.find(RequestURLS::CLIENT_INIT) != std::string::npos) {
+            return HttpResponse{.status = 0, .error = "no connection"};
+        }
+        HttpResponse response = BuiltInServer()(request);
+        response.body = Strings::replaceAll(response.body, "\"episodeBeaten\"", "\"somethingElse\"");
+        return response;
+    });
+    finishEpisode();
+    auto& social = *SceneObject::find("LocalKits")->get<LocalSocialKit>();
+    social.onShared.add(&social, [] { ADD_FAILURE() << "there is no link to post"; });
+
+    reloadFails = true;
+    game.tap("EpisodeCompleteMenu/ShareButton");
+    game.tap("SignInConfirm");
+    game.tap("ErrorMenu/RetryButton");
+    game.robot.wait(1);
+    game.tap("ErrorMenu/CloseButton");
+    game.tap("EpisodeCompleteMenu/ShareButton");
+    game.tap("EpisodeCompleteMenu/ContinueButton");
+    game.tap("OpenEpisodeMenu/BuyButton");
     expectOpening(500 - price());
 }
 

@@ -1,8 +1,12 @@
 #include "meta/MapTest.h"
 
+#include "builtin/BuiltInServer.h"
+#include "meta/comics/ComicsManager.h"
 #include "meta/comics/ComicsMenu.h"
 #include "net/SyncManager.h"
 #include "platform/core/Flaws.h"
+#include "platform/core/Strings.h"
+#include "platform/io/Resources.h"
 
 using namespace std::chrono_literals;
 
@@ -199,6 +203,38 @@ TEST_F(MapTest, ComicsSurviveAnInterruptionAndAMissingScript) {
     EXPECT_EQ(SceneObject::find("ComicsMenu")->getAllInChildren<ComicsCharacterController>().size(), 2u);
     skipComics();
     EXPECT_EQ(endings, 2);
+}
+
+TEST_F(MapTest, ABrokenTutorialCostsNoProgress) {
+    game.useServer([](const HttpRequest& request) {
+        HttpResponse response = BuiltInServer()(request);
+        response.body = Strings::replaceAll(response.body, "desriptionInd", "somethingElse");
+        return response;
+    });
+    game.launchToMap({.level = 20});
+    EXPECT_TRUE(avatarIsAt(21) && button(21).levelIsOpen);
+}
+
+TEST_F(MapTest, WithThreeCharactersOnlyTheSpeakerIsInFront) {
+    game.launchToMap({.level = 3});
+    Json script = Json::parse(Resources::text(ComicsManager::SCRIPT).value());
+    Json& comics = script["intro"][0];
+    comics["charPosition"].push_back({{"position", 0}, {"charId", 2}});
+    comics["dialogs"][2]["characterId"] = 2;
+    manager<ComicsManager>().initComicsProperties(script.dump());
+    manager<MenuManager>().AddMenu(MenuType::COMICS_MENU, ShowPriority::High, ComicsMenuParams(0, ComicsType::INTRO));
+
+    for (const Json& line : comics["dialogs"]) {
+        game.robot.wait(2.5f);
+        const auto characters = SceneObject::find("ComicsMenu")->getAllInChildren<ComicsCharacterController>();
+        ASSERT_EQ(characters.size(), 3u);
+        for (const ComicsCharacterController* each : characters) {
+            EXPECT_EQ(each->mainColor().r > 0.99f, line["characterId"] == each->id) << line << each->id;
+            EXPECT_NEAR(each->object().position().x, each->defaultPosition.x, 0.01f) << line << each->id;
+        }
+        game.tap("ComicsMenu/NextButton");
+    }
+    game.waitForNoMenu();
 }
 
 } // namespace

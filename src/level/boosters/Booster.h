@@ -20,6 +20,12 @@ public:
     virtual void useBooster();
     /// Whether its animation is on the way to giving input back.
     virtual bool isFlying() const { return false; }
+    /// Unblocks the booster buttons.
+    void init();
+
+    const std::string& boosterId() const { return id; }
+
+    bool enable = true;
 
 protected:
     /// Its button in the HUD, if it has one.

@@ -1,29 +1,23 @@
 #include "level/boosters/BoosterPackage.h"
 
 #include "level/boosters/BoostersManager.h"
-#include "services/util/Utils.h"
-
-namespace {
-
-const Json& required(const Json& record, const char* key) {
-    const Json& value = member(record, key);
-    if (value.is_null())
-        throw FormatError(fmt::format("a booster package lacks \"{}\"", key));
-    return value;
-}
-
-} // namespace
+#include "services/util/RecordReading.h"
 
 BoosterPackage::BoosterPackage(const Json& record)
-    : id(Utils::Text(required(record, "id"))), type(Utils::Text(required(record, "type"))),
-      typeOfUse(BoostersManager::determineBoosterType(type)), _count(Utils::Int(required(record, "count"))) {
+    : id(Utils::Text(requiredMember(record, "id"))), type(Utils::Text(requiredMember(record, "type"))),
+      typeOfUse(BoostersManager::determineBoosterType(type)), _count(Utils::Int(requiredMember(record, "count"))) {
     const Json& restrictions = member(record, "restrictions");
     if (restrictions.is_null())
         return;
     if (const Json* level = findMember(restrictions, "availableInLevel"))
         availabelInLevel = Utils::Int(*level);
-    exseptionLevelTypes = Utils::IntList(required(restrictions, "levelTypes"));
+    exseptionLevelTypes = Utils::IntList(requiredMember(restrictions, "levelTypes"));
 }
+
+BoosterPackage::BoosterPackage(std::string packageId, std::string boosterType, int amount, int firstLevel,
+                               std::vector<int> excludedLevelTypes)
+    : id(std::move(packageId)), type(std::move(boosterType)), typeOfUse(BoostersManager::determineBoosterType(type)),
+      availabelInLevel(firstLevel), exseptionLevelTypes(std::move(excludedLevelTypes)), _count(amount) {}
 
 void BoosterPackage::setCount(int value) {
     _count = value;

@@ -8,6 +8,8 @@ class BoosterPackage {
 public:
     /// Throws FormatError when the record is malformed.
     explicit BoosterPackage(const Json& record);
+    BoosterPackage(std::string packageId, std::string boosterType, int amount, int firstLevel = 0,
+                   std::vector<int> excludedLevelTypes = {});
 
     int count() const { return _count; }
     /// A package that runs out is no longer selected.

@@ -1,9 +1,9 @@
 #include "level/boosters/BoostersManager.h"
 
+#include "board/PlayField.h"
 #include "level/ILevelState.h"
 #include "level/boosters/InLevelBoosters.h"
 #include "level/boosters/PreLevelBoosters.h"
-#include "board/PlayField.h"
 #include "meta/progress/GameProgressManager.h"
 #include "net/ErrorManager.h"
 #include "net/NetworkManager.h"
@@ -94,7 +94,7 @@ UpdateKeys BoostersManager::updateKeys() {
             {"activatedBoosters", {this, &BoostersManager::UseActivatedBoosters}}};
 }
 
-void BoostersManager::UpdateData(const Json& data) {
+void BoostersManager::updateBoosterPackages(const Json& data) {
     Packages added;
     Packages removed;
     for (const Json& record : data) {
@@ -131,7 +131,8 @@ void BoostersManager::addBoosterPackage(const Json& records) {
 void BoostersManager::addBoosterPackage(const Packages& packages) {
     for (const Package& package : packages) {
         const Packages sameType = getBoosterPackagesByType(package->type);
-        if (std::none_of(sameType.begin(), sameType.end(), [&package](const Package& owned) { return owned->mergePackage(*package); }))
+        if (std::none_of(sameType.begin(), sameType.end(),
+                         [&package](const Package& owned) { return owned->mergePackage(*package); }))
             boosterPackageList.push_back(package);
     }
 }
@@ -158,20 +159,25 @@ BoostersManager::Packages BoostersManager::getBoosterPackagesByBoosterType(const
     return filter(boosterPackageList, [&](const BoosterPackage& package) { return package.typeOfUse == typeOfUse; });
 }
 
-BoostersManager::Packages BoostersManager::getAvailableBoosterPackageByBoosterType(const std::string& typeOfUse, int lid, const std::vector<std::string>& exseption) const {
+BoostersManager::Packages
+BoostersManager::getAvailableBoosterPackageByBoosterType(const std::string& typeOfUse, int lid,
+                                                         const std::vector<std::string>& exseption) const {
     return filter(getBoosterPackagesByBoosterType(typeOfUse), [&](const BoosterPackage& package) {
-        return isOpened(package) && (package.useOnlyOnLevels.empty() || contains(package.useOnlyOnLevels, lid)) && !contains(exseption, package.type);
+        return isOpened(package) && (package.useOnlyOnLevels.empty() || contains(package.useOnlyOnLevels, lid)) &&
+               !contains(exseption, package.type);
     });
 }
 
-BoostersManager::Packages BoostersManager::getAvailableBoosterPackagesByLevelType(const std::string& typeOfUse, int levelType) const {
+BoostersManager::Packages BoostersManager::getAvailableBoosterPackagesByLevelType(const std::string& typeOfUse,
+                                                                                  int levelType) const {
     return filter(getBoosterPackagesByBoosterType(typeOfUse), [&](const BoosterPackage& package) {
         return isOpened(package) && !contains(package.exseptionLevelTypes, levelType);
     });
 }
 
 BoostersManager::Package BoostersManager::getJustOpenedBoosterPackage(int levelId) const {
-    return first(filter(boosterPackageList, [&](const BoosterPackage& package) { return package.availabelInLevel == levelId + 1; }));
+    return first(filter(boosterPackageList,
+                        [&](const BoosterPackage& package) { return package.availabelInLevel == levelId + 1; }));
 }
 
 std::vector<std::string> BoostersManager::getSelectedBoostersIds() const {
@@ -216,7 +222,8 @@ void BoostersManager::UseBoosterRequest(const std::string& id) {
         else
             ErrorManager::ShowError(errors.front(), {this, [this, id] { UseBoosterRequest(id); }});
     };
-    manager<NetworkManager>().GetRequest(RequestURLS::USE_BOOSTER, {{"id", id}}, {this, onReply}, false, Register::useVirtualServer);
+    manager<NetworkManager>().GetRequest(RequestURLS::USE_BOOSTER, {{"id", id}}, {this, onReply}, false,
+                                         Register::useVirtualServer);
 }
 
 void BoostersManager::useActivatedBoosters(const std::vector<std::string>& ids) {
@@ -246,13 +253,22 @@ std::unique_ptr<Booster> BoostersManager::getBoosterByType(const std::string& id
     return kind != KINDS.end() && kind->second.make ? kind->second.make(id, *levelState, *playField) : nullptr;
 }
 
+void BoostersManager::setEnableBoosters(bool value) {
+    for (const auto& booster : activatedBoosters)
+        booster->enable = value;
+}
+
 void BoostersManager::endWaitingBoosters() {
-    if (boosterIsActive)
-        EventManager::BoosterCancelled();
+    if (!boosterIsActive)
+        return;
+    // The level's ending cannot wait for the answer, which only brings the new count.
+    manager<NetworkManager>().GetRequest(RequestURLS::BOOSTER_CANCEL, nullptr, {}, false, Register::useVirtualServer);
+    EventManager::BoosterCancelled();
 }
 
 bool BoostersManager::isBoosterFlying() const {
-    return std::any_of(activatedBoosters.begin(), activatedBoosters.end(), [](const auto& booster) { return booster->isFlying(); });
+    return std::any_of(activatedBoosters.begin(), activatedBoosters.end(),
+                       [](const auto& booster) { return booster->isFlying(); });
 }
 
 } // namespace Match3Core::Boosters

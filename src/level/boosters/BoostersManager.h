@@ -43,7 +43,7 @@ public:
 
     UpdateKeys updateKeys() override;
     /// Takes the new counts of a "boosters" list.
-    void UpdateData(const Json& data);
+    void UpdateData(const Json& data) { updateBoosterPackages(data); }
     /// Starts the boosters of an "activatedBoosters" value: one id, or a list of them.
     void UseActivatedBoosters(const Json& data);
 
@@ -76,12 +76,15 @@ public:
     /// Asks the server to use one booster; its reply starts the effect.
     void useBooster(const std::string& id);
     void useActivatedBoosters(const std::vector<std::string>& ids);
-    /// Ends a booster that waits for the player, without its effect.
+    /// Of the boosters started in this level.
+    void setEnableBoosters(bool value);
+    /// Ends a booster that waits for the player, without its effect, and gives it back to the player.
     void endWaitingBoosters();
     /// Whether a booster's animation is on its way, which gives input back when it ends.
     bool isBoosterFlying() const;
 
 private:
+    void updateBoosterPackages(const Json& data);
     void UseBoosterRequest(const std::string& id);
     std::unique_ptr<Booster> getBoosterByType(const std::string& id) const;
 

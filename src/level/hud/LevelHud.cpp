@@ -80,7 +80,7 @@ void LevelHud::update() {
         return;
     countScore();
     countMoves();
-    showBoosterBoardStep();
+    showPendingStep();
 }
 
 void LevelHud::hideTaskBars(bool value) {
@@ -104,8 +104,7 @@ void LevelHud::setUpGoals() {
         break;
     case LevelTypes::ORDER:
         taskPanel->Init(*levelData, TaskType::Order, *playField);
-        levelProgressManager->onOrderItemRemoved.add(
-            this, [this](const OrderItem& item) { taskPanel->updateTaskItem(item.itemType(), item.quantity()); });
+        levelProgressManager->onOrderItemRemoved.add(this, &LevelHud::orderItemRemoved);
         break;
     case LevelTypes::SCORE_TIME:
     case LevelTypes::SCORE_MOVES:
@@ -120,6 +119,10 @@ void LevelHud::showTargetScore() {
     targetLabel->text = grouped(target);
     if (!AspectRatioUtil::isPhone)
         targetLabel->text += "\n" + LangManager::instance().setWordNumber("point", target);
+}
+
+void LevelHud::orderItemRemoved(const OrderItem& item) {
+    taskPanel->updateTaskItem(item.itemType(), item.quantity());
 }
 
 void LevelHud::updateDropTargets(const std::vector<int>& targets) {

@@ -68,8 +68,18 @@ public:
     Ref<Text> balance;
 
 private:
+    /// A step of a booster's tutorial that is played on the board.
+    struct BoardStep {
+        int tutorial;
+        int index;
+        /// The type of the booster that must be waiting for the player; empty for none.
+        std::string waitingBooster;
+        OnComplete onWatched;
+    };
+
     void StartAnimation();
     void setUpGoals();
+    void orderItemRemoved(const OrderItem& item);
     void showTargetScore();
     void onScoreHandler(int score, const CombinationData* combination);
     void countScore();
@@ -84,7 +94,11 @@ private:
     void CancelBoosterComplete(const Json& reply, const ServerErrors& errors);
     void UpdateBoostersButtons();
     void OnBlockBoostersButton(bool blocked);
-    void showBoosterBoardStep();
+    void onTokenRemoverSelected();
+    void onFreeSwitchSelected();
+    void onFreeSwitchSwaped();
+    void queueBoardStep(BoardStep step);
+    void showPendingStep();
     bool inputLocked() const;
 
     std::shared_ptr<Match3Core::Level::LevelData> levelData;
@@ -103,6 +117,6 @@ private:
     std::vector<Ref<BoosterButton>> boosterButtons;
     Ref<BoosterButton> bombCoolerBtn;
     bool boosterButtonsAnimated = false;
-    /// The tutorial whose board step is due as soon as its booster waits on an open board.
-    std::optional<int> pendingTutorial;
+    /// Due as soon as the player has the board.
+    std::optional<BoardStep> pendingStep;
 };

@@ -23,21 +23,20 @@ namespace {
 struct Slot {
     const char* type;
     std::optional<int> tutorial;
-    /// Its tutorial goes on with a step on the board.
-    bool boardStep;
 };
 
 /// From left to right.
 const Slot SLOTS[] = {
-    {BoostersManager::TOKEN_REMOVER, TutorialTypes::TOKEN_REMOVER, true},
-    {BoostersManager::EXTRA_MOVES5, TutorialTypes::EXTRA_MOVE, false},
-    {BoostersManager::FREE_SWITCH, TutorialTypes::FREE_SWITCH, true},
-    {BoostersManager::CATS_PAW, std::nullopt, false},
-    {BoostersManager::BOMB_COOLER, TutorialTypes::BOMB_COOLER, false},
+    {BoostersManager::TOKEN_REMOVER, TutorialTypes::TOKEN_REMOVER},
+    {BoostersManager::EXTRA_MOVES5, TutorialTypes::EXTRA_MOVE},
+    {BoostersManager::FREE_SWITCH, TutorialTypes::FREE_SWITCH},
+    {BoostersManager::CATS_PAW, std::nullopt},
+    {BoostersManager::BOMB_COOLER, TutorialTypes::BOMB_COOLER},
 };
 
 const Slot& slotOf(const BoosterButton& button) {
-    return *std::find_if(std::begin(SLOTS), std::end(SLOTS), [&button](const Slot& slot) { return button.type == slot.type; });
+    return *std::find_if(std::begin(SLOTS), std::end(SLOTS),
+                         [&button](const Slot& slot) { return button.type == slot.type; });
 }
 
 } // namespace
@@ -45,19 +44,22 @@ const Slot& slotOf(const BoosterButton& button) {
 void LevelHud::createBoosterBtns(const std::vector<std::string>& exceptions) {
     const BoostersManager& boosters = manager<BoostersManager>();
     const auto onThisLevel = boosters.getAvailableBoosterPackageByBoosterType(BoosterTypes::INGAME, levelData->lid);
-    BoostersManager::Packages usable = boosters.getAvailableBoosterPackagesByLevelType(BoosterTypes::INGAME, levelData->type);
+    BoostersManager::Packages usable =
+        boosters.getAvailableBoosterPackagesByLevelType(BoosterTypes::INGAME, levelData->type);
     std::erase_if(usable, [&](const BoostersManager::Package& package) {
         return std::find(onThisLevel.begin(), onThisLevel.end(), package) == onThisLevel.end() ||
                std::find(exceptions.begin(), exceptions.end(), package->id) != exceptions.end();
     });
 
     for (const Slot& slot : SLOTS) {
-        const auto package = std::find_if(usable.begin(), usable.end(), [&slot](const auto& each) { return each->type == slot.type; });
+        const auto package =
+            std::find_if(usable.begin(), usable.end(), [&slot](const auto& each) { return each->type == slot.type; });
         if (package == usable.end())
             continue;
         const std::string iconName = BoostersInfo::lookUp(BoostersInfo::BOOSTER_SMALL_ICONS, slot.type);
         BoosterButton& button = makeBoosterButton(*currentBoostersContainer, BoosterButtonType::InGame);
-        button.Init(*package, *currentBoostersContainer, manager<MenuManager>().IconsHolder.GetIconOrFirst(iconName), {this, &LevelHud::BoosterButtonHandler});
+        button.Init(*package, *currentBoostersContainer, manager<MenuManager>().IconsHolder.GetIconOrFirst(iconName),
+                    {this, &LevelHud::BoosterButtonHandler});
         button.isEnabled = true;
         boosterButtons.emplace_back(button);
         if (button.type == BoostersManager::BOMB_COOLER)
@@ -69,7 +71,8 @@ void LevelHud::createBoosterBtns(const std::vector<std::string>& exceptions) {
 }
 
 BoosterButton* LevelHud::getBoosterBtnById(const std::string& id) const {
-    const auto found = std::find_if(boosterButtons.begin(), boosterButtons.end(), [&id](const BoosterButton* button) { return button->id == id; });
+    const auto found = std::find_if(boosterButtons.begin(), boosterButtons.end(),
+                                    [&id](const BoosterButton* button) { return button->id == id; });
     return found == boosterButtons.end() ? nullptr : found->get();
 }
 
@@ -100,15 +103,19 @@ void LevelHud::BoosterButtonHandler(BoosterButton& button) {
         manager<BoostersManager>().useBooster(button.id);
     } else {
         const std::string packType = BoostersInfo::lookUp(BoostersInfo::BOOSTER_PURCHASABLE_PACKAGES, button.type);
-        const BuyPurchasablePackageMenuParams params(manager<IPurchasablePackageManager>().getPurchasablesPackageByType(packType), true, levelData->lid, OriginType::LEVEL_START_POPUP);
-        manager<MenuManager>().AddMenu(MenuType::PURCHASABLE_PACK_MENU, ShowPriority::High, params, {}, {this, &LevelHud::UpdateBoostersButtons});
+        const BuyPurchasablePackageMenuParams params(
+            manager<IPurchasablePackageManager>().getPurchasablesPackageByType(packType), true, levelData->lid,
+            OriginType::LEVEL_START_POPUP);
+        manager<MenuManager>().AddMenu(MenuType::PURCHASABLE_PACK_MENU, ShowPriority::High, params, {},
+                                       {this, &LevelHud::UpdateBoostersButtons});
     }
 }
 
 void LevelHud::CancelBooster() {
     TouchController::pause = true;
     OnBlockBoostersButton(true);
-    manager<NetworkManager>().GetRequest(RequestURLS::BOOSTER_CANCEL, nullptr, {this, &LevelHud::CancelBoosterComplete}, false, Register::useVirtualServer);
+    manager<NetworkManager>().GetRequest(RequestURLS::BOOSTER_CANCEL, nullptr, {this, &LevelHud::CancelBoosterComplete},
+                                         false, Register::useVirtualServer);
 }
 
 void LevelHud::CancelBoosterComplete(const Json& /*reply*/, const ServerErrors& errors) {
@@ -118,7 +125,8 @@ void LevelHud::CancelBoosterComplete(const Json& /*reply*/, const ServerErrors& 
         return;
     }
     // No menu unblocks the level while a booster waits, so a dismissed error has to.
-    ErrorManager::ShowError(errors.front(), {this, &LevelHud::CancelBooster}, {this, [this] { playField->levelState->setInputEnabled(true); }});
+    ErrorManager::ShowError(errors.front(), {this, &LevelHud::CancelBooster},
+                            {this, [this] { playField->levelState->setInputEnabled(true); }});
 }
 
 void LevelHud::AnimateButtons() {
@@ -128,30 +136,44 @@ void LevelHud::AnimateButtons() {
         const Slot& slot = slotOf(*button);
         if (!slot.tutorial || !button->isEnabled)
             continue;
-        const auto onPressed = [this, &slot] {
-            if (slot.boardStep) {
-                pendingTutorial = slot.tutorial;
-                showBoosterBoardStep();
-            }
-        };
-        manager<TutorialManager>().showTutorial(StepType::GUI, *slot.tutorial, levelData->lid, {this, onPressed}, &button->object(), 0);
+        OnComplete onPressed;
+        if (button->type == BoostersManager::TOKEN_REMOVER)
+            onPressed = {this, &LevelHud::onTokenRemoverSelected};
+        else if (button->type == BoostersManager::FREE_SWITCH)
+            onPressed = {this, &LevelHud::onFreeSwitchSelected};
+        manager<TutorialManager>().showTutorial(StepType::GUI, *slot.tutorial, levelData->lid, onPressed,
+                                                &button->object(), 0);
     }
 }
 
-void LevelHud::showBoosterBoardStep() {
-    // The press may have opened the shop instead, for a player who had none left.
-    if (!pendingTutorial || !BoostersManager::boosterIsActive || manager<MenuManager>().menuIsShowed() || inputLocked())
+void LevelHud::onTokenRemoverSelected() {
+    queueBoardStep({TutorialTypes::TOKEN_REMOVER, TutorialManager::NEXT_STEP, BoostersManager::TOKEN_REMOVER, {}});
+}
+
+void LevelHud::onFreeSwitchSelected() {
+    queueBoardStep(
+        {TutorialTypes::FREE_SWITCH, 1, BoostersManager::FREE_SWITCH, {this, &LevelHud::onFreeSwitchSwaped}});
+}
+
+void LevelHud::onFreeSwitchSwaped() {
+    queueBoardStep({TutorialTypes::FREE_SWITCH, 2, {}, {}});
+}
+
+void LevelHud::queueBoardStep(BoardStep step) {
+    pendingStep = std::move(step);
+    showPendingStep();
+}
+
+void LevelHud::showPendingStep() {
+    if (!pendingStep || manager<MenuManager>().menuIsShowed() || inputLocked())
         return;
-    const BoosterButton* waiting = getBoosterBtnById(BoostersManager::boosterActiveId);
-    if (!waiting || slotOf(*waiting).tutorial != pendingTutorial)
+    // The press may have opened the shop instead, for a player who had none left.
+    const BoosterButton* waiting =
+        BoostersManager::boosterIsActive ? getBoosterBtnById(BoostersManager::boosterActiveId) : nullptr;
+    if (pendingStep->waitingBooster != (waiting ? waiting->type : ""))
         return;
 
-    const int tutorial = *std::exchange(pendingTutorial, std::nullopt);
-    const auto showStep = [this, tutorial](int step, OnComplete onWatched) {
-        manager<TutorialManager>().showTutorial(StepType::GAME_PROCESS, tutorial, levelData->lid, std::move(onWatched), nullptr, step);
-    };
-    if (tutorial == TutorialTypes::FREE_SWITCH)
-        showStep(1, {this, [showStep] { showStep(2, {}); }});
-    else
-        showStep(TutorialManager::NEXT_STEP, {});
+    const BoardStep step = *std::exchange(pendingStep, std::nullopt);
+    manager<TutorialManager>().showTutorial(StepType::GAME_PROCESS, step.tutorial, levelData->lid, step.onWatched,
+                                            nullptr, step.index);
 }

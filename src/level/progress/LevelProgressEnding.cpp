@@ -87,8 +87,7 @@ void LevelProgressManager::finish(int cause) {
         sendEndAnalytics(LevelEndStaticType::completed, "achieved_level");
         break;
     case GameResult::QUIT:
-        gameEndRequestParams = {{"lid", lid}, {"result", cause}, {"score", score}};
-        SendGameEndRequest();
+        promptQuit();
         sendEndAnalytics(LevelEndStaticType::exit, "exit_level");
         break;
     case GameResult::NOT_ENOUGH_SCORE:
@@ -97,12 +96,20 @@ void LevelProgressManager::finish(int cause) {
         gameEndRequestParams = {{"score", score}, {"lid", lid}, {"result", cause}, {"almost", getAlmost(cause)}};
         SendGameEndRequest();
         break;
-    default:
+    case GameResult::NO_AVAILABLE_MOVES:
+    case GameResult::OUT_OF_TIME:
+    case GameResult::OUT_OF_MOVES:
+    case GameResult::BOMB_EXPLOSED:
         if (cause == GameResult::NO_AVAILABLE_MOVES && levelData->isScoreLevel() && hasEnoughScore())
             finish(GameResult::LEVEL_COMPLETE);
         else
             offerPlayOn();
     }
+}
+
+void LevelProgressManager::promptQuit() {
+    gameEndRequestParams = {{"lid", levelData->lid}, {"result", GameResult::QUIT}, {"score", scoreManager.score()}};
+    SendGameEndRequest();
 }
 
 // Playing on
@@ -207,7 +214,11 @@ void LevelProgressManager::showLevelCompleteMenu() {
     playSound(SoundType::LEVEL_WIN);
     const LevelCompleteMenuParams params(levelData->lid, stars(), scoreManager.score());
     manager<MenuManager>().AddMenu(MenuType::LEVEL_COMPLETED_MENU, ShowPriority::Low, params, {},
-                                   {this, [this] { ShowAdMenu(ShowPointType::LEVEL_WIN); }});
+                                   {this, &LevelProgressManager::LevelMenuCompleteShowComplete});
+}
+
+void LevelProgressManager::LevelMenuCompleteShowComplete() {
+    ShowAdMenu(ShowPointType::LEVEL_WIN);
 }
 
 void LevelProgressManager::ShowAdMenu(const std::string& showPointType) {
@@ -250,10 +261,13 @@ void LevelProgressManager::ShowLoadingMenu() {
 }
 
 void LevelProgressManager::LoadMap() {
-    if (!Register::useVirtualServer) {
+    if (Register::useVirtualServer)
+        Sync();
+    else
         GameSceneManager::LoadMap();
-        return;
-    }
+}
+
+void LevelProgressManager::Sync() {
     SyncManager::updateAfterSync = true;
     SyncManager::SendSyncRequest({this, &LevelProgressManager::SyncResult});
 }

@@ -101,6 +101,7 @@ private:
     // The ending: LevelProgressEnding.cpp
     void beginEnding();
     void finish(int cause);
+    void promptQuit();
     void showWinMenu();
     void levelWinMenuClosedCallback();
     void offerPlayOn();
@@ -113,11 +114,13 @@ private:
     Json remainingElements() const;
     LooseMenuParams describeLoss() const;
     void showLevelCompleteMenu();
+    void LevelMenuCompleteShowComplete();
     void ShowAdMenu(const std::string& showPointType);
     void AdShowCompleteHandler();
     void ShowLoseMenu();
     void ShowLoadingMenu();
     void LoadMap();
+    void Sync();
     void SyncResult();
 
     LevelState& state;

@@ -5,6 +5,18 @@
 
 namespace Match3Core::Tutorial {
 
+void Tutorial::addTutorialStep(std::string description, bool showSkipBtn) {
+    addStep(std::make_unique<TutorialController>(std::move(description), showSkipBtn));
+}
+
+void Tutorial::addGPTutorialStep(GPTutorialController::SearchedMove move, std::string description, bool showSkipBtn) {
+    addStep(std::make_unique<GPTutorialController>(std::move(description), showSkipBtn, std::move(move)));
+}
+
+void Tutorial::addMoveStep(GPTutorialController::FixedMove move, std::string description, bool showSkipBtn) {
+    addStep(std::make_unique<GPTutorialController>(std::move(description), showSkipBtn, std::move(move)));
+}
+
 void Tutorial::addStep(std::unique_ptr<BasicTutorial> step) {
     step->onComplete = {this, &Tutorial::onTutorialStepCompleted};
     step->onSkiped = {this, &Tutorial::onTutorialSkiped};

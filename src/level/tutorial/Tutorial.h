@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/tutorial/BasicTutorial.h"
+#include "level/tutorial/GPTutorialController.h"
 
 namespace Match3Core::Tutorial {
 
@@ -9,7 +9,12 @@ class Tutorial final : public Object {
 public:
     Tutorial(int tutorialId, int levelId) : id(tutorialId), lid(levelId) {}
 
-    void addStep(std::unique_ptr<BasicTutorial> step);
+    /// A screen step.
+    void addTutorialStep(std::string description, bool showSkipBtn);
+    /// A board step that looks for its move.
+    void addGPTutorialStep(GPTutorialController::SearchedMove move, std::string description, bool showSkipBtn);
+    /// A board step on given cells.
+    void addMoveStep(GPTutorialController::FixedMove move, std::string description, bool showSkipBtn);
     void removeAllSteps() { _tutorialControllers.clear(); }
     bool hasSteps() const { return !_tutorialControllers.empty(); }
     /// The index of the next step.
@@ -29,6 +34,7 @@ public:
     OnComplete onStepWatched;
 
 private:
+    void addStep(std::unique_ptr<BasicTutorial> step);
     int stepCount() const { return static_cast<int>(_tutorialControllers.size()); }
     void onTutorialStepCompleted();
     void onTutorialSkiped();

@@ -1,58 +1,38 @@
 #include "level/tutorial/TutorialManager.h"
 
 #include "board/PlayField.h"
-#include "level/tutorial/GPTutorialController.h"
 #include "level/tutorial/GPTutorialView.h"
 #include "level/tutorial/Tutorial.h"
 #include "net/Register.h"
 #include "services/analytics/StatisticEventsTypes.h"
 #include "services/analytics/StatisticManager.h"
 #include "services/lang/LangManager.h"
-#include "services/util/Utils.h"
+#include "services/util/RecordReading.h"
 #include "shell/Managers.h"
 #include "shell/menus/MenuManager.h"
 
 namespace Match3Core::Tutorial {
 namespace {
 
-const Json& required(const Json& record, const char* key) {
-    const Json& value = member(record, key);
-    if (value.is_null())
-        throw FormatError(fmt::format("a tutorial lacks \"{}\"", key));
-    return value;
+Point readCell(const Json& cell) {
+    return {Utils::Int(requiredMember(cell, "x")), Utils::Int(requiredMember(cell, "y"))};
 }
 
-bool readFlag(const Json& value) {
-    if (!value.is_null() && !value.is_boolean())
-        throw FormatError("a tutorial's flag is no boolean");
-    return value == true;
-}
-
-std::vector<Point> readCells(const Json& list) {
-    std::vector<Point> cells;
-    for (const Json& cell : list)
-        cells.push_back({Utils::Int(required(cell, "x")), Utils::Int(required(cell, "y"))});
-    return cells;
-}
-
-std::unique_ptr<BasicTutorial> readStep(const Json& step) {
-    const std::string text = localized(Utils::Text(required(step, "desriptionInd")));
-    const bool showSkipBtn = readFlag(member(step, "showSkipBtn"));
+void addStepTo(Tutorial& tutorial, const Json& step) {
+    const std::string text = localized(Utils::Text(requiredMember(step, "desriptionInd")));
+    const bool showSkipBtn = flagMember(step, "showSkipBtn");
 
     const Json* litCells = findMember(step, "tokensToIlluminate");
     const Json* pair = findMember(step, "swapedPair");
     if (litCells && pair) {
-        return std::make_unique<GPTutorialController>(text, showSkipBtn, GPTutorialController::FixedMove{readCells(*litCells), readCells(*pair)});
+        tutorial.addMoveStep({readList(*litCells, readCell), readList(*pair, readCell)}, text, showSkipBtn);
+    } else if (const Json* count = findMember(step, "tokenCount")) {
+        const auto types = readList(member(step, "specToken"), [](const Json& type) { return Utils::Int(type); });
+        tutorial.addGPTutorialStep({Utils::Int(*count), types, flagMember(step, "withElementsToClear")}, text,
+                                   showSkipBtn);
+    } else {
+        tutorial.addTutorialStep(text, showSkipBtn);
     }
-    if (const Json* count = findMember(step, "tokenCount")) {
-        GPTutorialController::SearchedMove move;
-        move.tokensCount = Utils::Int(*count);
-        move.withElementsToRemove = readFlag(member(step, "withElementsToClear"));
-        for (const Json& type : member(step, "specToken"))
-            move.specTokens.push_back(Utils::Int(type));
-        return std::make_unique<GPTutorialController>(text, showSkipBtn, move);
-    }
-    return std::make_unique<TutorialController>(text, showSkipBtn);
 }
 
 GPTutorialView* showingView() {
@@ -77,8 +57,8 @@ void TutorialManager::init(const Json& initData) {
         return;
     const bool firstList = !std::exchange(listed, true);
     for (const Json& entry : initData) {
-        const int id = Utils::Int(required(entry, "id"));
-        const bool completed = readFlag(required(entry, "completed"));
+        const int id = Utils::Int(requiredMember(entry, "id"));
+        const bool completed = requiredMember(entry, "completed").get<bool>();
         Tutorial* tutorial = getTutorialById(id);
         if (firstList) {
             if (!tutorial)
@@ -95,26 +75,22 @@ void TutorialManager::init(const Json& initData) {
 void TutorialManager::updateTutorialData(const Json& initData, int lid) {
     if (Register::local && !Register::ENABLE_TUTORIALS)
         return;
-    const int id = Utils::Int(required(initData, "id"));
+    const int id = Utils::Int(requiredMember(initData, "id"));
     Tutorial* tutorial = getTutorialById(id);
     if (tutorial && tutorial->lid != 0 && tutorial->lid != lid)
         return;
 
     const Json* records = findMember(initData, "steps");
-    const bool completed = readFlag(member(initData, "completed")) || !records;
-    std::vector<std::unique_ptr<BasicTutorial>> steps;
-    if (records && !(tutorial && tutorial->hasSteps())) {
-        for (const Json& record : *records)
-            steps.push_back(readStep(record));
-    }
-
+    const bool completed = flagMember(initData, "completed") || !records;
     if (!tutorial)
         tutorial = &add(id, lid);
     tutorial->lid = lid;
     // A level's block is the same for every player, so it cannot take a completion back.
     tutorial->completed = tutorial->completed || completed;
-    for (auto& step : steps)
-        tutorial->addStep(std::move(step));
+    if (records && !tutorial->hasSteps()) {
+        for (const Json& step : *records)
+            addStepTo(*tutorial, step);
+    }
 }
 
 Tutorial& TutorialManager::add(int id, int lid) {
@@ -122,7 +98,8 @@ Tutorial& TutorialManager::add(int id, int lid) {
 }
 
 Tutorial* TutorialManager::getTutorialById(int id) const {
-    const auto found = std::find_if(_tutorials.begin(), _tutorials.end(), [id](const auto& each) { return each->id == id; });
+    const auto found =
+        std::find_if(_tutorials.begin(), _tutorials.end(), [id](const auto& each) { return each->id == id; });
     return found == _tutorials.end() ? nullptr : found->get();
 }
 

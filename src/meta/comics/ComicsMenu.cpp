@@ -132,7 +132,7 @@ void ComicsMenu::SpeechShowed(ComicsCharacterController& character) {
     }
 }
 
-void ComicsMenu::Skip() {
+void ComicsMenu::SpeachCompleted() {
     ++_currentDialogIndex;
     if (currentLine()) {
         ShowNextSpeech();

@@ -35,7 +35,7 @@ public:
     void CloseComplete() override;
 
     /// Goes on to the next line, or closes after the last.
-    void Skip();
+    void Skip() { SpeachCompleted(); }
     void SkipAll();
 
     Ref<BlurredStill> blurBackground;
@@ -52,6 +52,7 @@ private:
     Routine enter();
     void CreateComics();
     void ShowNextSpeech();
+    void SpeachCompleted();
     void SpeechShowed(ComicsCharacterController& character);
     const DialogData* currentLine() const;
     void slideSkipButton(Vec2 target);

@@ -28,6 +28,10 @@ public:
     void setActivated(bool value);
 
     int GetButtonType() const { return type; }
+    /// For sorting: whether `x` comes first.
+    static bool compareByIndexLevelNumber(const LevelButton* x, const LevelButton* y) {
+        return x->levelNumber < y->levelNumber;
+    }
 
     /// Counted from 1.
     int levelNumber = 0;

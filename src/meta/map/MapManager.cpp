@@ -5,6 +5,7 @@
 #include "meta/quests/HiddenQuestComponent.h"
 #include "meta/quests/HiddenQuestManager.h"
 #include "meta/quests/QuestsPanelController.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
 #include "services/analytics/StatisticManager.h"
 #include "services/review/ReviewManager.h"
@@ -149,6 +150,10 @@ void MapManager::HomeButtonAction() {
     setEnabled(false);
     tweenMove(cameraScroll->object(), cameraScroll->CalculatePosition({0, avatar->position().y}), HOME_TIME)
         .onComplete({this, [this] { setEnabled(true); }});
+}
+
+void MapManager::moveQuestObjectToTraget() {
+    Log::warning("moveQuestObjectToTraget");
 }
 
 Vec3 MapManager::GetTaskPositionByType(const std::string& type) const {

@@ -31,6 +31,11 @@ public:
     void CheckSections();
     void HomeButtonAction();
 
+    // For the scene's controls and animations to call.
+    void switchSection() { setEnabled(false); }
+    void onOpenEpisodeAnimationComplete() { NewStarsShowed(); }
+    void moveQuestObjectToTraget();
+
     /// The level's button or, failing that, the previous level's.
     LevelButton* GetLevelButtonTransformById(int levelId) const;
     /// Where the quest panel shows that kind of hidden object.

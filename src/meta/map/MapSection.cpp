@@ -40,7 +40,7 @@ void MapSection::UpdateButtons() {
         episode->SetLevelsNumbers();
     }
     levelsButtons = object().getAllInChildren<LevelButton>();
-    std::ranges::stable_sort(levelsButtons, {}, &LevelButton::levelNumber);
+    std::ranges::stable_sort(levelsButtons, LevelButton::compareByIndexLevelNumber);
 
     auto& progress = manager<GameProgressManager>();
     auto& episodes = manager<EpisodesManager>();

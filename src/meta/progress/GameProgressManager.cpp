@@ -57,13 +57,15 @@ void GameProgressManager::init(const std::vector<LevelDataShort>& levelsDataShor
         *level = source;
         level->tutorial = nullptr;
         if (!source.tutorial.is_null()) {
-            manager<TutorialManager>().updateTutorialData(source.tutorial, source.lid);
+            // A broken tutorial must not cost the player the levels after it.
+            Utils::TryRead("a tutorial",
+                           [&] { manager<TutorialManager>().updateTutorialData(source.tutorial, source.lid); });
         }
     }
     replaceProgress(gameProgress);
 }
 
-void GameProgressManager::UpdateData(const Json& data) {
+void GameProgressManager::updateLevelProgress(const Json& data) {
     if (!data.is_object()) {
         return;
     }

@@ -18,7 +18,7 @@ public:
     UpdateKeys updateKeys() override;
 
     void init(const std::vector<LevelDataShort>& levelsDataShort, const Json& gameProgress);
-    void UpdateData(const Json& data);
+    void UpdateData(const Json& data) { updateLevelProgress(data); }
 
     /// Null when there is no such level.
     LevelDataShort* getShortLevelData(int lid);
@@ -36,6 +36,7 @@ public:
     std::optional<NewStars> levelWithNewStars;
 
 private:
+    void updateLevelProgress(const Json& data);
     void replaceProgress(const Json& progress);
     void mergeProgress(const Json& progress);
 

@@ -50,7 +50,7 @@ void UserDataManager::InitUserData(const Json& userData) {
     }
 }
 
-void UserDataManager::UpdateData(const Json& data) {
+void UserDataManager::UpdateUserData(const Json& data) {
     if (const Json* life = findMember(data, "life")) {
         setLives(Utils::Int(*life));
     }

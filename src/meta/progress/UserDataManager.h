@@ -14,7 +14,7 @@ public:
 
     /// Throws FormatError when a required key is missing.
     void InitUserData(const Json& userData);
-    void UpdateData(const Json& data);
+    void UpdateData(const Json& data) { UpdateUserData(data); }
     void RequestUserData();
 
     const std::string& userId() const { return userId_; }
@@ -38,6 +38,7 @@ public:
     Event<DateTime> livesAddTimeChanged;
 
 private:
+    void UpdateUserData(const Json& data);
     void RequestUserDataHandler(const Json& response, const ServerErrors& errors);
 
     std::string userId_;
