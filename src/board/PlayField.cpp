@@ -58,7 +58,6 @@ void PlayField::RemoveTokenInTile(int tileX, int tileY, bool kill, float delay) 
     BasicToken* token = GetToken(tileX, tileY);
     if (token && kill) {
         token->KillWithDelay(delay);
-        token->kill = true;
     }
     SetTokensMatrixTile(tileX, tileY, nullptr);
 }
@@ -141,7 +140,8 @@ const TileData* PlayField::GetTileDataFromMatrix(int tileX, int tileY) const {
 
 BasicToken* PlayField::AddToken(int tokenType, int tileX, int tileY, int color, bool blocked, bool activated,
                                 const TokenParams& param) {
-    BasicToken* token = tokenFactory->MakeElementFromObject({tokenType, tileX, tileY, this, color, blocked, activated, param});
+    BasicToken* token =
+        tokenFactory->MakeElementFromObject({tokenType, tileX, tileY, this, color, blocked, activated, param});
     SetTokensMatrixTile(tileX, tileY, token);
     if (!token)
         return nullptr;

@@ -142,6 +142,8 @@ public:
     /// Settles and refills the board at once, then animates the falls and raises `onTokenDropAnimationComplete`.
     void DropTokens();
     void AnimateTokensDrop(const std::vector<SolidToken*>& tokensToAnimate);
+    /// For every piece that can fall.
+    void AnimateTokensDrop() { AnimateTokensDrop(GetAllSolidTokens()); }
     void ResetJustMoved();
     /// Whether a start board has an open spawn place, and so would begin to refill at once.
     static bool CheckTokensDrop(const TileDataMatrix& matrix);
@@ -187,6 +189,7 @@ private:
 
     void decodeCells(const MovingTileGroups& blocks);
     void LoadAssets();
+    void InitContinue(const MovingTileGroups& blocks);
     void chooseStartColors();
     bool paintStartColors(bool allowLines);
     void GenerateField();

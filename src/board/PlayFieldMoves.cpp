@@ -15,12 +15,6 @@ namespace {
 constexpr float MAX_HINT_TIMER = 4;
 constexpr int MAX_MIX_ATTEMPTS = 1000;
 
-bool takesPartInMix(const SolidToken& token) {
-    const int type = token.tokenType();
-    return !token.blocked() && !isColoredSpecial(type) && type != TokenTypes::MOVABLE_BLOCKER &&
-           type != TokenTypes::DROP_DOWN_TARGET;
-}
-
 } // namespace
 
 void PlayField::update() {
@@ -79,8 +73,7 @@ SolidToken* PlayField::bestColorBombPartner(const BasicToken& bomb) const {
     for (const Point offset : NEIGHBOR_OFFSETS) {
         SolidToken* neighbor = getSolidToken(bomb.tileX + offset.x, bomb.tileY + offset.y);
         // Swapping the bomb with licorice or an ingredient would be refused.
-        if (!neighbor || neighbor->blocked() || neighbor->tokenType() == TokenTypes::MOVABLE_BLOCKER ||
-            neighbor->tokenType() == TokenTypes::DROP_DOWN_TARGET)
+        if (!neighbor || !neighbor->isFreeCandy())
             continue;
         if (const std::size_t count = GetTokensByColor(neighbor->color()).size(); count > bestCount) {
             best = neighbor;
@@ -114,7 +107,7 @@ std::optional<PlayField::MixPairs> PlayField::mixUntilMoveExists() {
 PlayField::MixPairs PlayField::randomMixPairs() const {
     std::vector<Point> cells;
     for (const SolidToken* token : GetAllSolidTokens()) {
-        if (takesPartInMix(*token))
+        if (token->isFreeCandy() && !isColoredSpecial(token->tokenType()))
             cells.push_back(token->cell());
     }
 

@@ -120,6 +120,10 @@ void PlayField::Init(ILevelState& state) {
     decodeCells(blocks);
     CheckCamSize(false);
     LoadAssets();
+    InitContinue(blocks);
+}
+
+void PlayField::InitContinue(const MovingTileGroups& blocks) {
     chooseStartColors();
     GenerateField();
 
@@ -241,7 +245,7 @@ void PlayField::addSpawners() {
     std::vector<int> typesWithOwnSpawner;
     for (const auto& row : _tileDataMatrix) {
         for (const TileData& cell : row) {
-            if (const auto type = spawnerTypeOf(cell); type && !CandyCanon::isOrdinary(*type)) {
+            if (const auto type = spawnerTypeOf(cell); type && !SpawnerFactory::isOrdinary(*type)) {
                 const std::vector<int>& types = TokenSpawner::getSpawnerTokenTypes(*type);
                 typesWithOwnSpawner.insert(typesWithOwnSpawner.end(), types.begin(), types.end());
             }

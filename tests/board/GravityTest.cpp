@@ -22,8 +22,12 @@ TEST_F(Gravity, PiecesComeToRestWhereTheyShould) {
         {"the right one when the left is covered", {.board = {"RXG", "._."}, .covers = {"x"}}, {"RX_", ".G."}},
         {"a piece that can fall does not slide", {.board = {"RX", "__"}}, {"_X", "R_"}},
         {"nothing slides where a piece will fall", {.board = {"#G", "R_", "._"}}, {"#_", "R_", ".G"}},
-        {"through a portal", {.board = {"R#_", "G#_"}, .keys = {{"portals", Json::array({portal({0, 1}, {2, 0})})}}}, {"_#R", "_#G"}},
-        {"an ingredient leaves at an exit, and what is above follows", {.board = {"R", "i", "_"}, .spawners = {"", "", "x"}, .keys = {{"type", 2}, {"ingredients", {2}}}}, {"_", "_", "R"}},
+        {"through a portal",
+         {.board = {"R#_", "G#_"}, .keys = {{"portals", Json::array({portal({0, 1}, {2, 0})})}}},
+         {"_#R", "_#G"}},
+        {"an ingredient leaves at an exit, and what is above follows",
+         {.board = {"R", "i", "_"}, .spawners = {"", "", "x"}, .keys = {{"type", 2}, {"ingredients", {2}}}},
+         {"_", "_", "R"}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -52,6 +56,14 @@ TEST_F(Gravity, APieceMovesOneCellAWaveAndANewOneShowsForItsLastStep) {
     EXPECT_EQ(pathOf(2), "0:1 1:2 ");
     EXPECT_EQ(pathOf(1), "0:0 1:1 ");
     EXPECT_EQ(pathOf(0), "0:-1 hidden 1:0 ");
+}
+
+TEST_F(Gravity, APortalLeavesNoCopyOfThePiecesThatCrossIt) {
+    start({.board = {"T#_", "-#_", "F#_", "i#_"},
+           .colours = {"", "G"},
+           .keys = {{"portals", Json::array({portal({0, 3}, {2, 0})})}}});
+    EXPECT_EQ(pieces(), (Picture{"_#T", "_#-", "_#F", "_#i"}));
+    EXPECT_EQ(board().tokensContainer->getAllInChildren<SolidToken>().size(), board().GetAllTokens().size());
 }
 
 TEST_F(Gravity, ALoopOfPortalsEnds) {

@@ -20,6 +20,16 @@ TEST_F(BoardInput, TapsSelectAndTwoNeighboursSwap) {
     EXPECT_EQ(movesMade(), 1);
 }
 
+TEST_F(BoardInput, ASelectedPieceHoversUntilItIsLetGo) {
+    start({.board = {"RR.R"}});
+    tap({0, 0});
+    robot().wait(2);
+    EXPECT_GE(token(0, 0)->z(), 0.1f);
+    tap({0, 0});
+    robot().wait(1);
+    EXPECT_EQ(token(0, 0)->z(), 0);
+}
+
 TEST_F(BoardInput, AShortDragIsATapAndCoveredPiecesDoNotReact) {
     start({.board = {"RR.R", "####", "GG.G"}, .covers = {"", "", "...x"}});
     const Vec2 from = session->screenPoint({3, 0});

@@ -53,3 +53,17 @@ TEST_F(BlockerRemoverTest, TheGunsLeaveAlsoWhenSomeHadNoTarget) {
     ASSERT_TRUE(robot().waitUntil([] { return SceneObject::find("TommyGuns"); }, 3));
     EXPECT_TRUE(robot().waitUntil([] { return !SceneObject::find("TommyGuns"); }, 5));
 }
+
+TEST_F(BlockerRemoverTest, AMergeScoresTheRemoverAndWhatItsNewPiecesDo) {
+    constexpr int removerAndJelly = 60 + 3 * 1020;
+    const std::pair<const char*, int> cases[] = {
+        {"S-", 60},              // the second of the three sweeps its row
+        {"SF", 3 * 2 * 540},     // each blasts twice
+        {"S@", 3 * 60 + 5 * 60}, // three new removers shoot at all that is left
+    };
+    for (const auto& [pair, points] : cases) {
+        start({.board = {pair, "", "Y", "", "##G#Y", "", "###B"}, .jelly = {"", "", "1", "", "  1", "", "   1"}});
+        play({0, 0}, {1, 0});
+        EXPECT_EQ(score(), removerAndJelly + points) << pair;
+    }
+}

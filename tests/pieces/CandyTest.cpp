@@ -127,3 +127,16 @@ TEST_F(CandyTest, AnExtraTimeCandyAddsFiveSeconds) {
     play({3, 0}, {2, 0});
     EXPECT_NEAR(progress().currentTime, before + 5, 1);
 }
+
+TEST_F(CandyTest, ArmedPiecesFireOneAtATimeAndTheColourBombFirst) {
+    start({.board = {"_##_#G#G"}});
+    board().AddToken(TokenTypes::FOILED_CANDY, 0, 0, TokensColors::RED, false, true);
+    board().AddToken(TokenTypes::COLOR_BOMB, 3, 0, TokensColors::NONE, false, true);
+    level().beginSwap();
+    board().DropTokens();
+    robot().wait(2);
+    EXPECT_FALSE(token(3, 0));
+    EXPECT_TRUE(token(0, 0));
+    finishTurn();
+    EXPECT_FALSE(token(0, 0));
+}

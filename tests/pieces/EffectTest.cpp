@@ -1,7 +1,11 @@
 #include "pieces/PiecesTest.h"
 #include "pieces/effects/EffectManager.h"
+#include "pieces/effects/StripedCandyTape.h"
 #include "pieces/effects/StripedMakerEffect.h"
+#include "pieces/effects/StripesTapeEffect.h"
+#include "pieces/views/EffectViews.h"
 #include "platform/core/Flaws.h"
+#include "platform/render/SpriteRenderer.h"
 #include "shell/Managers.h"
 
 using EffectTest = PiecesTest;
@@ -23,8 +27,8 @@ TEST_F(EffectTest, EveryEffectShowsAndEndsByItself) {
     effects.AddWaterTrailEffect({0, -5, 0}, {1, 2, 0}, 0.1f, {Owner::none(), arrive});
     effects.AddWaterTrailEffect({}, {}, 0, {Owner::none(), arrive});
 
-    const char* names[] = {"IlluminateEffect", "StripesTape",       "ColorBombPin", "SpecRemoveEffect",
-                           "Blast",            "StripedMakerWheel", "WaterTrail"};
+    const char* names[] = {"IlluminateEffect",  "StripesTape", "ColorBombPin", "SpecRemoveEffect", "Blast",
+                           "StripedMakerWheel", "WaterTrail"};
     robot().wait(0.3f);
     Robot::drawNowhere();
     for (const char* name : names) {
@@ -38,4 +42,44 @@ TEST_F(EffectTest, EveryEffectShowsAndEndsByItself) {
     for (const std::string& flaw : Flaws::take()) {
         EXPECT_EQ(flaw.find("sprite"), std::string::npos) << flaw;
     }
+}
+
+TEST_F(EffectTest, ARibbonAndAWheelThatArePlacedBackStartOver) {
+    start({.board = {"RGY"}});
+    StripesTapeEffect& ribbon = makeStripesTape();
+    ribbon.Enable();
+    int arrivals = 0;
+    const OnComplete arrive{Owner::none(), [&arrivals] { ++arrivals; }};
+    const Ref<StripedMakerEffect> wheel = manager<EffectManager>().AddStripedMakerEffect({});
+    wheel->GoToPosition({8, 0, 0}, 0, arrive);
+    robot().wait(0.2f);
+
+    const Vec3 place{1, 2, 0};
+    ribbon.placeBack(place);
+    EXPECT_EQ(ribbon.tapeBase->position(), place);
+    wheel->placeBack(place);
+    robot().wait(1);
+    ASSERT_TRUE(wheel);
+    wheel->GoToPosition({8, 0, 0}, 0, arrive);
+    robot().wait(1);
+    EXPECT_FALSE(wheel);
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(EffectTest, ATwoColouredTapeIsTintedAndEndsByItself) {
+    start({.board = {"RGY"}});
+    SceneObject& root = SceneObject::create("Tape");
+    const Ref<StripedCandyTape> tape = root.add<StripedCandyTape>();
+    const Renderer& body = addSprite(root, "fxRibbonHead", SortingLayer::Effects);
+    const Renderer& trim = addSprite(body.object(), "fxRibbonSwirl", SortingLayer::Effects);
+    tape->TapeBase = &body.object();
+    tape->TapeLine = &root.addChild("Line");
+
+    tape->SetTapeColor(TokensColors::BLUE);
+    EXPECT_EQ((std::array{body.color, trim.color}), EffectManager::GetMatreialColorsForColor(TokensColors::BLUE));
+    tape->Enable();
+    robot().wait(3.4f);
+    EXPECT_TRUE(tape);
+    robot().wait(0.2f);
+    EXPECT_FALSE(tape);
 }

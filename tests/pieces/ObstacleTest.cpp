@@ -60,6 +60,14 @@ TEST_F(ObstacleTest, AnIngredientLeavesByFallingOrBeingSwappedOntoAnExit) {
     EXPECT_TRUE(robot().waitUntil([this] { return progress().countDropDownTargetsLeftToRemove() == 1; }, 2));
 }
 
+TEST_F(ObstacleTest, AnIngredientThatNoGoalAsksForVanishesAtItsExit) {
+    start({.board = {"i###", "RRGR"}, .spawners = {"", "x"}});
+    const BasicToken& ingredient = *token(0, 0);
+    play({3, 1}, {2, 1});
+    robot().step(2);
+    EXPECT_FALSE(ingredient.object().activeSelf());
+}
+
 TEST_F(ObstacleTest, ChocolateGrowsInEachMoveThatDestroysNone) {
     start({.board = {"CC#GCY", "RRGR##", "######", "YYGY##", "######", "GGYG##"}});
     EXPECT_EQ(count(TokenTypes::GROWING_IMMOVABLE_BLOCKER), 3);
@@ -108,4 +116,17 @@ TEST_F(ObstacleTest, ALineUncoveredByItsNeighboursGoesInTheNextCascade) {
     start({.board = {"RRR", "GGG"}, .covers = {"", "mmm"}});
     EXPECT_EQ(pieces(), (Picture{"___", "___"}));
     EXPECT_TRUE(board().awaitsMove());
+}
+
+TEST_F(ObstacleTest, TilesMoveBeforeTheChocolateGrowsAndTheMoveSearchComesLast) {
+    const Json step = {{"t", "m"}, {"v1", -1}};
+    const Json tile = {{"x", 2}, {"y", 0}, {"motion", Json::array({step})}};
+    start({.board = {"C#Y", "", "RRGR"}, .keys = {{"movingTiles", Json::array({tile})}}});
+    play({3, 2}, {2, 2});
+    EXPECT_EQ(pieces().front(), "CC#");
+
+    // The chocolate eats a piece of the only move that is left.
+    start({.board = {"CYYGY", "", "RRBR"}, .spareMove = false});
+    play({3, 2}, {2, 2});
+    EXPECT_EQ(progress().gameOverReason, GameResult::NO_AVAILABLE_MOVES);
 }

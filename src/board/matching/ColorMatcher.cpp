@@ -77,12 +77,20 @@ void ColorMatcher::check(const TileDataMatrix& matrix, bool live) {
     _matchedCells.clear();
     _tokensRemoveMatrix = {};
 
-    for (int y = 0; y < BOARD_SIZE; ++y)
-        findLines(matrix, {0, y}, {1, 0});
-    for (int x = 0; x < BOARD_SIZE; ++x)
-        findLines(matrix, {x, 0}, {0, 1});
+    FindCombinationInRows(matrix);
+    FindCombinationInColumns(matrix);
     haveCombinations = !_tmpCombinations.empty();
     MakeCombinations(live);
+}
+
+void ColorMatcher::FindCombinationInRows(const TileDataMatrix& matrix) {
+    for (int y = 0; y < BOARD_SIZE; ++y)
+        findLines(matrix, {0, y}, {1, 0});
+}
+
+void ColorMatcher::FindCombinationInColumns(const TileDataMatrix& matrix) {
+    for (int x = 0; x < BOARD_SIZE; ++x)
+        findLines(matrix, {x, 0}, {0, 1});
 }
 
 void ColorMatcher::findLines(const TileDataMatrix& matrix, Point start, Point step) {

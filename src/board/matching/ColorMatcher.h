@@ -37,6 +37,8 @@ public:
 
 private:
     void check(const TileDataMatrix& matrix, bool live);
+    void FindCombinationInRows(const TileDataMatrix& matrix);
+    void FindCombinationInColumns(const TileDataMatrix& matrix);
     void findLines(const TileDataMatrix& matrix, Point start, Point step);
     CombinationElementData ProcessCombination(std::size_t index);
     void MakeCombinations(bool live);

@@ -10,7 +10,6 @@ enum class RemoveAnimationType { STANDARD, EXPLOSION };
 struct TokenRemoveResult {
     bool success = true;
     int clearTargetsRemoved = 0;
-    TokenList removedClearTargets{};
     /// False for a removal that only uncovered the piece.
     bool addsScore = true;
     /// False keeps a sweep from taking the clear target of the cell.

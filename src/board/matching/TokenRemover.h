@@ -48,16 +48,18 @@ public:
     std::optional<TokenRemoveResult> RemoveColumn(const PlayField& playField, int tileX, int tileY,
                                                   const RemoveLineParams& params = {});
 
+    /// One piece, which adds to `combinations` as they stand. None for null and for a piece that refuses.
+    std::optional<TokenRemoveResult>
+    RemoveToken(BasicToken* token, const RemoveParams& hit,
+                RemoveAnimationType removeAnimationType = RemoveAnimationType::STANDARD);
+
     bool tokensRemoved() const { return _tokensLeftToRemove == 0; }
-    /// The trace number of the running sweep, or -1.
-    int rowRemoveId() const { return _rowRemoveId; }
 
     Event<> onTokensRemoved;
     /// One for each scoring removal since the remover was last idle.
     CombinationList combinations;
 
 private:
-    std::optional<TokenRemoveResult> RemoveToken(BasicToken* token, const RemoveParams& hit, RemoveAnimationType removeAnimationType = RemoveAnimationType::STANDARD);
     std::optional<TokenRemoveResult> RemoveLine(const PlayField& playField, Point start, Point step,
                                                 const RemoveLineParams& params);
     /// False where the sweep stops.

@@ -31,7 +31,6 @@ struct TokenParams {
     bool bigBomb = false;
     bool availableActivate = true;
     bool activated = false;
-    std::optional<bool> idleAniamtionOn{};
 
     // The flight of a shot.
     glm::vec3 startPosition{};

@@ -54,10 +54,11 @@ TokenSpawner::TokenSpawner(PlayField& playField, const Match3Core::Level::LevelD
 
 void TokenSpawner::addSpecSpawner(int tileX, int tileY, SpawnerType spawnerType,
                                   const std::vector<int>& tokenTypesSpawnedInSpecSpawners) {
-    const CandyCanon& canon = _specSpawners[tileY][tileX].emplace(spawnerType, tokenTypesSpawnedInSpecSpawners);
-    if (canon.conteinTokenType(TokenTypes::DROP_DOWN_TARGET))
+    _specSpawners[tileY][tileX] = SpawnerFactory::CreateSpawner(spawnerType, tokenTypesSpawnedInSpecSpawners);
+    const ISpawner& spawner = *_specSpawners[tileY][tileX];
+    if (spawner.conteinTokenType(TokenTypes::DROP_DOWN_TARGET))
         AddSpawnTile(tileX, tileY);
-    for (const int type : canon.elementsQueue) {
+    for (const int type : spawner.elementsQueue) {
         if (!_specTokens.contains(type))
             AddSpecTokenSpawn(LevelConfig::spawnSettings.at(type), true);
     }
@@ -80,15 +81,15 @@ void TokenSpawner::onTurnMade() {
 }
 
 SolidToken* TokenSpawner::Spawn(int tileX, int tileY, int dropIteration) {
-    const CandyCanon& canon = _specSpawners[tileY][tileX].value();
+    const ISpawner& spawner = *_specSpawners[tileY][tileX];
     const auto countPieceFor = [&](bool typesOfThisCell) {
         for (Rules* rules : {&_specTokens, &_extraTokensSpawnParams}) {
             for (auto& [type, rule] : *rules)
-                rule.spawned += !rule.currentMovesBased() && canon.conteinTokenType(type) == typesOfThisCell;
+                rule.spawned += !rule.currentMovesBased() && spawner.conteinTokenType(type) == typesOfThisCell;
         }
     };
     countPieceFor(true);
-    const int type = chooseType(canon);
+    const int type = chooseType(spawner);
     if (type == TokenTypes::NONE)
         return nullptr;
     // An idle cell is asked again at every pass. If that hurried on the other cells' special pieces, each of them
@@ -113,17 +114,17 @@ SolidToken* TokenSpawner::Spawn(int tileX, int tileY, int dropIteration) {
     return token->asSolid();
 }
 
-int TokenSpawner::chooseType(const CandyCanon& canon) {
-    int type = getNewTokenType(canon.boostersQueue, _specTokens, _specTokens);
+int TokenSpawner::chooseType(const ISpawner& spawner) {
+    int type = getNewTokenType(spawner.boostersQueue, _specTokens, _specTokens);
     if (type == TokenTypes::NONE)
-        type = getNewTokenType(canon.elementsQueue, _extraTokensSpawnParams, _specTokens);
+        type = getNewTokenType(spawner.elementsQueue, _extraTokensSpawnParams, _specTokens);
     if (type == TokenTypes::NONE)
-        type = getNewTokenType(canon.commonElementsQueue, _specTokens, _specTokens);
+        type = getNewTokenType(spawner.commonElementsQueue, _specTokens, _specTokens);
     return type;
 }
 
 int TokenSpawner::getNewTokenType(const std::vector<int>& tokenTypes, Rules& primarySpawnParams,
-                                  Rules& secondarySpawnParams) {
+                                  Rules& secondarySpawnParams, bool checkMode) {
     for (const int type : tokenTypes) {
         TokenSpawnParams* rule =
             findRule(primarySpawnParams.contains(type) ? primarySpawnParams : secondarySpawnParams, type);
@@ -131,8 +132,9 @@ int TokenSpawner::getNewTokenType(const std::vector<int>& tokenTypes, Rules& pri
             continue;
         if (type == TokenTypes::DROP_DOWN_TARGET)
             rule->onField = static_cast<int>(_playField.GetTokensByType(type).size());
-        if (rule->checkCanSpawn(dropDownTargetsLeftNum(), false)) {
-            rule->spawned = 0;
+        if (rule->checkCanSpawn(dropDownTargetsLeftNum(), checkMode)) {
+            if (!checkMode)
+                rule->spawned = 0;
             return type;
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/model/TileData.h"
-#include "board/spawning/CandyCanon.h"
+#include "board/spawning/SpawnerFactory.h"
 #include "board/spawning/TokenSpawnParams.h"
 #include "platform/core/Object.h"
 
@@ -24,7 +24,7 @@ public:
     void addSpecSpawner(int tileX, int tileY, SpawnerType spawnerType,
                         const std::vector<int>& tokenTypesSpawnedInSpecSpawners);
     static const std::vector<int>& getSpawnerTokenTypes(SpawnerType spawnerType) {
-        return CandyCanon::typeRow(spawnerType);
+        return SpawnerFactory::typeRow(spawnerType);
     }
     void AddSpawnTile(int tileX, int tileY) { _spawnTiles.push_back({tileX, tileY}); }
     /// The cells through which ingredients enter.
@@ -35,6 +35,10 @@ public:
 
     /// Places a new, hidden piece on a spawn cell; null when nothing is due there.
     SolidToken* Spawn(int tileX, int tileY, int dropIteration);
+    /// The first of the types that is due, or -1. Its count starts again, except in `checkMode`, which only looks
+    /// ahead.
+    int getNewTokenType(const std::vector<int>& tokenTypes, Rules& primarySpawnParams, Rules& secondarySpawnParams,
+                        bool checkMode = false);
 
     // Colours
 
@@ -51,8 +55,8 @@ public:
     static int ColorIndToView(int colorInd);
 
 private:
-    int chooseType(const CandyCanon& canon);
-    int getNewTokenType(const std::vector<int>& tokenTypes, Rules& primarySpawnParams, Rules& secondarySpawnParams);
+    int chooseType(const ISpawner& spawner);
+
     int nextIngredientKind();
     int dropDownTargetsLeftNum() const;
     bool hasUsableSeeds() const;
@@ -63,7 +67,7 @@ private:
     PlayField& _playField;
     const Match3Core::Level::LevelData& _levelData;
 
-    Grid<std::optional<CandyCanon>> _specSpawners{};
+    Grid<std::unique_ptr<ISpawner>> _specSpawners{};
     std::vector<Point> _spawnTiles;
     Rules _specTokens;
     Rules _extraTokensSpawnParams;

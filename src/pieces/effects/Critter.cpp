@@ -12,16 +12,23 @@ constexpr float goSpeed = 10;
 constexpr float BODY_RADIUS = 0.14f;
 } // namespace
 
-void Critter::Init(int index) {
+void Critter::Init() {
     center = &object().addChild("Center");
     firstPoint = &center->addChild("FirstPoint", Vec3(1, 1, 0) * rotationRadius);
-    Rotate(120.f * static_cast<float>(index), 120.f * static_cast<float>(index));
 
-    tube->points.assign(pointCount, centerPosition());
     tube->radii = {0.05f, BODY_RADIUS};
     for (int i = 2; i < pointCount; ++i) {
         tube->radii.push_back(math::lerp(BODY_RADIUS, 0.01f, static_cast<float>(i) / (pointCount - 1)));
     }
+}
+
+void Critter::takeStartPose(int index) {
+    go = false;
+    center->setLocalPosition({0, 0, 0});
+    center->setAngle(0);
+    const float angle = 120.f * static_cast<float>(index);
+    Rotate(angle, angle);
+    tube->points.assign(pointCount, centerPosition());
 }
 
 void Critter::GoToPosition(Vec3 position, OnComplete onArrival) {

@@ -7,8 +7,9 @@ class TubeLine;
 /// One snake of the striped maker's wheel. Its head circles a centre that tumbles in space, and its body follows.
 class Critter final : public Component {
 public:
-    /// Starts `index` thirds of a turn from the first critter.
-    void Init(int index);
+    void Init();
+    /// Curls up at the wheel's centre, `index` thirds of a turn from the first critter.
+    void takeStartPose(int index);
     void GoToPosition(Vec3 position, OnComplete onArrival);
     void update() override;
 

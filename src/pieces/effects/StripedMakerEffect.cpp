@@ -5,7 +5,17 @@
 
 void StripedMakerEffect::awake() {
     for (Critter* critter : critters) {
-        critter->Init(leftToComplete++);
+        critter->Init();
+    }
+    placeBack(object().position());
+}
+
+void StripedMakerEffect::placeBack(Vec3 position) {
+    cancelInvoke();
+    object().setPosition(position);
+    leftToComplete = 0;
+    for (Critter* critter : critters) {
+        critter->takeStartPose(leftToComplete++);
     }
 }
 

@@ -8,6 +8,9 @@ class Critter;
 class StripedMakerEffect final : public Component {
 public:
     void GoToPosition(Vec3 position, float delay, OnComplete onComplete);
+    /// Calls off its roll, and lets it spin at another place in the world.
+    void placeBack(Vec3 position);
+
     void awake() override;
 
     /// Set by the template.

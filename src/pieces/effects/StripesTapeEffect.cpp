@@ -21,10 +21,22 @@ void StripesTapeEffect::SetTapeColor(int color) {
 }
 
 void StripesTapeEffect::Enable() {
+    StartEffect();
+    object().setActive(true);
+}
+
+void StripesTapeEffect::placeBack(Vec3 position) {
+    object().setPosition(position);
+    StartEffect();
+}
+
+void StripesTapeEffect::StartEffect() {
+    tapeBase->setLocalPosition({0, 0, 0});
+    tapeBase->setScale(1);
     line->Init(pointCount);
+    goSpeed = targetZ = 0;
     jumpSpeed = 1.2f * startJumpSpeed;
     limit = Vec2(Camera::main().screenToWorld(Screen::size())) + Vec2(15, 10);
-    object().setActive(true);
 }
 
 void StripesTapeEffect::update() {

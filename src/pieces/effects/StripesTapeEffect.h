@@ -10,6 +10,8 @@ class StripesTapeEffect final : public Component {
 public:
     void SetTapeColor(int color);
     void Enable();
+    /// Takes it back to its start, at another place in the world, from where it flies again.
+    void placeBack(Vec3 position);
     void update() override;
 
     // Set by the template.
@@ -22,6 +24,8 @@ public:
     float startJumpSpeed = 0;
 
 private:
+    void StartEffect();
+
     float goSpeed = 0;
     float jumpSpeed = 0;
     /// Negative above the board.

@@ -9,6 +9,7 @@ constexpr float chaseSpeed = 10;
 
 void StripesTapeLine::Init(int pointCount) {
     tube->points.assign(pointCount, centerPosition());
+    lineEnd->points.clear();
 }
 
 void StripesTapeLine::lateUpdate() {

@@ -66,17 +66,17 @@ bool TommyGun::turnTowards(Vec3 direction, float share, float tolerance) {
 
 void TommyGun::Fire() {
     invoke(&TommyGun::_Fire, 0.5f);
-    invoke(1.5f, [this] { rotateComplete(this); });
+    invoke(&TommyGun::CompleteRotation, 1.5f);
 }
 
 void TommyGun::_Fire() {
     playSound(SoundType::TOMMY_GUN_SHOOT);
     particles->play();
-    TommyGunBullet::launch(*playField, targetToken->color(),
-                           {.startPosition = bulletSpawnPlace->position(),
-                            .endPosition = targetToken->restingWorldPosition(),
-                            .startZ = 0.5f,
-                            .lerpTime = 5});
+    TommyGunBullet::MakeBullet(*playField, targetToken->color(),
+                               {.startPosition = bulletSpawnPlace->position(),
+                                .endPosition = targetToken->restingWorldPosition(),
+                                .startZ = 0.5f,
+                                .lerpTime = 5});
 
     const float rest = gunTransform->localPosition().x;
     Sequence(this)

@@ -34,6 +34,7 @@ private:
     bool turnTowards(Vec3 direction, float share, float tolerance);
     void Fire();
     void _Fire();
+    void CompleteRotation() { rotateComplete(this); }
 
     BasicToken* targetToken = nullptr;
     Vec3 rotationDirection;

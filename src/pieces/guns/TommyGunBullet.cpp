@@ -9,7 +9,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "shell/screen/AspectRatioUtil.h"
 
-void TommyGunBullet::launch(PlayField& board, int shotColor, const TokenParams& flight) {
+void TommyGunBullet::MakeBullet(PlayField& board, int shotColor, const TokenParams& flight) {
     const bool hasColor = shotColor >= 0 && shotColor < TokensColors::COUNT;
     board.tokenFactory->MakeElementFromObject({.type = TokenTypes::TOMMY_GUN_BULLET,
                                                .playField = &board,

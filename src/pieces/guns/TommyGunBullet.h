@@ -8,7 +8,7 @@ class ParticleSystem;
 class TommyGunBullet final : public BasicToken {
 public:
     /// Takes a shot from the board's pool and sends it off. Without a piece colour it is white.
-    static void launch(PlayField& board, int shotColor, const TokenParams& flight);
+    static void MakeBullet(PlayField& board, int shotColor, const TokenParams& flight);
 
     void Recycle(const RecycleParams& recycleParams) override;
     void onEnable() override {}

@@ -53,10 +53,8 @@ void ConcreteMergeProcessor::MergeAnimationOver(SolidToken* token) {
 
 void ConcreteMergeProcessor::removeTokensFromMatrix() {
     removeGlassUnderInitialTokens();
-    for (SolidToken* token : {&token1(), &token2()}) {
-        token->kill = true;
-        token->Kill();
-    }
+    token1().Kill();
+    token2().Kill();
 }
 
 void ConcreteMergeProcessor::removeGlassUnderInitialTokens() {

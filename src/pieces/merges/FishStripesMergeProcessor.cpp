@@ -10,9 +10,7 @@ TokenRemoveResult FishStripesMergeProcessor::start() {
 
 void FishStripesMergeProcessor::removeTokensFromMatrix() {
     SolidToken& blockerRemoverToken = pieceOfType(TokenTypes::BLOCKER_REMOVER);
-    SolidToken& secondToken = partnerOf(blockerRemoverToken);
-    secondToken.kill = true;
-    secondToken.Kill();
+    partnerOf(blockerRemoverToken).Kill();
     blockerRemoverToken.onRemoveAnimationOver.add(
         this, &FishStripesMergeProcessor::blockerRemoverToken_removeAnimationCompleteHandler);
     blockerRemoverToken.Remove({.affectAdjacentReactors = false, .removeClearTarget = false});

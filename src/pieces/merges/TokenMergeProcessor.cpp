@@ -1,13 +1,13 @@
 #include "pieces/merges/TokenMergeProcessor.h"
 
-#include "pieces/merges/BigBombMergeProcessor.h"
-#include "pieces/merges/BigCrossMergeProcessor.h"
-#include "pieces/merges/ColorBombMergeProcessor.h"
-#include "pieces/merges/CrossMergeProcessor.h"
 #include "pieces/merges/FishStripesMergeProcessor.h"
-#include "pieces/merges/KillEmAllMergeProcessor.h"
-#include "pieces/merges/MultiBombMergeProcessor.h"
-#include "pieces/merges/MultiStripesMergeProcessor.h"
+#include "pieces/merges/blasts/BigBombMergeProcessor.h"
+#include "pieces/merges/blasts/BigCrossMergeProcessor.h"
+#include "pieces/merges/blasts/CrossMergeProcessor.h"
+#include "pieces/merges/colors/ColorBombMergeProcessor.h"
+#include "pieces/merges/colors/KillEmAllMergeProcessor.h"
+#include "pieces/merges/colors/MultiBombMergeProcessor.h"
+#include "pieces/merges/colors/MultiStripesMergeProcessor.h"
 #include "pieces/tokens/SolidToken.h"
 
 namespace {

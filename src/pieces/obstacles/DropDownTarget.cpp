@@ -46,6 +46,9 @@ void DropDownTarget::finishDropDownRemove() {
         dropComponent->cancel();
         removed = true;
         reportScore(0, 1);
+        if (!orderItemAnimation) {
+            KillWithDelay(0); // the level has no goal for it to fly to
+        }
     }
 }
 

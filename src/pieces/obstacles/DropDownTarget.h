@@ -9,6 +9,7 @@ class DropDownTarget final : public SolidToken {
 public:
     void Recycle(const RecycleParams& recycleParams) override;
     int tokenType() const override { return TokenTypes::DROP_DOWN_TARGET; }
+    bool isFreeCandy() const override { return false; }
     std::optional<TokenRemoveResult> Remove(const RemoveParams& /*hit*/) override { return std::nullopt; }
     void Drop() override;
     BasicToken* CreateDublicateView(TokenParams param = {}) override;

@@ -44,7 +44,6 @@ void ElementToClear::ClearAnimationEnd() {
     } else {
         SetSprite();
     }
-    kill = true;
     onRemoveAnimationOver(this);
 }
 

@@ -8,6 +8,7 @@ namespace Match3Core::Level::Tokens {
 class MovableBlocker final : public SolidToken {
 public:
     int tokenType() const override { return TokenTypes::MOVABLE_BLOCKER; }
+    bool isFreeCandy() const override { return false; }
     bool canRemoveClearTarget() const override { return false; }
     bool stopsStriped() const override { return true; }
     std::optional<TokenRemoveResult> Remove(const RemoveParams& hit) override;

@@ -14,9 +14,8 @@ namespace {
 
 constexpr float SHOT_INTERVAL = 0.1f;
 
-bool isConvertible(const BasicToken& token) {
-    return dynamic_cast<const SolidToken*>(&token) && !token.blocked() &&
-           token.tokenType() != TokenTypes::MOVABLE_BLOCKER && token.tokenType() != TokenTypes::DROP_DOWN_TARGET;
+bool compareByTokensX(const TargetToken& a, const TargetToken& b) {
+    return a.token->tileX > b.token->tileX;
 }
 
 int specialMadeBy(int mergeType) {
@@ -59,8 +58,7 @@ std::vector<TargetToken> BlockerRemoverProcessor::GetTargets() {
     }
 
     // The guns work from right to left, in volleys of three.
-    std::stable_sort(targets.begin(), targets.end(),
-                     [](const TargetToken& a, const TargetToken& b) { return a.token->tileX > b.token->tileX; });
+    std::stable_sort(targets.begin(), targets.end(), compareByTokensX);
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const std::size_t volley = i / TARGETS_COUNT;
         targets[i].delay = gunsShowDelay * static_cast<float>(volley + 1) + SHOT_INTERVAL * static_cast<float>(i);
@@ -100,20 +98,20 @@ void BlockerRemoverProcessor::shoot(const TargetToken& target) {
         return; // a score would count it as brought down
     }
     // A clear target scores its own layer.
-    const int kind = token.tokenType() == TokenTypes::CLEAR_TARGET ? CombinationTypes::NONE : CombinationTypes::UNDEFINED;
+    const int kind =
+        token.tokenType() == TokenTypes::CLEAR_TARGET ? CombinationTypes::NONE : CombinationTypes::UNDEFINED;
     onScore({CombinationData::single(token, target.delay, 1, kind)});
 }
 
 BasicToken* BlockerRemoverProcessor::convert(const TargetToken& target) {
-    const TokenParams param{.direction = stripesDirection,
-                            .animateAppear = true,
-                            .delay = target.delay - LevelConfig::animationDuration};
+    const TokenParams param{
+        .direction = stripesDirection, .animateAppear = true, .delay = target.delay - LevelConfig::animationDuration};
     if (target.mergeType == MergeTypes::FISH_STRIPES) {
         stripesDirection = 1 - stripesDirection;
     }
 
     BasicToken& token = *target.token;
-    if (!isConvertible(token)) {
+    if (!token.isFreeCandy()) {
         hit(token, target.delay);
         return nullptr;
     }

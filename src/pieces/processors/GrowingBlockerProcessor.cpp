@@ -13,11 +13,6 @@ namespace {
 constexpr Point dirs[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
 constexpr Point adjacentShifts[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
-bool isEdible(const BasicToken* token) {
-    return dynamic_cast<const SolidToken*>(token) && !token->blocked() &&
-           token->tokenType() != TokenTypes::MOVABLE_BLOCKER && token->tokenType() != TokenTypes::DROP_DOWN_TARGET;
-}
-
 /// Time bombs go first, and special pieces only when no simple candy is in reach.
 TokenList preferredAmong(const TokenList& candidates) {
     for (const int type : {TokenTypes::TIME_BOMB, TokenTypes::SIMPLE_CANDY}) {
@@ -62,7 +57,8 @@ TokenList GrowingBlockerProcessor::findCandidates(TokenList sources) const {
     for (const BasicToken* source : sources) {
         for (const Point offset : dirs) {
             BasicToken* neighbor = playField.GetToken(source->tileX + offset.x, source->tileY + offset.y);
-            if (isEdible(neighbor) && std::count(candidates.begin(), candidates.end(), neighbor) == 0) {
+            if (neighbor && neighbor->isFreeCandy() &&
+                std::count(candidates.begin(), candidates.end(), neighbor) == 0) {
                 candidates.push_back(neighbor);
             }
         }

@@ -11,6 +11,10 @@ namespace Match3Core::Processors {
 
 namespace ProcessorType {
 inline constexpr std::string_view BLOCKER_REMOVER = "blockerRemover";
+inline constexpr std::string_view CAKE_BOMB = BLOCKER_REMOVER;
+inline constexpr std::string_view CHAMELEON = "chameleon";
+inline constexpr std::string_view CONVEYOR = "conveyor";
+inline constexpr std::string_view TORNADO = "tornado";
 inline constexpr std::string_view COLORED_TIME_BOMB = "coloredTimeBomb";
 inline constexpr std::string_view GROWING_BLOCKER = "growingBlocker";
 inline constexpr std::string_view MOVES_FINDER = "movesFinder";

@@ -87,7 +87,7 @@ void BasicToken::SetPlayField(PlayField* board) {
 void BasicToken::resetState() {
     onRemoveAnimationOver.clear();
     touchEnabled = visible = true;
-    justMoved = removed = kill = _activated = false;
+    justMoved = removed = _activated = false;
     removeAnimation = explosionDieAnimation = removeAnimationIsComplete = noRemoveTween = false;
     orderItemAnimation = orderFlightStarted = ignoreAlphaChangeForZ = false;
     removeAnimationType = RemoveAnimationType::STANDARD;
@@ -345,7 +345,7 @@ void BasicToken::removeWithoutTween() {
 }
 
 void BasicToken::finishRemoving() {
-    removeAnimationIsComplete = kill = true;
+    removeAnimationIsComplete = true;
     onRemoveAnimationOver(this);
 }
 

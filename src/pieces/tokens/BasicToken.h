@@ -55,6 +55,8 @@ public:
     virtual void setColor(int /*value*/) {}
     /// Whether it wears a cover.
     virtual bool blocked() const { return false; }
+    /// A simple or special candy without a cover: what can be converted, overgrown or merged with.
+    virtual bool isFreeCandy() const { return false; }
     virtual bool canRemoveClearTarget() const { return !removed; }
     virtual bool stopsStriped() const { return false; }
     /// Whether it waits to fire in an activation pass.
@@ -129,7 +131,6 @@ public:
     bool justMoved = false;
     bool visible = true;
     bool removed = false;
-    bool kill = false;
     /// The piece rises while it goes.
     bool removeAnimation = false;
     bool explosionDieAnimation = false;

@@ -47,13 +47,13 @@ void BlockerRemoverToken::MakeBullets() {
     for (const float index : {0.f, 1.f, 2.f}) {
         const Vec3 to = AspectRatioUtil::isPhone ? Vec3(from.x + 0.2f + 0.4f * index, above, 0)
                                                  : Vec3(beside, from.y + 1 + 0.3f * index, 0);
-        TommyGunBullet::launch(*playField, color(),
-                               {.delay = 0.3f + 0.1f * index,
-                                .startPosition = from,
-                                .endPosition = to,
-                                .startZ = 0,
-                                .endZ = 2,
-                                .lerpTime = 8});
+        TommyGunBullet::MakeBullet(*playField, color(),
+                                   {.delay = 0.3f + 0.1f * index,
+                                    .startPosition = from,
+                                    .endPosition = to,
+                                    .startZ = 0,
+                                    .endZ = 2,
+                                    .lerpTime = 8});
     }
 }
 

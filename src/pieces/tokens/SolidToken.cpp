@@ -205,6 +205,10 @@ void SolidToken::updateMergeGlide() {
     currentCodeAnimation = CodeAnimation::None;
     stopJump();
     finishRemoving();
+    MergeAnimationOverHandler();
+}
+
+void SolidToken::MergeAnimationOverHandler() {
     if (onMergeAnimationComplete) {
         onMergeAnimationComplete(this);
     } else {

@@ -33,6 +33,7 @@ public:
     int color() const override { return _color; }
     void setColor(int value) override { _color = value; }
     bool blocked() const override { return blockerType != 0; }
+    bool isFreeCandy() const override { return !blocked(); }
     bool canRemoveClearTarget() const override { return !_justUnblocked && !removed; }
     /// Takes a cover code of `PlayFieldCodes`. The cover shows with the appear jump.
     void setBlocked(int val);
@@ -121,7 +122,9 @@ private:
     void startUnblockAnimation();
     void BlockedSpriteCompleteHandler();
     void updateMergeGlide();
+    void MergeAnimationOverHandler();
 
+    bool _swapTokens(SolidToken& secondToken, bool ignoreMode);
     bool CheckMerge(SolidToken& secondToken, bool ignoreMode);
     void Swap(Point shift, bool over);
     void StartSwapAnimation(Point shift);

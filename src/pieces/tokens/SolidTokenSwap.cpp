@@ -44,12 +44,15 @@ bool SolidToken::SwapTokens(SolidToken& secondToken, bool ignoreMode) {
     playField->SetElementsTouchEnabled(false);
     EventManager::BlockHud(true);
 
-    if (CheckMerge(secondToken, ignoreMode) || CheckMatch(secondToken, ignoreMode) ||
-        secondToken.CheckMatch(*this, ignoreMode)) {
+    if (_swapTokens(secondToken, ignoreMode) || secondToken._swapTokens(*this, ignoreMode)) {
         return true;
     }
     ShowDeniedMoveAttempt(secondToken);
     return false;
+}
+
+bool SolidToken::_swapTokens(SolidToken& secondToken, bool ignoreMode) {
+    return CheckMerge(secondToken, ignoreMode) || CheckMatch(secondToken, ignoreMode);
 }
 
 bool SolidToken::CheckMerge(SolidToken& secondToken, bool ignoreMode) {
@@ -207,10 +210,12 @@ void SolidToken::_StartMixAnimation() {
     SetTargetPosition();
     const auto move = [this, from = position()](float t) { setPosition(math::lerp(from, targetPosition, t)); };
     AnimateSwapZ(1, MIX_SECONDS);
-    tweenValue(this, 0.f, 1.f, MIX_SECONDS, move).ease(Ease::InOutCubic).onComplete({this, [this] {
-        playAnimation(AnimationTriggerType::Bounce);
-        std::exchange(mixCompleteCallback, nullptr)();
-    }});
+    tweenValue(this, 0.f, 1.f, MIX_SECONDS, move)
+        .ease(Ease::InOutCubic)
+        .onComplete({this, [this] {
+                         playAnimation(AnimationTriggerType::Bounce);
+                         std::exchange(mixCompleteCallback, nullptr)();
+                     }});
 }
 
 } // namespace Match3Core::Level::Tokens

@@ -21,10 +21,17 @@ constexpr int LONG_PASS_STEPS = 9;
 constexpr float ROLL_DELAY = 1;
 constexpr float STEP_SECONDS = 0.2f;
 
-bool isConvertible(const BasicToken& token) {
-    const bool isCandy = token.color() != TokensColors::NONE || token.tokenType() == TokenTypes::STRIPED_MAKER ||
-                         token.tokenType() == TokenTypes::COLOR_BOMB;
-    return isCandy && !token.blocked();
+Point generateRandomDirection() {
+    return allDirections[Random::range(0, static_cast<int>(std::size(allDirections)))];
+}
+
+/// The column and the row, well off the board, at which a roll ends.
+int GetTargetPointX(int shiftX) {
+    return shiftX > 0 ? 14 : -6;
+}
+
+int GetTargetPointY(int shiftY) {
+    return shiftY > 0 ? 15 : -6;
 }
 
 } // namespace
@@ -99,7 +106,7 @@ void StripedMakerToken::_remove() {
     onScore({CombinationData({.tokens = {this}})});
     if (!secondToken) {
         Log::warning("SECOND TOKEN = NULL");
-        shift = allDirections[Random::range(0, 4)];
+        shift = generateRandomDirection();
     } else if (auto* otherMaker = dynamic_cast<StripedMakerToken*>(secondToken)) {
         otherMaker->setSecondToken(this);
     }
@@ -137,8 +144,10 @@ void StripedMakerToken::startPass(Point firstCell, bool isLast) {
 Routine StripedMakerToken::CreateStripedTokens(Point firstCell) {
     co_await seconds(ROLL_DELAY);
 
+    // Empty cells cost no step until the walk has met its first piece.
     Point next = firstCell;
-    while (isOnBoard(next.x, next.y) && !cellExists(next) && !isMeetingCell(next)) {
+    while (isOnBoard(next.x, next.y) && !playField->GetTileDataFromMatrix(next.x, next.y)->exists &&
+           !isMeetingCell(next)) {
         next = next + shift;
     }
     for (; pass.stepsLeft > 0 && isOnBoard(next.x, next.y) && !isMeetingCell(next); --pass.stepsLeft) {
@@ -159,7 +168,7 @@ Routine StripedMakerToken::CreateStripedTokens(Point firstCell) {
 
 void StripedMakerToken::ChangeToken(Point place) {
     const BasicToken* old = playField->GetToken(place.x, place.y);
-    if (!old || !isConvertible(*old) || std::count(createdTokens.begin(), createdTokens.end(), old) > 0) {
+    if (!old || !old->isFreeCandy() || std::count(createdTokens.begin(), createdTokens.end(), old) > 0) {
         return;
     }
     const int newColor = std::max(old->color(), 0);
@@ -186,24 +195,26 @@ void StripedMakerToken::continueAfterPass() {
     visible = false;
     wheelRollingIsComplete = true;
     RemoveCreatedTokens();
-    finishWhenDone();
+    if (!hasVictimsLeft()) {
+        finishRemoving();
+    }
 }
 
 void StripedMakerToken::RollMergedWithStriped() {
     playSound(SoundType::SNAKES_GO);
     stripedMakerEffect = manager<EffectManager>().AddStripedMakerEffect(rollTarget(Point{} - shift));
-    startPass(trailingEdge(), true);
+    startPass(shift.x != 0 ? Point{GetFirstExistX(-shift.x), tileY} : Point{tileX, GetFirstExistY(-shift.y)}, true);
 }
 
 void StripedMakerToken::RemoveCreatedTokens() {
     tokenRemover().RemoveTokens(std::exchange(createdTokens, {}), {.delay = 4 * LevelConfig::animationDuration,
                                                                    .delayIncrement = 2 * LevelConfig::animationDuration,
                                                                    .ignoreImmuneToRemoval = true});
-    tokenRemover().onTokensRemoved.reattach(this, &StripedMakerToken::finishWhenDone);
+    tokenRemover().onTokensRemoved.reattach(this, &StripedMakerToken::createdTokensRemoved);
 }
 
-void StripedMakerToken::finishWhenDone() {
-    if (wheelRollingIsComplete && !hasVictimsLeft()) {
+void StripedMakerToken::createdTokensRemoved() {
+    if (wheelRollingIsComplete) {
         finishRemoving();
     }
 }
@@ -227,20 +238,24 @@ void StripedMakerToken::Kill() {
 
 Vec3 StripedMakerToken::rollTarget(Point direction) const {
     if (direction.x != 0) {
-        return playField->TileToGlobal(direction.x > 0 ? 14 : -6, tileY);
+        return playField->TileToGlobal(GetTargetPointX(direction.x), tileY);
     }
-    return playField->TileToGlobal(tileX, direction.y > 0 ? 15 : -6);
+    return playField->TileToGlobal(tileX, GetTargetPointY(direction.y));
 }
 
-Point StripedMakerToken::trailingEdge() const {
-    if (shift.x != 0) {
-        return {shift.x > 0 ? 0 : BOARD_SIZE - 1, tileY};
-    }
-    return {tileX, shift.y > 0 ? 0 : BOARD_SIZE - 1};
+int StripedMakerToken::GetFirstExistX(int side) const {
+    return (side > 0 ? firstTile({BOARD_SIZE - 1, tileY}, {-1, 0}) : firstTile({0, tileY}, {1, 0})).x;
 }
 
-bool StripedMakerToken::cellExists(Point place) const {
-    return playField->GetTileDataFromMatrix(place.x, place.y)->exists;
+int StripedMakerToken::GetFirstExistY(int side) const {
+    return (side > 0 ? firstTile({tileX, BOARD_SIZE - 1}, {0, -1}) : firstTile({tileX, 0}, {0, 1})).y;
+}
+
+Point StripedMakerToken::firstTile(Point from, Point step) const {
+    while (isOnBoard(from.x, from.y) && !playField->hasTile(from.x, from.y)) {
+        from = from + step;
+    }
+    return from;
 }
 
 bool StripedMakerToken::isMeetingCell(Point place) const {

@@ -47,15 +47,17 @@ private:
     void continueAfterPass();
     void RollMergedWithStriped();
     void RemoveCreatedTokens();
-    void finishWhenDone();
+    void createdTokensRemoved();
 
     /// Where a roll in `direction` ends, well off the board.
     Vec3 rollTarget(Point direction) const;
-    /// The cell of its line at which the second wheel enters the board.
-    Point trailingEdge() const;
+    /// The outermost tile of its row, or of its column: for a positive `side` the last, else the first.
+    int GetFirstExistX(int side) const;
+    int GetFirstExistY(int side) const;
+    /// Off the board when there is none.
+    Point firstTile(Point from, Point step) const;
     /// A long second pass stops where the first one began.
     bool isMeetingCell(Point place) const;
-    bool cellExists(Point place) const;
     bool hasStrongPartner() const;
 
     SolidToken* secondToken = nullptr;

@@ -1,4 +1,4 @@
-#include "pieces/merges/MultiStripesMergeProcessor.h"
+#include "pieces/merges/colors/MultiStripesMergeProcessor.h"
 
 #include "board/PlayField.h"
 #include "level/LevelConfig.h"

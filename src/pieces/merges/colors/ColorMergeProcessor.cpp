@@ -1,4 +1,4 @@
-#include "pieces/merges/ColorMergeProcessor.h"
+#include "pieces/merges/colors/ColorMergeProcessor.h"
 
 #include "board/PlayField.h"
 #include "pieces/tokens/ColorBomb.h"
@@ -9,7 +9,6 @@ void ColorMergeProcessor::removeTokensFromMatrix() {
 }
 
 void ColorMergeProcessor::absorbPartner() {
-    partner().kill = true;
     partner().Kill();
     colorBomb().startActivationAnimation();
 }

@@ -1,4 +1,4 @@
-#include "pieces/merges/BigBombMergeProcessor.h"
+#include "pieces/merges/blasts/BigBombMergeProcessor.h"
 
 #include "board/PlayField.h"
 #include "level/LevelConfig.h"

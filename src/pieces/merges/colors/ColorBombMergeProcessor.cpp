@@ -1,4 +1,4 @@
-#include "pieces/merges/ColorBombMergeProcessor.h"
+#include "pieces/merges/colors/ColorBombMergeProcessor.h"
 
 #include "board/PlayField.h"
 #include "level/LevelConfig.h"

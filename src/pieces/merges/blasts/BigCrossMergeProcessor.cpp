@@ -1,9 +1,9 @@
-#include "pieces/merges/BigCrossMergeProcessor.h"
+#include "pieces/merges/blasts/BigCrossMergeProcessor.h"
 
 #include "board/PlayField.h"
 #include "level/LevelConfig.h"
 #include "pieces/effects/EffectManager.h"
-#include "pieces/merges/BigCrossMergeTokenAnimation.h"
+#include "pieces/merges/blasts/BigCrossMergeTokenAnimation.h"
 #include "pieces/obstacles/ElementToClear.h"
 #include "pieces/tokens/SolidToken.h"
 #include "platform/core/Random.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pieces/merges/ColorMergeProcessor.h"
+#include "pieces/merges/colors/ColorMergeProcessor.h"
 
 /// A colour bomb with a foiled candy: every piece of that colour, and then an armed colour bomb for another colour.
 class MultiBombMergeProcessor final : public ColorMergeProcessor {

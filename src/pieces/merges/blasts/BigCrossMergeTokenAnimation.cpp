@@ -1,4 +1,4 @@
-#include "pieces/merges/BigCrossMergeTokenAnimation.h"
+#include "pieces/merges/blasts/BigCrossMergeTokenAnimation.h"
 
 #include "pieces/motion/Approach.h"
 #include "pieces/tokens/BasicToken.h"

@@ -1,4 +1,4 @@
-#include "pieces/merges/MultiBombMergeProcessor.h"
+#include "pieces/merges/colors/MultiBombMergeProcessor.h"
 
 #include "board/PlayField.h"
 #include "pieces/tokens/ColorBomb.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pieces/merges/ColorMergeProcessor.h"
+#include "pieces/merges/colors/ColorMergeProcessor.h"
 
 /// A colour bomb with a striped candy: every piece of that colour turns striped, and they fire one after another.
 class MultiStripesMergeProcessor final : public ColorMergeProcessor {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/matching/ColorMatcher.h"
-#include "pieces/merges/ColorMergeProcessor.h"
+#include "pieces/merges/colors/ColorMergeProcessor.h"
 
 /// A colour bomb with a plain candy: every piece of that colour. When the candy also completes a line, the two swap
 /// in place of merging, and the line goes first.

@@ -1,4 +1,4 @@
-#include "pieces/merges/CrossMergeProcessor.h"
+#include "pieces/merges/blasts/CrossMergeProcessor.h"
 
 #include "level/LevelConfig.h"
 #include "services/sound/SoundManager.h"
@@ -9,7 +9,8 @@ TokenRemoveResult CrossMergeProcessor::start() {
     playSound(SoundType::LINE_REMOVAL);
     addCrossTapes(delay);
 
-    const auto row = tokenRemover->RemoveRow(playField, tokenMergeResult.tileX, tokenMergeResult.tileY, {.delay = delay});
+    const auto row =
+        tokenRemover->RemoveRow(playField, tokenMergeResult.tileX, tokenMergeResult.tileY, {.delay = delay});
     tokenRemover->RemoveColumn(playField, tokenMergeResult.tileX, tokenMergeResult.tileY, {.delay = delay});
     scoreWithMerge(tokenRemover->combinations);
     awaitRemoval();

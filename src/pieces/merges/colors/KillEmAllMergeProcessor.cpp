@@ -1,4 +1,4 @@
-#include "pieces/merges/KillEmAllMergeProcessor.h"
+#include "pieces/merges/colors/KillEmAllMergeProcessor.h"
 
 #include "board/PlayField.h"
 #include "level/LevelConfig.h"
