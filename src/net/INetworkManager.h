@@ -12,6 +12,18 @@ constexpr const char* sid = "sid";
 constexpr const char* mobId = "mobId";
 constexpr const char* appId = "appId";
 constexpr const char* sessionId = "sessionId";
+
+// The client sets none of these.
+constexpr const char* guestId = "guestId";
+constexpr const char* api = "api";
+constexpr const char* version = "version";
+constexpr const char* dev = "dev";
+constexpr const char* token = "token";
+constexpr const char* staticResources = "staticResources";
+constexpr const char* serverUrl = "serverUrl";
+constexpr const char* socketUrl = "socketUrl";
+constexpr const char* socketPorts = "socketPorts";
+constexpr const char* payserverUrl = "payserverUrl";
 } // namespace NetworkConfig
 
 class INetworkManager {

@@ -54,7 +54,8 @@ void NetworkManager::Setup(const std::string& sid, const std::string& appId, con
     config_[NetworkConfig::mobId] = deviceUniqueId();
 
     serverRequester = object().add<ServerRequester>();
-    serverRequester->BaseUrl = baseUrl.ends_with('/') ? baseUrl : baseUrl + '/';
+    const std::string address = baseUrl.ends_with('/') ? baseUrl : baseUrl + '/';
+    serverRequester->BaseUrl = serverRequester->DEBUG ? ServerRequester::DEBUG_FOLDER : address;
     if (Register::useVirtualServer) {
         virtualServerRequester = std::make_unique<Virtual::Server::VirtualServerRequester>();
     }
@@ -122,7 +123,7 @@ ServerResponseCallBack NetworkManager::withDispatch(const std::string& path, Ser
 }
 
 Json NetworkManager::withoutStalePlayerData(Json reply) {
-    if (SyncManager::lastUploadFailed() && offlineData()) {
+    if (SyncManager::serverIsBehind() && offlineData()) {
         for (const char* kind : DataType::UPLOADED) {
             if (offlineData()->hasData(kind)) {
                 reply.erase(kind);

@@ -6,6 +6,7 @@
 #include "net/RequestURLS.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Strings.h"
+#include "platform/io/Resources.h"
 #include "shell/Managers.h"
 #include "shell/menus/IMenu.h"
 #include "shell/menus/IMenuManager.h"
@@ -41,6 +42,13 @@ ServerErrors readErrors(const Json& list) {
     return errors;
 }
 
+HttpResponse preparedReply(const std::string& file) {
+    if (std::optional<std::string> text = Resources::text(file)) {
+        return {.body = std::move(*text)};
+    }
+    return {.status = 0, .error = "there is no " + file};
+}
+
 Reply readReply(const HttpResponse& www) {
     Reply reply;
     if (!www.error.empty()) {
@@ -65,7 +73,8 @@ Reply readReply(const HttpResponse& www) {
 
 } // namespace
 
-void ServerRequester::GetRequest(const std::string& path, const Json& parameters, ServerResponseCallBack callback, bool inBackground) {
+void ServerRequester::GetRequest(const std::string& path, const Json& parameters, ServerResponseCallBack callback,
+                                 bool inBackground) {
     std::string url = BaseUrl;
     if (!DEBUG) {
         url += path + Query::build(parameters);
@@ -78,13 +87,15 @@ void ServerRequester::GetRequest(const std::string& path, const Json& parameters
     WaitForRequest({url}, std::move(callback), inBackground);
 }
 
-void ServerRequester::PostRequest(const std::string& path, const Json& parameters, ServerResponseCallBack callback, bool inBackground) {
+void ServerRequester::PostRequest(const std::string& path, const Json& parameters, ServerResponseCallBack callback,
+                                  bool inBackground) {
     if (DEBUG) {
         return;
     }
     const std::string url = BaseUrl + path;
     writeDebugText("ServerRequester.PostRequest() url:" + redactedText(url));
-    WaitForRequest({url, toJsonText(parameters), {{"Content-Type", "application/json"}}}, std::move(callback), inBackground);
+    WaitForRequest({url, toJsonText(parameters), {{"Content-Type", "application/json"}}}, std::move(callback),
+                   inBackground);
 }
 
 void ServerRequester::LoadStatic(const std::string& url, StaticLoadingResult callback) {
@@ -104,7 +115,9 @@ void ServerRequester::update() {
 }
 
 void ServerRequester::send(HttpRequest request, StaticLoadingResult done) {
-    if (isWebAddress(request.url)) {
+    if (DEBUG && request.url.starts_with(BaseUrl)) {
+        invoke(0, [done, response = preparedReply(request.url)] { done(response); });
+    } else if (isWebAddress(request.url)) {
         http().send(std::move(request), std::move(done));
     } else {
         invoke(0, [done] { done({.status = 0, .error = "only http and https addresses are followed"}); });

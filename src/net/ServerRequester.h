@@ -13,6 +13,8 @@ class ServerRequester final : public Component {
 public:
     using StaticLoadingResult = Callback<const HttpResponse&>;
 
+    static constexpr const char* DEBUG_FOLDER = "content/debug/";
+
     /// Whether the long-response alert may be shown.
     static inline bool showLoader = false;
     /// The level whose prepared reply the debug mode reads.
@@ -27,7 +29,7 @@ public:
 
     void update() override;
 
-    /// Ends in "/".
+    /// Ends in "/". In the debug mode it is a folder among the game's resources.
     std::string BaseUrl;
     /// Reads every GET's reply from a prepared file under BaseUrl, and sends no POST.
     bool DEBUG = false;

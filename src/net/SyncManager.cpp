@@ -1,6 +1,9 @@
 #include "net/SyncManager.h"
 
 #include "net/NetworkManager.h"
+#include "net/Register.h"
+#include "net/offline/DataType.h"
+#include "net/offline/SaveManager.h"
 #include "platform/core/StaticReset.h"
 #include "shell/Managers.h"
 
@@ -10,11 +13,11 @@ namespace {
 
 /// Of the upload that is under way, and of those behind it. Two at once would send the same differences twice.
 std::deque<ServerResponseCallBack> syncCallbacks;
-bool uploadFailed = false;
+bool behind = false;
 
 const StaticReset reset([] {
     syncCallbacks.clear();
-    uploadFailed = false;
+    behind = false;
     SyncManager::updateAfterSync = false;
 });
 
@@ -27,8 +30,18 @@ void SyncManager::SendSyncRequest(ServerResponseCallBack callback) {
     }
 }
 
-bool SyncManager::lastUploadFailed() {
-    return uploadFailed;
+void SyncManager::uploadBeforeReload(OnComplete then) {
+    if (Register::useVirtualServer && SaveManager::HasSavedData(DataType::USER_DATA)) {
+        SendSyncRequest({Owner::none(), [then] { then(); }});
+        return;
+    }
+    // No upload can be made without the user data. If only that file is lost, the others still hold the latest play.
+    behind = std::any_of(DataType::UPLOADED.begin(), DataType::UPLOADED.end(), SaveManager::HasSavedData);
+    then();
+}
+
+bool SyncManager::serverIsBehind() {
+    return behind;
 }
 
 void SyncManager::upload() {
@@ -42,8 +55,8 @@ void SyncManager::upload() {
 }
 
 void SyncManager::SyncRequestHandler(const Json& sent, const Json& response, const ServerErrors& errors) {
-    uploadFailed = !errors.empty();
-    if (!uploadFailed) {
+    behind = !errors.empty();
+    if (!behind) {
         manager<NetworkManager>().ConfirmSync(sent, response);
     }
     const ServerResponseCallBack callback = std::move(syncCallbacks.front());

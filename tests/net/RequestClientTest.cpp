@@ -135,6 +135,20 @@ TEST_F(RequestClient, AStaticAddressThatIsNotOnTheWebIsNotFollowed) {
     EXPECT_THAT(menus->events, ElementsAre("Ошибка загрузки файла локализации!!!"));
 }
 
+TEST_F(RequestClient, TheDebugModeReadsPreparedFilesAndSendsNothing) {
+    ServerRequester& requester = *network->object().get<ServerRequester>();
+    requester.DEBUG = true;
+    requester.BaseUrl = "content/server/";
+
+    EXPECT_EQ(get("user/Data", {{"ignored", 1}}).reply["life"], 5);
+    EXPECT_THAT(get("no/such").codes(), ElementsAre(0));
+    network->PostRequest(APP_STAT_OFFLINE, Json::object(),
+                         unowned<const Json&, const ServerErrors&>([](const Json&, const ServerErrors&) { FAIL(); }),
+                         true);
+    robot.step(3);
+    EXPECT_TRUE(requests.empty());
+}
+
 TEST_F(RequestClient, AFailedStepOfASocialLoginEndsTheReplacementMode) {
     answerWith("/app/", NO_NETWORK);
     SyncManager::updateAfterSync = true;

@@ -114,7 +114,7 @@ TEST_F(Purchase, AGoldPackThatCannotBeBoughtClosesTheStoreAndCancelsOnce) {
 TEST_F(Purchase, AServerErrorIsRetriedOrDismissedAsACancellation) {
     game.launchToMap({.level = 1, .gold = 100, .lives = 1});
     Register::useVirtualServer = false;
-    failing = "app/buy";
+    breakPath(RequestURLS::BUY);
     requests.clear();
     buyLives();
     game.tap("ErrorMenu/RetryButton");

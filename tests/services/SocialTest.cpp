@@ -87,7 +87,7 @@ TEST_F(Social, TheStripUploadsRecentPlayBeforeItsLoginReloadsTheMap) {
 
 TEST_F(Social, DismissingAFailedNotificationLeavesThePlayerAsTheyWere) {
     game.launchToMap({.level = 1});
-    failing = "auth/social";
+    breakPath(RequestURLS::SOCIAL_AUTH);
     logIn();
     game.tap("ErrorMenu/CloseButton");
     EXPECT_EQ(std::exchange(heard, ""), "cancel");
@@ -96,12 +96,12 @@ TEST_F(Social, DismissingAFailedNotificationLeavesThePlayerAsTheyWere) {
     EXPECT_FALSE(SyncManager::updateAfterSync);
 
     logIn();
-    failing.clear();
+    tampering.clear();
     game.tap("ErrorMenu/RetryButton");
     game.robot.wait(1);
     EXPECT_EQ(std::exchange(heard, ""), "in");
 
-    failing = "auth/social";
+    breakPath(RequestURLS::SOCIAL_LOGOUT);
     social().Logout(note("out"), note("cancel"));
     game.tap("ErrorMenu/CloseButton");
     EXPECT_EQ(heard, "cancel");

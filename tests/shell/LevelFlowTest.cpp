@@ -189,6 +189,18 @@ TEST_F(LevelFlow, TheStartMenuLocksTheBoostersThatTheLevelDoesNotAllow) {
     EXPECT_EQ(buttons.front()->id, "STRIPE_WRAPPED") << "the usable ones come first";
 }
 
+TEST_F(LevelFlow, ABoosterPickedForOneLevelIsNotSpentWhereItIsNotOffered) {
+    game.launchToMap({.level = lid});
+    const auto bomb = manager<BoostersManager>().getBoosterPackageById(BoostersManager::FRUIT_BOMB);
+    bomb->useOnlyOnLevels = {lid};
+    ui().ShowLevelStartMenu(lid + 1);
+    game.tap("Booster_FRUIT_BOMB");
+    game.settleOnMap();
+
+    game.startLevel(0);
+    EXPECT_EQ(bomb->count(), 3);
+}
+
 TEST_F(LevelFlow, ABoosterBoughtInTheStartMenuIsSelected) {
     game.launchToMap({.level = lid, .boosters = 0});
     ui().ShowLevelStartMenu(lid + 1);
@@ -203,12 +215,12 @@ TEST_F(LevelFlow, SigningInAfterAWinKeepsTheWinThroughFailures) {
     play();
     game.winLevel();
     breakPath(RequestURLS::CLIENT_INIT);
-    urls.clear();
+    requests.clear();
     game.tap("LevelCompletedMenu/SocialButton");
     game.tap(CONFIRM_SIGN_IN);
     game.tap("ErrorMenu/RetryButton");
     game.tap("ErrorMenu/CloseButton");
-    EXPECT_THAT(urls.front(), HasSubstr(RequestURLS::SYNC_LOCAL_DATA));
+    EXPECT_THAT(requests.front().url, HasSubstr(RequestURLS::SYNC_LOCAL_DATA));
     EXPECT_EQ(requested(RequestURLS::CLIENT_INIT).size(), 2u);
     EXPECT_FALSE(SyncManager::updateAfterSync);
 

@@ -22,7 +22,7 @@ protected:
     /// Leaves every file that a player has after pressing Play once.
     void playOnce(const SavedPlayer& player = {.level = 4, .gold = 70}) {
         game.launchToMap(player);
-        urls.clear();
+        requests.clear();
     }
 
     void relaunch() {
@@ -50,7 +50,7 @@ TEST_F(StartUp, AGuestGoesToTheFirstLevelUntilAMatchHasBeenMade) {
     game.launch();
     game.passStartScreen();
     EXPECT_EQ(GameSceneManager::ActiveScene(), GameScene::Map);
-    EXPECT_TRUE(urls.empty());
+    EXPECT_TRUE(requests.empty());
 }
 
 TEST_F(StartUp, TheUserIdOfTheFirstLoginIsSentFromThenOn) {
@@ -112,6 +112,17 @@ TEST_F(StartUp, AfterAFailedUploadTheServersOldPlayerIsNotTaken) {
     tampering.clear();
     relaunch();
     EXPECT_EQ(user().balance(), 70);
+    EXPECT_EQ(progress().userLevel, 4);
+}
+
+TEST_F(StartUp, LosingTheUserDataLosesNoOtherPlay) {
+    playOnce();
+    game.quit();
+    game.machine.files.contents.at("userData.json") = "{";
+    editReply(RequestURLS::CLIENT_INIT, [](Json& reply) { reply["progress"] = ServerContent::initial("progress"); });
+    relaunch();
+
+    EXPECT_EQ(user().balance(), ServerContent::initial("userData")["balance"]);
     EXPECT_EQ(progress().userLevel, 4);
 }
 

@@ -3,6 +3,7 @@
 #include "builtin/BuiltInServer.h"
 #include "dev/GameDriver.h"
 #include "meta/progress/UserDataManager.h"
+#include "net/RequestURLS.h"
 #include "platform/sdk/Kits.h"
 #include "platform/sdk/LocalAnalyticsKit.h"
 #include "platform/ui/Text.h"
@@ -38,24 +39,55 @@ protected:
         game.settleOnMap();
     }
 
+    /// Requests for that path fail, as with no network; "" is every path.
+    void breakPath(const std::string& path) {
+        tampering[path] = [](HttpResponse& response) { response = {.status = 0, .error = "no connection"}; };
+    }
+    void editReply(const std::string& path, const std::function<void(Json&)>& edit) {
+        tampering[path] = [edit](HttpResponse& response) {
+            Json reply = *parseJson(response.body);
+            edit(reply);
+            response.body = toJsonText(reply);
+        };
+    }
+
+    /// The addresses asked for under that path, in order.
+    std::vector<std::string> requested(const std::string& path) const {
+        std::vector<std::string> found;
+        for (const HttpRequest& request : requests) {
+            if (isFor(request.url, path)) {
+                found.push_back(request.url);
+            }
+        }
+        return found;
+    }
+
     /// Keys that replace those of the initial data.
     Json initialData = {{"offers", Json::array()}};
-    /// Requests whose address holds this text fail.
-    std::string failing;
+    /// By path.
+    std::map<std::string, std::function<void(HttpResponse&)>> tampering;
     std::vector<HttpRequest> requests;
     GameDriver game;
 
 private:
+    static bool isFor(const std::string& url, const std::string& path) {
+        const std::string address = url.substr(0, url.find('?')) + "/";
+        return path.empty() || address.find("/" + path + "/") != std::string::npos;
+    }
+
     HttpResponse answer(const HttpRequest& request) {
         requests.push_back(request);
-        if (!failing.empty() && request.url.find(failing) != std::string::npos) {
-            return {.status = 0, .error = "no connection"};
-        }
+
         HttpResponse response = BuiltInServer()(request);
-        if (request.url.find("app/initial") != std::string::npos) {
+        if (isFor(request.url, RequestURLS::CLIENT_INIT)) {
             Json reply = Json::parse(response.body);
             reply.update(initialData);
             response.body = reply.dump();
+        }
+        for (const auto& [path, tamper] : tampering) {
+            if (isFor(request.url, path)) {
+                tamper(response);
+            }
         }
         return response;
     }

@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Text.h"
+#include "services/util/SettingKeys.h"
 #include "shell/Managers.h"
 #include "shell/menus/MenuManager.h"
 #include "shell/menus/StandartMenu.h"
@@ -88,7 +89,7 @@ void GameDriver::seed(const SavedPlayer& player) {
     const auto save = [this](const std::string& kind, const Json& data) {
         machine.files.contents[kind + ".json"] = toJsonText(data);
     };
-    Json settings = {{StartScreen::FIRST_MATCH_KEY, 1}};
+    Json settings = {{SettingKeys::FIRST_MATCH, 1}};
     Json episodes = ServerContent::initial(DataType::EPISODES_DATA);
     for (Json& episode : episodes) {
         const int id = episode.at("id");

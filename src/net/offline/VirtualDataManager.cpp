@@ -45,7 +45,7 @@ VirtualDataManager::VirtualDataManager() {
 
     // A route also lists the kinds that its first managers change, so that they are saved.
     using namespace RequestURLS;
-    requestLib = {
+    const std::pair<const char*, Route> routes[] = {
         {CLIENT_AUTH, {&auth}},
         {CLIENT_INIT,
          {&episodes, &quests, &boosters, &user, &progress, &shortLevels, &purchases, &config, &friends, &tutorials}},
@@ -63,6 +63,27 @@ VirtualDataManager::VirtualDataManager() {
         {LEVEL_LOSE, {&purchases}},
         {REWARD_VIDEO_AD, {&user}},
     };
+    for (const auto& [path, route] : routes) {
+        for (const DataManager* kind : route) {
+            addRequestProcessor(path, kind->type);
+        }
+    }
+}
+
+void VirtualDataManager::addRequestProcessor(const std::string& requestType, const std::string& dataManagerType) {
+    Route& route = requestLib[requestType];
+    if (DataManager* kind = find(dataManagerType); std::count(route.begin(), route.end(), kind) == 0) {
+        route.push_back(kind);
+    }
+}
+
+VirtualDataManager::Route VirtualDataManager::getProcessorForRequestType(const std::string& requestType) const {
+    const auto found = requestLib.find(requestType);
+    if (found == requestLib.end()) {
+        Log::warning("Отсутсвует список обработчиков запроса {}", requestType);
+        return {};
+    }
+    return found->second;
 }
 
 void VirtualDataManager::loadSavedFiles() {
@@ -87,12 +108,7 @@ void VirtualDataManager::SaveAllDataManagers() {
 }
 
 Json VirtualDataManager::processRequest(const std::string& requestType, const Json& requestParams) {
-    const auto found = requestLib.find(requestType);
-    if (found == requestLib.end()) {
-        Log::warning("Отсутсвует список обработчиков запроса {}", requestType);
-        return Json::object();
-    }
-    const Route& route = found->second;
+    const Route route = getProcessorForRequestType(requestType);
     const bool answerable = Utils::TryRead(requestType, [&] {
         for (const DataManager* kind : route) {
             kind->checkRequest(requestType, requestParams);

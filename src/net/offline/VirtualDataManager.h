@@ -47,6 +47,9 @@ private:
 
     template <class Manager, class... Others>
     Manager& create(Others&... others);
+    void addRequestProcessor(const std::string& requestType, const std::string& dataManagerType);
+    /// Empty for a path that nothing answers.
+    Route getProcessorForRequestType(const std::string& requestType) const;
     DataManager* find(const std::string& kind) const;
     void save(const Route& managers);
     void saveStatistics();

@@ -8,6 +8,7 @@
 #include "platform/core/Random.h"
 #include "services/analytics/StatisticManager.h"
 #include "services/sound/SoundManager.h"
+#include "services/util/SettingKeys.h"
 #include "shell/EventManager.h"
 
 namespace Match3Core::Level::Tokens {
@@ -19,7 +20,7 @@ constexpr float SELECT_PULSE_SECONDS = 0.45f;
 constexpr float MIX_SECONDS = 1;
 
 void reportFirstMatch() {
-    if (StatisticManager::SendMessageOnce(StatisticEventsTypes::firstMatch, "first_match_event")) {
+    if (StatisticManager::SendMessageOnce(StatisticEventsTypes::firstMatch, SettingKeys::FIRST_MATCH)) {
         StatisticManager::CollectStatisticsEvent("first_match");
     }
 }

@@ -10,6 +10,9 @@ class AdManager final : public Object, public IResponsibleManager {
 public:
     using AdManagerEvent = Event<>;
 
+    /// What a rewarded video pays when the server has named no reward.
+    static constexpr int DEFAULT_GOLD = 10;
+
     /// `adsData` is the server's "videoAds"; null means a rewarded video at every button press.
     void Init(const Json& adsData, int session, std::string adAppId, std::string zoneId);
     void UpdateData(const Json& data);

@@ -3,8 +3,6 @@
 #include "net/ErrorManager.h"
 #include "net/NetworkManager.h"
 #include "net/SyncManager.h"
-#include "net/offline/DataType.h"
-#include "net/offline/SaveManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/io/Http.h"
@@ -33,15 +31,6 @@ SocialKit& kit() {
 
 std::optional<AccessToken> accessToken() {
     return kits().social ? kit().accessToken() : std::nullopt;
-}
-
-/// The reload that follows a change of identity would erase what the server has not been told yet.
-void uploadOfflineChanges(const OnComplete& then) {
-    if (Register::useVirtualServer && SaveManager::HasSavedData(DataType::USER_DATA)) {
-        SyncManager::SendSyncRequest({Owner::none(), [then] { then(); }});
-    } else {
-        then();
-    }
 }
 
 void notifyServer(const std::string& path, const Json& body, ServerResponseCallBack callback) {
@@ -121,11 +110,11 @@ void FacebookManager::OnLoginResult() {
         return;
     }
     UserID = GetUserId();
-    uploadOfflineChanges({this, [this] {
-                              SendLoginNotification();
-                              loginProcess = false;
-                              RequestAvatar();
-                          }});
+    SyncManager::uploadBeforeReload({this, [this] {
+                                         SendLoginNotification();
+                                         loginProcess = false;
+                                         RequestAvatar();
+                                     }});
 }
 
 void FacebookManager::SendLoginNotification() {
@@ -162,7 +151,7 @@ void FacebookManager::AbandonLogin() {
 void FacebookManager::Logout(OnComplete complete, OnComplete cancel) {
     logoutComplete = std::move(complete);
     logoutCancel = std::move(cancel);
-    uploadOfflineChanges({this, &FacebookManager::SendLogoutNotification});
+    SyncManager::uploadBeforeReload({this, &FacebookManager::SendLogoutNotification});
 }
 
 void FacebookManager::SendLogoutNotification() {

@@ -8,6 +8,7 @@
 #include "net/ServerRequester.h"
 #include "platform/io/SettingsStore.h"
 #include "services/economy/GoldStore.h"
+#include "services/util/SettingKeys.h"
 #include "services/util/Utils.h"
 #include "shell/EventManager.h"
 #include "shell/Managers.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int RATE_US_LEVEL = 10;
 constexpr int RATE_US_LEVELS_IN_RUN = 3;
-constexpr const char* CAN_RATE_KEY = "CanShowRateUsMenu";
 
 } // namespace
 
@@ -79,9 +79,9 @@ void UIManager::TryShowRateUsMenu() {
     const int level = manager<GameProgressManager>().userLevel;
     const bool madeHeadway = settings.has(INIT_USER_LEVEL_KEY) &&
                              level - settings.getInt(INIT_USER_LEVEL_KEY) >= RATE_US_LEVELS_IN_RUN &&
-                             settings.getInt(CAN_RATE_KEY) == 1;
+                             settings.getInt(SettingKeys::CAN_SHOW_RATE_US) == 1;
     if (level == RATE_US_LEVEL || (level > RATE_US_LEVEL && madeHeadway)) {
-        settings.setInt(CAN_RATE_KEY, 0);
+        settings.setInt(SettingKeys::CAN_SHOW_RATE_US, 0);
         manager<MenuManager>().AddMenu(MenuType::RATE_US_MENU, ShowPriority::High);
     }
 }

@@ -54,7 +54,8 @@ Config readConfig(const Json& source) {
     require(source.is_object(), "no configuration");
     Config config;
     const Json& secondSet = member(source, "isShowMobNewStartScreen");
-    config.startScreen = {!secondSet.is_null() && secondSet.get<bool>(), intOr(source, "freeGoldSocialLogin", 0)};
+    config.startScreen = {!secondSet.is_null() && secondSet.get<bool>(), intOr(source, "freeGoldSocialLogin", 0),
+                          intOr(source, "mobSocialAuthCount", 0)};
     for (const auto& [type, name] : LevelConfig::spawnedTokenTypes) {
         config.spawnSettings[type] = TokenSpawnParams::fromObject(source, type, name, 0, 0, true);
     }

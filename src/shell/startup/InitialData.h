@@ -7,6 +7,8 @@ struct StartScreenOptions {
     /// After a logout, show the buttons of a player who is not logged in.
     bool showSecondSet = false;
     int freeGoldSocialLogin = 0;
+    /// How often the player has signed in; only the first time earns the gold.
+    int mobSocialAuthCount = 0;
 };
 
 /// The reply of "app/initial": the server's configuration and the player's whole state.

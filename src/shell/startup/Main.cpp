@@ -214,17 +214,13 @@ void Main::LocalizationLoadingResult() {
 void Main::InitFacebookComplete() {
     FacebookManager::instance().SetFetchDeferredAppLinkData();
     currentProgress = 0.4f;
-    if (Register::useVirtualServer && SaveManager::HasSavedData(DataType::USER_DATA)) {
-        SyncManager::SendSyncRequest({this, [this] { ClientInit(false); }});
-    } else {
-        ClientInit(false);
-    }
+    SyncManager::uploadBeforeReload({this, [this] { ClientInit(false); }});
     PreSetupPlayButtons();
 }
 
 void Main::PreSetupPlayButtons() {
     ServerRequester::showLoader = true;
-    startScreen->SetPlayBtnView();
+    startScreen->PreSetupPlayButtons();
     if (StatisticManager::SendMessageOnce(StatisticEventsTypes::finishLoad, "finish_load_event")) {
         StatisticManager::CollectStatisticsEvent("finish_load");
     }

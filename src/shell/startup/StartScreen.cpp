@@ -14,6 +14,7 @@
 #include "services/lang/LangManager.h"
 #include "services/social/FacebookManager.h"
 #include "services/sound/SoundManager.h"
+#include "services/util/SettingKeys.h"
 #include "shell/Managers.h"
 #include "shell/menus/MenuManager.h"
 #include "shell/navigation/SceneLoadController.h"
@@ -29,8 +30,14 @@ constexpr float LABEL_MARGIN_BESIDE_ICON = 145;
 
 void StartScreen::Configure(const StartScreenOptions& options) {
     showSecondSet = options.showSecondSet;
+    mobSocialAuthCount = options.mobSocialAuthCount;
     bonusText->text = Strings::replaceAll(localized("startScreenBonusTest"), "%replaceArea%",
                                           std::to_string(options.freeGoldSocialLogin));
+}
+
+void StartScreen::PreSetupPlayButtons() {
+    bonusText->object().setActive(mobSocialAuthCount == 0);
+    SetPlayBtnView();
 }
 
 void StartScreen::ShowPlayButtons() {
@@ -88,12 +95,12 @@ void StartScreen::PlayAsGuest() {
     if (FacebookManager::IsLogin()) {
         Logout();
     } else {
-        EnterGame(settingsStore().has(FIRST_MATCH_KEY));
+        EnterGame(settingsStore().has(SettingKeys::FIRST_MATCH));
     }
 }
 
 void StartScreen::EnterAsMember() {
-    EnterGame(settingsStore().has(FIRST_MATCH_KEY) || manager<GameProgressManager>().lastOpenedLevel > 0);
+    EnterGame(settingsStore().has(SettingKeys::FIRST_MATCH) || manager<GameProgressManager>().lastOpenedLevel > 0);
 }
 
 void StartScreen::EnterGame(bool hasPlayed) {

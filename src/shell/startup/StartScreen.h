@@ -10,9 +10,6 @@ class IntroScene;
 /// The play buttons that start-up ends on, and the login and logout behind them.
 class StartScreen final : public Component {
 public:
-    /// Set by the first match of an installation.
-    static constexpr const char* FIRST_MATCH_KEY = "first_match_event";
-
     struct PlayButton {
         /// The social network's sign: Play logs in first.
         Ref<SceneObject> fbImage;
@@ -20,8 +17,8 @@ public:
     };
 
     void Configure(const StartScreenOptions& options);
+    void PreSetupPlayButtons();
     void ShowPlayButtons();
-    void SetPlayBtnView();
 
     void Play();
     /// Logs out a player who is logged in.
@@ -42,6 +39,7 @@ public:
     Ref<TesterPanel> testerPanel;
 
 private:
+    void SetPlayBtnView();
     void BlockButtons(bool blocked);
     void UnblockButtons() { BlockButtons(false); }
     void EnterAsMember();
@@ -53,6 +51,7 @@ private:
     void NewInitResult(const Json& reply, const ServerErrors& errors);
 
     bool showSecondSet = false;
+    int mobSocialAuthCount = 0;
     bool waitForIntroEnd = false;
     /// Start-up has finished.
     bool ready = false;

@@ -37,7 +37,19 @@ void TesterPanel::ShowBuild() {
 }
 
 void TesterPanel::TestServerToggleValueChanged(bool on) {
-    Main::setTestServer(on);
+    if (on) {
+        SetTestServer();
+    } else {
+        SetProductionServer();
+    }
+}
+
+void TesterPanel::SetTestServer() {
+    Main::setTestServer(true);
+}
+
+void TesterPanel::SetProductionServer() {
+    Main::setTestServer(false);
 }
 
 void TesterPanel::RetryHandler() {
@@ -50,6 +62,14 @@ void TesterPanel::CleanCache() {
 
 void TesterPanel::CleanLocalDatas() {
     VirtualServer::DeleteAllDatas();
+}
+
+void TesterPanel::CleanSettings() {
     settingsStore().clear();
+}
+
+void TesterPanel::ClearDataAction() {
+    CleanLocalDatas();
+    CleanSettings();
     App::quit();
 }

@@ -13,10 +13,14 @@ public:
     void ShowBuild();
 
     void TestServerToggleValueChanged(bool on);
+    void SetTestServer();
+    void SetProductionServer();
     void RetryHandler();
     void CleanCache();
-    /// Forgets the player altogether, and quits before anything is saved again.
     void CleanLocalDatas();
+    void CleanSettings();
+    /// Forgets the player altogether, and quits before anything is saved again.
+    void ClearDataAction();
 
     /// Holds the label, the buttons and the toggle.
     Ref<SceneObject> panel;

@@ -129,10 +129,10 @@ RateUsMenu& makeRateUsMenu(SceneObject& parent) {
 
     const auto no = Kit::addButton(window.panel, "NoButton", "", atBottom(-135, 100, 250), Kit::Tint::Pink);
     no.button.onClick.add(&menu, &RateUsMenu::CancelAction);
-    menu.cancelLabel = no.label;
+    menu.ButtonCancel = no.button.object();
     const auto yes = Kit::addButton(window.panel, "YesButton", "", atBottom(135, 100, 250));
     yes.button.onClick.add(&menu, &RateUsMenu::SubmitAction);
-    menu.submitLabel = yes.label;
+    menu.ButtonSubmit = yes.button.object();
     return menu;
 }
 

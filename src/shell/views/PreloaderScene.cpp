@@ -66,7 +66,7 @@ TesterPanel& addTesterPanel(SceneObject& canvas) {
     const auto addAction = [&](const char* name, const char* caption, float x, void (TesterPanel::*action)()) {
         Kit::addButton(panel, name, caption, at(x, 14, 206, 72), Kit::Tint::Orange).button.onClick.add(&tester, action);
     };
-    addAction("ClearDataButton", "%testerClearData%", -212, &TesterPanel::CleanLocalDatas);
+    addAction("ClearDataButton", "%testerClearData%", -212, &TesterPanel::ClearDataAction);
     addAction("ClearAssetsButton", "%testerClearCache%", 0, &TesterPanel::CleanCache);
     addAction("ReloadButton", "%testerReload%", 212, &TesterPanel::RetryHandler);
 

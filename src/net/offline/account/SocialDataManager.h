@@ -9,6 +9,8 @@ class SocialDataManager final : public DataManager {
 public:
     SocialDataManager() : DataManager(DataType::SOCIAL_DATA) {}
 
+    /// Would answer the end of a level with the fixed scores of the setting "friendScores".
+    DataCollector processRequest(const std::string& requestType, const Json& requestParams) override;
     bool UpdateData(const Json& /*data*/) override { return true; }
     Json getSavingData() override { return nullptr; }
     void clearData() override {}

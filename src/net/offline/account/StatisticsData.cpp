@@ -7,16 +7,22 @@
 #include "shell/Managers.h"
 
 #include <charconv>
+#include <span>
 
 namespace Match3Core::Virtual::Server::DataManagers::Statistics {
 namespace {
 
-constexpr const char* SAVED_KEYS[] = {
-    "dt",       "t",          "isNew",           "code",           "f",
-    "lid",      "id",         "balance",         "availableLevel", "result",
-    "score",    "almost",     "pay_steps",       "use_boosters",   "pay_boosters",
-    "elements", "gold_spent", "step_time_after", "time",
-};
+constexpr const char* SAVED_KEYS[] = {"dt", "t", "isNew", "code", "f", "lid", "id", "balance", "availableLevel"};
+constexpr const char* END_GAME_KEYS[] = {"result",       "score",    "almost",     "pay_steps",       "use_boosters",
+                                         "pay_boosters", "elements", "gold_spent", "step_time_after", "time"};
+
+void copyKeys(std::span<const char* const> keys, const Json& from, Json& to) {
+    for (const char* key : keys) {
+        if (const Json* value = findMember(from, key)) {
+            to[key] = *value;
+        }
+    }
+}
 
 std::optional<float> parseNumber(const std::string& text) {
     float value = 0;
@@ -34,12 +40,13 @@ StatisticsData::StatisticsData(const std::string& type) {
 StatisticsData StatisticsData::FromObject(const Json& obj) {
     StatisticsData event;
     event._statisticsData = Json::object();
-    for (const char* key : SAVED_KEYS) {
-        if (const Json* value = findMember(obj, key)) {
-            event._statisticsData[key] = *value;
-        }
-    }
+    copyKeys(SAVED_KEYS, obj, event._statisticsData);
+    event.CheckEndGameParams(obj);
     return event;
+}
+
+void StatisticsData::CheckEndGameParams(const Json& dict) {
+    copyKeys(END_GAME_KEYS, dict, _statisticsData);
 }
 
 StatisticsData& StatisticsData::AddStatisticsParam(const std::string& paramName, const Json& paramValue) {

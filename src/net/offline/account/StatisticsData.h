@@ -26,6 +26,7 @@ public:
 
 private:
     void CheckBaseParams();
+    void CheckEndGameParams(const Json& dict);
 
     Json _statisticsData;
 };

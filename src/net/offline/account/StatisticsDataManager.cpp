@@ -16,7 +16,7 @@ void StatisticsDataManager::ClearStatisticsData(std::size_t sentCount) {
     _statisticsData.erase(_statisticsData.begin(), _statisticsData.begin() + count);
 }
 
-void StatisticsDataManager::AddEndGameStatistics(const std::string& param, const Json& value) {
+void StatisticsDataManager::AddEndGameStatisticsParam(const std::string& param, const Json& value) {
     _endGameStatisticsData.AddStatisticsParam(param, value);
 }
 

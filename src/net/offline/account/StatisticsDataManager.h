@@ -16,7 +16,8 @@ public:
     /// Drops the oldest events, those that an upload carried.
     void ClearStatisticsData(std::size_t sentCount);
 
-    void AddEndGameStatistics(const std::string& param, const Json& value);
+    void AddEndGameStatisticsParam(const std::string& param, const Json& value);
+    void AddEndGameStatistics(const std::string& param, const Json& value) { AddEndGameStatisticsParam(param, value); }
     void AddEndGameStatisticsParamValue(const std::string& paramType, const std::string& amount);
     /// Queues the end-of-game event and starts the next.
     void CollectEndGameStatistics();

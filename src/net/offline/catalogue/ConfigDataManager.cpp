@@ -82,10 +82,14 @@ ConfigData::ConfigData() {
 
 ConfigData ConfigData::fromObject(const Json& data) {
     ConfigData config;
-    for (const Key& key : KEYS) {
-        config.values[key.name] = read(data, key);
-    }
+    config.UpdateConfig(data);
     return config;
+}
+
+void ConfigData::UpdateConfig(const Json& data) {
+    for (const Key& key : KEYS) {
+        values[key.name] = read(data, key);
+    }
 }
 
 DataCollector ConfigDataManager::processRequest(const std::string& requestType, const Json& /*requestParams*/) {

@@ -10,6 +10,8 @@ public:
     /// Zeros, false flags and nulls.
     ConfigData();
     static ConfigData fromObject(const Json& data);
+    /// Sets every key, to its default where `data` lacks it.
+    void UpdateConfig(const Json& data);
     Json getObjectData() const override { return values; }
 
 private:

@@ -4,6 +4,20 @@
 
 namespace Match3Core::Virtual::Server::DataManagers::Purchase {
 
+/// The names of the play-on packs: the kind of loss, then its number in the row of losses.
+/// The offer is picked by a pack's `result` and `count`, not by these.
+namespace PurchaseDataConst {
+constexpr const char* TYPE_END_MOVES_1 = "2552_1";
+constexpr const char* TYPE_END_MOVES_2 = "2552_2";
+constexpr const char* TYPE_END_MOVES_3 = "2552_3";
+constexpr const char* TYPE_END_BOMB_1 = "4513_1";
+constexpr const char* TYPE_END_BOMB_2 = "4513_2";
+constexpr const char* TYPE_END_BOMB_3 = "4513_3";
+constexpr const char* TYPE_END_TIME_1 = "456_1";
+constexpr const char* TYPE_END_TIME_2 = "456_2";
+constexpr const char* TYPE_END_TIME_3 = "456_3";
+} // namespace PurchaseDataConst
+
 /// One pack of the catalogue.
 class PurchaseData final : public ManagerData {
 public:

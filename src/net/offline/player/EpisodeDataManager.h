@@ -14,6 +14,7 @@ public:
     DataCollector processRequest(const std::string& requestType, const Json& requestParams) override;
     DataCollector getSyncData() override;
 
+    EpisodeData* getEpisodeById(int id) { return findById(id); }
     /// Each "levelPack" item opens the first episode that is locked.
     DataCollector buyLevelsPackage(const Json& items);
 

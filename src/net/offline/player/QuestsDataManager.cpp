@@ -21,7 +21,7 @@ DataCollector QuestsDataManager::processRequest(const std::string& requestType, 
     if (requestType != RequestURLS::COMPLETE_QUET_TASK && requestType != RequestURLS::QUEST_COMPLETED) {
         return {};
     }
-    QuestData* quest = findById(Fields::integer(requestParams, "qid"));
+    QuestData* quest = getQuestById(Fields::integer(requestParams, "qid"));
     if (!quest) {
         return prepareRequestResult(Json::array());
     }

@@ -18,6 +18,8 @@ public:
     /// Of a quest that is stored already, only the reward and the tasks' progress are taken.
     bool loadFromSavedData(const Json& savedData) override;
 
+    QuestData* getQuestById(int id) { return findById(id); }
+
 private:
     User::UserDataManager& _userData;
 };

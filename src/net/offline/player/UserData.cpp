@@ -2,6 +2,7 @@
 
 #include "net/Register.h"
 #include "platform/io/SettingsStore.h"
+#include "services/util/SettingKeys.h"
 #include <charconv>
 
 namespace Match3Core::Virtual::Server::DataManagers::User {
@@ -103,9 +104,13 @@ void UserData::CheckUserLifes() {
     nextLife = Deadline::after(life == MAX_LIVES ? FULL_LIVES : LIFE_TIME - overdue % LIFE_TIME);
 }
 
+void UserData::StartTimeout() {
+    nextLife = Deadline::after(LIFE_TIME);
+}
+
 void UserData::takeLife() {
     if (life == MAX_LIVES) {
-        nextLife = Deadline::after(LIFE_TIME);
+        StartTimeout();
     }
     life = std::max(life - 1, 0);
 }
@@ -122,7 +127,7 @@ void UserData::addGold(int amount) {
 void UserData::renewRateUsStamp() {
     if (Ticks(lastEnter) <= ticksNow() - RATE_US_INTERVAL) {
         lastEnter = ticksNow().count();
-        settingsStore().setInt("CanShowRateUsMenu", 1);
+        settingsStore().setInt(SettingKeys::CAN_SHOW_RATE_US, 1);
     }
 }
 

@@ -17,6 +17,8 @@ public:
 
     /// Adds the lives that time has restored.
     void CheckUserLifes();
+    /// Sets the next life a whole period ahead.
+    void StartTimeout();
     void takeLife();
     void addLives(int count);
     /// Negative for spending. It counts towards the next upload.

@@ -9,11 +9,9 @@ namespace Match3Core::Virtual::Server::DataManagers::User {
 namespace {
 
 int advertGold() {
-    // What the rewarded-advert window shows when the server has named no reward.
-    constexpr int DEFAULT_GOLD = 10;
     const auto* adverts = findManager<AdManager>();
     if (!adverts || adverts->Reward().empty()) {
-        return DEFAULT_GOLD;
+        return AdManager::DEFAULT_GOLD;
     }
     int gold = 0;
     for (const ValuableItem& item : adverts->Reward()) {

@@ -16,8 +16,9 @@ public:
     void CancelAction();
 
     Ref<Text> TextDescription;
-    Ref<Text> submitLabel;
-    Ref<Text> cancelLabel;
+    /// Each has its label among its children.
+    Ref<SceneObject> ButtonSubmit;
+    Ref<SceneObject> ButtonCancel;
 
 private:
     enum class ReviewStage { LikeDislike, SendReview, SendFeedback };

@@ -12,12 +12,6 @@
 #include "shell/Managers.h"
 #include "shell/screen/WindowFit.h"
 
-namespace {
-
-constexpr int DEFAULT_REWARD = 10;
-
-} // namespace
-
 void RewardedAdMenu::Init(const MenuParams& param, OnComplete onShow, OnComplete onComplete) {
     _finalPos = param.as<RewardedAdMenuParams>().pos;
     StandartMenu::Init(param, std::move(onShow), std::move(onComplete));
@@ -26,7 +20,7 @@ void RewardedAdMenu::Init(const MenuParams& param, OnComplete onShow, OnComplete
     auto& ads = manager<AdManager>();
     ads.onAdShowComplete.reattach(this, &RewardedAdMenu::OnAdShowCompleteHandler);
     ads.onCompleteRewardExpirience.reattach(this, &RewardedAdMenu::OnCompleteRewardExpirienceHandler);
-    _reward = ads.Reward().empty() ? DEFAULT_REWARD : ads.Reward().front().count;
+    _reward = ads.Reward().empty() ? AdManager::DEFAULT_GOLD : ads.Reward().front().count;
 
     rewardContainer->onAnimationComplete.reattach(this, &RewardedAdMenu::OnRewardAnimationComplete);
     rewardContainer->SetRewardCount(_reward);

@@ -31,8 +31,10 @@ public:
     void NextButtonAction();
     /// Signs the player in, or shares the result when that has been done.
     void FacebookButtonAction();
-    /// Plays the stars again, with that many.
-    void SimulateStars(int count);
+    // These play the stars again, to look at them.
+    void SimulateOneStar() { SimulateStars(1); }
+    void SimulateTwoStar() { SimulateStars(2); }
+    void SimulateThreeStar() { SimulateStars(3); }
 
     Ref<Text> levelName;
     Ref<Text> resultScoreTitle;
@@ -49,6 +51,7 @@ public:
 
 private:
     Routine SetStars();
+    void SimulateStars(int count);
     void ClearStars();
     void LoginCallback();
     void LoginCancel();

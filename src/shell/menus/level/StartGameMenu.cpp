@@ -86,7 +86,16 @@ void StartGameMenu::createBoosterBtns(const std::vector<std::string>& boostersEx
 
     for (const auto& package : boosters.getBoosterPackagesByBoosterType(BoosterTypes::OUTGAME)) {
         const bool isAvailable = std::find(available.begin(), available.end(), package) != available.end();
-        if ((!isAvailable && !package->useOnlyOnLevels.empty()) || isGift(*package)) {
+        const bool isRestricted = std::count(boostersExseption.begin(), boostersExseption.end(), package->id) > 0;
+        const bool suitsLevel = !isRestricted && holds(byType, package->id);
+        if (isGift(*package)) {
+            continue;
+        }
+        // A choice made for another level would be spent here, with no button to take it back.
+        if (package->selected && !(isAvailable && suitsLevel)) {
+            package->selectBooster();
+        }
+        if (!isAvailable && !package->useOnlyOnLevels.empty()) {
             continue;
         }
         const std::string iconKey = BoostersInfo::lookUp(BoostersInfo::BOOSTER_SMALL_ICONS, package->id);
@@ -95,12 +104,8 @@ void StartGameMenu::createBoosterBtns(const std::vector<std::string>& boostersEx
                     {this, &StartGameMenu::BoosterButtonHandler});
         boosterButtons.emplace_back(button);
 
-        const bool isRestricted = std::count(boostersExseption.begin(), boostersExseption.end(), package->id) > 0;
         button.blocked = !isAvailable;
-        button.isEnabled = !isRestricted && holds(byType, package->id);
-        if (!button.isEnabled && package->selected) {
-            package->selectBooster();
-        }
+        button.isEnabled = suitsLevel;
         button.AddToContainer();
         if (button.blocked || !button.isEnabled) {
             button.AddBlockIcon();
@@ -123,6 +128,10 @@ void StartGameMenu::SetContentWidth() {
     container.rect().sizeDelta.x =
         (grid.cellSize.x + grid.spacing.x) * static_cast<float>(grid.columns) + grid.padding.x;
     grid.arrange();
+    NormalizePosition();
+}
+
+void StartGameMenu::NormalizePosition() {
     scrollRect->scrollTo(0);
 }
 

@@ -44,6 +44,7 @@ private:
     void createBoosterBtns(const std::vector<std::string>& boostersExseption);
     void ClearBoosters();
     void SetContentWidth();
+    void NormalizePosition();
     void BoosterButtonHandler(BoosterButton& button);
     void UpdateBoostersButtons();
     void showBoosterTutorials();
