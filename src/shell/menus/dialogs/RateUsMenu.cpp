@@ -15,8 +15,8 @@ void RateUsMenu::SwitchTo(ReviewStage next) {
     constexpr const char* QUESTIONS[] = {"RatingRequestText1", "RatingRequestText2", "RatingRequestText3"};
     stage = next;
     TextDescription->text = localized(QUESTIONS[static_cast<int>(stage)]);
-    ButtonSubmit->getInChildren<Text>()->text = localized("RatingRequestBtnLabelYes");
-    ButtonCancel->getInChildren<Text>()->text = localized("RatingRequestBtnLabelNo");
+    ButtonSubmit->getInChildren<Text>(true)->text = localized("RatingRequestBtnLabelYes");
+    ButtonCancel->getInChildren<Text>(true)->text = localized("RatingRequestBtnLabelNo");
 }
 
 void RateUsMenu::SubmitAction() {
