@@ -127,6 +127,19 @@ TEST_F(GateTest, TheCountdownEndsWhileNewStarsAreShown) {
     expectOpening(500);
 }
 
+TEST_F(GateTest, TheCountdownWaitsForALevelThatIsBeingOpened) {
+    reachCountdown();
+    game.settleOnMap();
+    manager<UIManager>().ShowLevelStartMenu(3);
+    game.tap("StartGameMenu/PlayButton");
+    waitADay();
+    game.waitForScene(GameScene::Game);
+    game.playMove();
+    game.winLevel();
+    game.tap("LevelCompletedMenu/CloseButton");
+    expectOpening(500);
+}
+
 TEST_F(GateTest, AnEpisodeWhoseIntroWasShownStillOpens) {
     reachCountdown();
     ComicsShown::markIntro(1);

@@ -8,9 +8,22 @@
 #include "services/util/Utils.h"
 #include "shell/EventManager.h"
 #include "shell/Managers.h"
+#include "shell/menus/MenuManager.h"
 #include "shell/navigation/GameSceneManager.h"
+#include "shell/navigation/SceneLoadController.h"
 
 namespace Match3Core::Progress {
+
+namespace {
+
+/// An episode's story that began under the scene cover would go on over the level.
+bool isLevelOnScreenOrComing() {
+    const auto* menus = findManager<MenuManager>();
+    return GameSceneManager::ActiveScene() == GameScene::Game ||
+           (menus && menus->SceneLoadingMenu && menus->SceneLoadingMenu->isCovering());
+}
+
+} // namespace
 
 UpdateKeys EpisodesManager::updateKeys() {
     return {{"mapEpisodes", {this, &EpisodesManager::UpdateData}}};
@@ -94,7 +107,7 @@ void EpisodesManager::setEpisodeUnlockTime(int milliseconds) {
 }
 
 void EpisodesManager::update() {
-    if (!counting_ || GameSceneManager::ActiveScene() == GameScene::Game) {
+    if (!counting_ || isLevelOnScreenOrComing()) {
         return;
     }
     const std::chrono::milliseconds timeSpan = episodeUnlockDateTime - wallClock().now();

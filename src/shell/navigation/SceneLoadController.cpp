@@ -22,6 +22,7 @@ Color backColor(float alpha) {
 } // namespace
 
 void SceneLoadController::Show(OnComplete callback) {
+    covering = true;
     cancelInvoke();
     desc->text = localized("longRequestAlertText") + "...";
     SetAlpha(0);
@@ -32,6 +33,7 @@ void SceneLoadController::Show(OnComplete callback) {
 }
 
 void SceneLoadController::Hide(OnComplete callback, bool animate) {
+    covering = false;
     cancelInvoke(&SceneLoadController::OnHideComplete);
     hideComplete = std::move(callback);
     if (animate) {

@@ -11,6 +11,8 @@ public:
     /// Fades in, then calls `callback`, which loads the scene.
     void Show(OnComplete callback);
     void Hide(OnComplete callback = {}, bool animate = true);
+    /// From `Show` until `Hide`: the scene is about to change.
+    bool isCovering() const { return covering; }
 
     void SetAlpha(float alpha);
     void AnimateAlpha(float alpha);
@@ -26,4 +28,5 @@ private:
 
     OnComplete showComplete;
     OnComplete hideComplete;
+    bool covering = false;
 };
