@@ -45,6 +45,8 @@ void LevelManager::StartGameResult(const Json& reply, const ServerErrors& errors
         return;
     }
     if (!Utils::TryRead("the level", [&] { levelData = Match3Core::Level::LevelData::CreateFromObject(reply); })) {
+        // The dialog leads to a new start-up, which downloads the levels that are missing.
+        manager<NetworkManager>().ForgetLevel(levelToStart);
         ErrorManager::ShowError(localized("levelUnreadable"));
         return;
     }

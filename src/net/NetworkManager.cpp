@@ -173,6 +173,12 @@ std::map<std::string, int> NetworkManager::GetLevelsVersions() {
     return offlineData() ? offlineData()->GetLevelsVersions() : std::map<std::string, int>();
 }
 
+void NetworkManager::ForgetLevel(int lid) {
+    if (auto* offline = offlineData()) {
+        offline->forgetLevel(lid);
+    }
+}
+
 Json NetworkManager::GetDataForSync() {
     return offlineData() ? offlineData()->GetDataForSync() : Json::object();
 }

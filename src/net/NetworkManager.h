@@ -71,6 +71,8 @@ public:
     void SaveAllDataManagers();
     /// Level id, in decimal, to the version that is stored.
     std::map<std::string, int> GetLevelsVersions();
+    /// Drops a stored description that cannot be played.
+    void ForgetLevel(int lid);
     Json GetDataForSync();
     /// The game server has accepted the upload `sent`, and answered `reply`.
     void ConfirmSync(const Json& sent, const Json& reply);

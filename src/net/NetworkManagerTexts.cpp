@@ -3,6 +3,7 @@
 #include "net/offline/SaveManager.h"
 #include "platform/io/SettingsStore.h"
 #include "services/lang/LangManager.h"
+#include "services/util/Amounts.h"
 #include "shell/Managers.h"
 #include "shell/menus/IMenuManager.h"
 #include "shell/menus/MenuType.h"
@@ -17,7 +18,7 @@ int nextVersionCode() {
     constexpr int FIRST = 100;
     const int stored = settingsStore().getInt(KEY);
     const int code = stored < FIRST ? stored + FIRST : stored;
-    settingsStore().setInt(KEY, code + 1);
+    settingsStore().setInt(KEY, Amounts::add(code, 1));
     return code;
 }
 

@@ -31,8 +31,9 @@ std::vector<MotionStepData> MotionStepData::vectorFromObjects(const Json& source
         return script;
     for (const Json& entry : source) {
         const std::optional<MotionStepData> step = fromObject(entry);
+        const int room = std::max(MAX_WAIT_TURNS - static_cast<int>(script.size()), 1);
         if (step && step->isWait())
-            script.insert(script.end(), std::clamp(step->value1, 1, MAX_WAIT_TURNS), {step->type, 1, 0});
+            script.insert(script.end(), std::clamp(step->value1, 1, room), {step->type, 1, 0});
         else if (step)
             script.push_back(*step);
     }

@@ -1,11 +1,12 @@
 #include "level/boosters/BoosterPackage.h"
 
 #include "level/boosters/BoostersManager.h"
+#include "services/util/Amounts.h"
 #include "services/util/RecordReading.h"
 
 BoosterPackage::BoosterPackage(const Json& record)
     : id(Utils::Text(requiredMember(record, "id"))), type(Utils::Text(requiredMember(record, "type"))),
-      typeOfUse(BoostersManager::determineBoosterType(type)), _count(Utils::Int(requiredMember(record, "count"))) {
+      typeOfUse(BoostersManager::determineBoosterType(type)), _count(Amounts::read(requiredMember(record, "count"))) {
     const Json& restrictions = member(record, "restrictions");
     if (restrictions.is_null())
         return;
@@ -28,6 +29,6 @@ void BoosterPackage::setCount(int value) {
 bool BoosterPackage::mergePackage(const BoosterPackage& other) {
     if (useOnlyOnLevels != other.useOnlyOnLevels)
         return false;
-    _count += other._count;
+    _count = Amounts::add(_count, other._count);
     return true;
 }

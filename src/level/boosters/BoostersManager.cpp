@@ -68,7 +68,7 @@ bool isOpened(const BoosterPackage& package) {
 BoostersManager::Packages readPackages(const Json& records) {
     BoostersManager::Packages packages;
     for (const Json& record : records)
-        packages.push_back(std::make_shared<BoosterPackage>(record));
+        Utils::TryRead("a booster", [&] { packages.push_back(std::make_shared<BoosterPackage>(record)); });
     return packages;
 }
 

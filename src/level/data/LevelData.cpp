@@ -14,6 +14,10 @@ namespace {
 constexpr int MIN_COLORS = 2;
 constexpr int MAX_COLORS = 6;
 constexpr std::size_t STAR_COUNT = 3;
+/// Of moves, seconds, turns or pieces. It is more than any level lasts, and no sum of such counts overflows.
+constexpr int MAX_COUNT = 9999;
+/// Of orders, or of kinds of ingredients.
+constexpr std::size_t MAX_GOALS = 100;
 
 void require(bool condition, std::string_view what) {
     if (!condition)
@@ -36,6 +40,10 @@ int requiredInt(const Json& value) {
     return Utils::Int(value);
 }
 
+int limited(int count) {
+    return std::clamp(count, -MAX_COUNT, MAX_COUNT);
+}
+
 bool isOnBoard(int x, int y) {
     return x >= 0 && x < LevelConfig::PLAY_FIELD_WIDTH && y >= 0 && y < LevelConfig::PLAY_FIELD_HEIGHT;
 }
@@ -46,11 +54,11 @@ void readNumbers(LevelData& level, const Json& description) {
     level.lid = number("lid");
     level.type = number("type");
     level.episode = number("episode");
-    level.moveLimit = number("moveLimit");
+    level.moveLimit = limited(number("moveLimit"));
     level.numberOfColors = number("numberOfColours");
-    level.timeLimit = number("timeLimit");
+    level.timeLimit = limited(number("timeLimit"));
     level.stars = number("stars");
-    level.timeBombExplosionTurns = number("timeBombExplosionTurns");
+    level.timeBombExplosionTurns = limited(number("timeBombExplosionTurns"));
     level.numIngredientsOnScreen = number("numIngredientsOnScreen");
     require(level.numberOfColors >= MIN_COLORS && level.numberOfColors <= MAX_COLORS, "there must be 2 to 6 colours");
 }
@@ -65,13 +73,16 @@ void readSeeds(LevelData& level, const Json& description) {
 
 void readGoals(LevelData& level, const Json& description) {
     for (const Json& order : optionalList(description, "itemsToOrder")) {
-        const OrderItem item(requiredInt(member(order, "amount")), requiredInt(member(order, "itemType")));
+        const OrderItem item(limited(requiredInt(member(order, "amount"))), requiredInt(member(order, "itemType")));
         require(OrderItemTypes::isKnown(item.itemType()), "an order is of an unknown kind");
         level.itemsToOrder.push_back(item);
     }
     level.scoreNeeded = LevelData::GetList(asList(member(description, "scoreNeeded"), "scoreNeeded"));
     require(level.scoreNeeded.size() >= STAR_COUNT, "there must be three score thresholds");
-    level.ingrediends = LevelData::GetList(optionalList(description, "ingredients"));
+    for (const int count : LevelData::GetList(optionalList(description, "ingredients")))
+        level.ingrediends.push_back(limited(count));
+    require(level.itemsToOrder.size() <= MAX_GOALS && level.ingrediends.size() <= MAX_GOALS,
+            "there are too many goals");
 }
 
 void readBoard(LevelData& level, const Json& description) {

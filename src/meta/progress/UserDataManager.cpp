@@ -5,6 +5,7 @@
 #include "net/Register.h"
 #include "net/RequestURLS.h"
 #include "services/economy/CurrencyManager.h"
+#include "services/util/Amounts.h"
 #include "services/util/Utils.h"
 #include "shell/Managers.h"
 
@@ -41,24 +42,24 @@ void UserDataManager::InitUserData(const Json& userData) {
             throw FormatError(std::string("userData lacks ") + key);
         }
     }
-    setLives(Utils::Int(userData["life"]));
+    setLives(Amounts::read(userData["life"]));
     userId_ = Utils::Text(userData["id"]);
     setLivesTimeOut(readTimeOut(userData["lifeTimeout"]));
     isNew_ = readFlag(userData["isNew"]);
     if (const Json* gold = findMember(userData, "balance")) {
-        setBalance(Utils::Int(*gold));
+        setBalance(Amounts::read(*gold));
     }
 }
 
 void UserDataManager::UpdateUserData(const Json& data) {
     if (const Json* life = findMember(data, "life")) {
-        setLives(Utils::Int(*life));
+        setLives(Amounts::read(*life));
     }
     if (const Json* timeOut = findMember(data, "lifeTimeout")) {
         setLivesTimeOut(readTimeOut(*timeOut));
     }
     if (const Json* gold = findMember(data, "balance")) {
-        setBalance(Utils::Int(*gold));
+        setBalance(Amounts::read(*gold));
         CurrencyManager::instance().setUserGold(balance_);
     }
 }

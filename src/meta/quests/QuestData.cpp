@@ -1,5 +1,6 @@
 #include "meta/quests/QuestData.h"
 
+#include "services/util/Amounts.h"
 #include "services/util/RecordReading.h"
 
 namespace Match3Core::Map::Quest {
@@ -34,7 +35,8 @@ void QuestTask::updateFromObject(const QuestTask& newer) {
 
 void QuestTask::updateFromObject(const Json& obj) {
     status = Utils::Text(requiredMember(obj, "status"));
-    currentCount = intMemberOr(obj, "currentCount", 0);
+    const Json* found = findMember(obj, "currentCount");
+    currentCount = found ? Amounts::read(*found) : 0;
 }
 
 QuestDataPtr QuestData::fromObject(const Json& obj) {
@@ -68,7 +70,8 @@ void QuestData::updateFromObject(const Json& questData) {
 }
 
 QuestTask* QuestData::getTaskById(int taskId) {
-    const auto found = std::find_if(tasks.begin(), tasks.end(), [&](const QuestTask& task) { return task.id == taskId; });
+    const auto found =
+        std::find_if(tasks.begin(), tasks.end(), [&](const QuestTask& task) { return task.id == taskId; });
     return found == tasks.end() ? nullptr : &*found;
 }
 

@@ -1,6 +1,7 @@
 #include "net/offline/Fields.h"
 
 #include "platform/core/Strings.h"
+#include "services/util/Amounts.h"
 
 #include <limits>
 
@@ -29,12 +30,20 @@ int integer(const Json& object, std::string_view key, int fallback) {
     return findMember(object, key) ? integer(object, key) : fallback;
 }
 
+int amount(const Json& object, std::string_view key) {
+    return Amounts::read(required(object, key));
+}
+
+int amount(const Json& object, std::string_view key, int fallback) {
+    return findMember(object, key) ? amount(object, key) : fallback;
+}
+
 int gold(const Json& object, std::string_view key, int fallback) {
     const Json& value = member(object, key);
     if (value.is_null()) {
         return fallback;
     }
-    return value.is_number_integer() ? Utils::Int(value) : math::roundToInt(Utils::Float(value));
+    return Amounts::limited(value.is_number_integer() ? Utils::Int(value) : math::roundToInt(Utils::Float(value)));
 }
 
 std::string text(const Json& object, std::string_view key) {
@@ -70,7 +79,7 @@ Json items(const Json& object, std::string_view key) {
     Json list = keptList(object, key);
     for (const Json& item : list) {
         required(item, "type");
-        integer(item, "count");
+        amount(item, "count");
     }
     return list;
 }
@@ -79,7 +88,7 @@ int countOf(const Json& itemList, std::string_view itemType) {
     int sum = 0;
     for (const Json& item : itemList) {
         if (text(item, "type") == itemType) {
-            sum += integer(item, "count");
+            sum = Amounts::add(sum, amount(item, "count"));
         }
     }
     return sum;

@@ -11,6 +11,9 @@ const Json& asList(const Json& value);
 
 int integer(const Json& object, std::string_view key);
 int integer(const Json& object, std::string_view key, int fallback);
+/// Within the range of Amounts.
+int amount(const Json& object, std::string_view key);
+int amount(const Json& object, std::string_view key, int fallback);
 /// Gold is whole: a fraction is rounded.
 int gold(const Json& object, std::string_view key, int fallback);
 

@@ -161,6 +161,11 @@ std::map<std::string, int> VirtualDataManager::GetLevelsVersions() const {
     return levelsManager->GetLevelsVersions();
 }
 
+void VirtualDataManager::forgetLevel(int lid) {
+    levelsManager->forget(lid);
+    save({levelsManager});
+}
+
 void VirtualDataManager::CollectStatisticsEvent(const Statistics::StatisticsData& data) {
     statisticsManager->CollectStatisticsEvent(data);
     saveStatistics();

@@ -36,6 +36,7 @@ public:
     /// Takes what the game server has accepted off the changes that wait for upload.
     void confirmSync(const Json& sent);
     std::map<std::string, int> GetLevelsVersions() const;
+    void forgetLevel(int lid);
 
     Statistics::StatisticsDataManager& statistics() { return *statisticsManager; }
     /// These two also save the queue.

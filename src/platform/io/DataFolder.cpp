@@ -20,26 +20,71 @@ std::string encode(const DataFolder::Files& files) {
     return packed;
 }
 
-std::optional<DataFolder::Files> decode(const std::string& packed) {
-    const Json journal = Json::from_cbor(packed, true, false);
-    if (!journal.is_object()) {
-        return std::nullopt;
+/// A name that could not be written would hold up every later change.
+bool isFileName(std::string_view name) {
+    constexpr std::size_t MAX_LENGTH = 200;
+    const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_' || c == '-'; };
+    return !name.empty() && name.size() <= MAX_LENGTH && name[0] != '.' && name != JOURNAL &&
+           std::ranges::all_of(name, isPlain);
+}
+
+/// Reads the little of CBOR that a journal is made of. The JSON library's reader would follow a damaged one into any
+/// depth and any size.
+class JournalReader {
+public:
+    explicit JournalReader(std::string_view packed) : rest_(packed) {}
+
+    std::optional<DataFolder::Files> read() {
+        const std::optional<std::uint64_t> count = header(MAP);
+        DataFolder::Files files;
+        for (std::uint64_t i = 0; count && i < *count; ++i) {
+            const std::optional<std::string> name = run(TEXT);
+            const std::optional<std::string> bytes = run(BYTES);
+            if (!name || !bytes || !isFileName(*name)) {
+                return std::nullopt;
+            }
+            files[*name] = *bytes;
+        }
+        return count && rest_.empty() ? std::optional(std::move(files)) : std::nullopt;
     }
-    DataFolder::Files files;
-    for (const auto& [name, bytes] : journal.items()) {
-        if (!bytes.is_binary()) {
+
+private:
+    enum Kind { BYTES = 2, TEXT = 3, MAP = 5 };
+
+    /// The length of the next item, which must be of that kind. From 24 on it follows in 1, 2, 4 or 8 bytes.
+    std::optional<std::uint64_t> header(Kind kind) {
+        const int code = rest_.empty() ? -1 : static_cast<unsigned char>(rest_[0]) - (kind << 5);
+        if (code < 0 || code > 27) {
             return std::nullopt;
         }
-        files[name].assign(bytes.get_binary().begin(), bytes.get_binary().end());
+        const std::size_t width = code < 24 ? 0 : std::size_t{1} << (code - 24);
+        if (rest_.size() <= width) {
+            return std::nullopt;
+        }
+        std::uint64_t length = width == 0 ? code : 0;
+        for (const char byte : rest_.substr(1, width)) {
+            length = length << 8 | static_cast<unsigned char>(byte);
+        }
+        rest_.remove_prefix(1 + width);
+        return length;
     }
-    return files;
-}
+
+    std::optional<std::string> run(Kind kind) {
+        const std::optional<std::uint64_t> length = header(kind);
+        if (!length || *length > rest_.size()) {
+            return std::nullopt;
+        }
+        return std::string(std::exchange(rest_, rest_.substr(*length)).substr(0, *length));
+    }
+
+    std::string_view rest_;
+};
 
 } // namespace
 
 DataFolder::DataFolder(FileSystem& files) : files_(files) {
     if (const auto packed = files_.read(JOURNAL)) {
-        if (auto changes = decode(*packed)) {
+        if (auto changes = JournalReader(*packed).read()) {
             journal_ = std::move(*changes);
             finishJournal();
         } else {

@@ -15,10 +15,12 @@ void PurchasablePackageManager::UpdateData(const Json& value) {
 }
 
 void PurchasablePackageManager::loadPurchasablePackages(const Json& list) {
-    Utils::TryRead("packs", [&] {
-        const PackageList packs = PurchasablePackage::vectorFromArray(list);
-        _purchasablePackages.insert(_purchasablePackages.end(), packs.begin(), packs.end());
-    });
+    if (!list.is_array()) {
+        return;
+    }
+    for (const Json& object : list) {
+        Utils::TryRead("a pack", [&] { _purchasablePackages.push_back(PurchasablePackage::fromObject(object)); });
+    }
 }
 
 void PurchasablePackageManager::updatePurchasablePackage(const Json& list) {

@@ -2,6 +2,7 @@
 
 #include "level/boosters/BoostersInfo.h"
 #include "services/lang/LangManager.h"
+#include "services/util/Amounts.h"
 #include "services/util/RecordReading.h"
 #include "services/util/Tables.h"
 
@@ -15,9 +16,8 @@ std::string lookUpEither(const Table& boosters, const Table& others, const std::
 
 } // namespace
 
-const Table ValuableItemNames::NAMES = {{ValuableItemTypes::GOLD, "vnGold"},
-                                        {ValuableItemTypes::LIFE, "vnLife"},
-                                        {ValuableItemTypes::TICKET, "vnTicket"}};
+const Table ValuableItemNames::NAMES = {
+    {ValuableItemTypes::GOLD, "vnGold"}, {ValuableItemTypes::LIFE, "vnLife"}, {ValuableItemTypes::TICKET, "vnTicket"}};
 
 const Table ValuableItemIcons::SMALL_ICON = {{ValuableItemTypes::GOLD, "LIB_goldBarsBig_"},
                                              {ValuableItemTypes::LIFE, "LIB_HeartGiftIcon_"},
@@ -25,7 +25,7 @@ const Table ValuableItemIcons::SMALL_ICON = {{ValuableItemTypes::GOLD, "LIB_gold
 const Table ValuableItemIcons::BIG_ICON = SMALL_ICON;
 
 ValuableItem ValuableItem::fromObject(const Json& object) {
-    return {Utils::Text(requiredMember(object, "type")), Utils::Int(requiredMember(object, "count"))};
+    return {Utils::Text(requiredMember(object, "type")), Amounts::read(requiredMember(object, "count"))};
 }
 
 std::vector<ValuableItem> ValuableItem::vectorFromArray(const Json& list) {
@@ -41,9 +41,8 @@ std::string ValuableItem::description() const {
 }
 
 std::string ValuableItem::getIconKey(std::string_view iconType) const {
-    return iconType == SMALL_ICON
-               ? lookUpEither(BoostersInfo::BOOSTER_SMALL_ICONS, ValuableItemIcons::SMALL_ICON, type)
-               : lookUpEither(BoostersInfo::BOOSTER_BIG_ICONS, ValuableItemIcons::BIG_ICON, type);
+    return iconType == SMALL_ICON ? lookUpEither(BoostersInfo::BOOSTER_SMALL_ICONS, ValuableItemIcons::SMALL_ICON, type)
+                                  : lookUpEither(BoostersInfo::BOOSTER_BIG_ICONS, ValuableItemIcons::BIG_ICON, type);
 }
 
 std::string ValuableItem::getNameForStat(const std::string& itemType) {

@@ -78,7 +78,7 @@ void UIManager::TryShowRateUsMenu() {
     }
     const int level = manager<GameProgressManager>().userLevel;
     const bool madeHeadway = settings.has(INIT_USER_LEVEL_KEY) &&
-                             level - settings.getInt(INIT_USER_LEVEL_KEY) >= RATE_US_LEVELS_IN_RUN &&
+                             level - RATE_US_LEVELS_IN_RUN >= settings.getInt(INIT_USER_LEVEL_KEY) &&
                              settings.getInt(SettingKeys::CAN_SHOW_RATE_US) == 1;
     if (level == RATE_US_LEVEL || (level > RATE_US_LEVEL && madeHeadway)) {
         settings.setInt(SettingKeys::CAN_SHOW_RATE_US, 0);

@@ -25,4 +25,8 @@ std::map<std::string, int> LevelsDataManager::GetLevelsVersions() const {
     return versions;
 }
 
+void LevelsDataManager::forget(int lid) {
+    std::erase_if(records, [lid](const LevelData& level) { return level.id == lid; });
+}
+
 } // namespace Match3Core::Virtual::Server::DataManagers::Levels

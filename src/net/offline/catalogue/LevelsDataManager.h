@@ -16,6 +16,7 @@ public:
 
     /// Level id, in decimal, to version.
     std::map<std::string, int> GetLevelsVersions() const;
+    void forget(int lid);
 };
 
 } // namespace Match3Core::Virtual::Server::DataManagers::Levels

@@ -17,7 +17,7 @@ PurchaseData PurchaseData::fromObject(const Json& obj) {
     pack.price = Utils::Float(member(obj, "price"));
     pack.sort = Fields::integer(obj, "sort", 0);
     pack.finalPrice = Utils::Float(member(obj, "finalPrice"));
-    pack.freeCount = Fields::integer(obj, "freeCount", 0);
+    pack.freeCount = Fields::amount(obj, "freeCount", 0);
     pack.result = Fields::integer(obj, "result", -1);
     pack.count = Fields::integer(obj, "count", -1);
     return pack;

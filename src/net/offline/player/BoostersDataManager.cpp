@@ -3,6 +3,7 @@
 #include "net/Query.h"
 #include "net/RequestURLS.h"
 #include "services/analytics/StatisticManager.h"
+#include "services/util/Amounts.h"
 
 namespace Match3Core::Virtual::Server::DataManagers::Boosters {
 namespace {
@@ -19,9 +20,9 @@ BoosterData BoosterData::fromObject(const Json& obj) {
         booster.restrictions = limits;
     }
     booster.availableOnLevel = Fields::integer(booster.restrictions, "availableInLevel", -1);
-    booster.freeCount = Fields::integer(booster.restrictions, "freeCount", 0);
-    booster.count = Fields::integer(obj, "count");
-    booster.used = Fields::integer(obj, "used", 0);
+    booster.freeCount = Fields::amount(booster.restrictions, "freeCount", 0);
+    booster.count = Fields::amount(obj, "count");
+    booster.used = Fields::amount(obj, "used", 0);
     return booster;
 }
 
@@ -31,8 +32,8 @@ Json BoosterData::getObjectData() const {
 }
 
 void BoosterData::add(int amount) {
-    count += amount;
-    used -= amount;
+    count = Amounts::add(count, amount);
+    used = Amounts::add(used, -amount);
 }
 
 void BoostersDataManager::checkRequest(const std::string& requestType, const Json& requestParams) const {
@@ -76,7 +77,8 @@ DataCollector BoostersDataManager::getSyncData() {
 
 void BoostersDataManager::confirmSync(const Json& sent) {
     for (const Json& gain : sent) {
-        findById(Fields::text(gain, "id"))->used += Fields::integer(gain, "count");
+        int& used = findById(Fields::text(gain, "id"))->used;
+        used = Amounts::add(used, Fields::amount(gain, "count"));
     }
 }
 
@@ -99,7 +101,7 @@ DataCollector BoostersDataManager::buyBoosterPackage(const Json& items, const Js
         if (!booster) {
             continue;
         }
-        const int amount = Fields::integer(item, "count");
+        const int amount = Fields::amount(item, "count");
         booster->add(amount);
         if (std::find(applied.begin(), applied.end(), booster->type) != applied.end()) {
             booster->add(-1);

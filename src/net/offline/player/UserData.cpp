@@ -2,6 +2,7 @@
 
 #include "net/Register.h"
 #include "platform/io/SettingsStore.h"
+#include "services/util/Amounts.h"
 #include "services/util/SettingKeys.h"
 #include <charconv>
 
@@ -43,7 +44,7 @@ UserData UserData::fromObject(const Json& obj) {
     user.balance = Fields::gold(obj, "balance", 0);
     user.used_balance = Fields::gold(obj, "_used_balance", 0);
     user.sid = Fields::integer(obj, "sid", 0);
-    user.life = Fields::integer(obj, "life", 0);
+    user.life = Fields::amount(obj, "life", 0);
     const auto savedTime = Deadline::saved(obj, "lifeTimeOutData");
     user.nextLife = savedTime ? *savedTime : readLifeTimeout(obj);
     user.id = Fields::text(obj, "id", "");
@@ -65,7 +66,7 @@ void UserData::Update(const Json& data) {
     // The server's balance settles the difference; without one the difference still has to be uploaded.
     next.used_balance = Fields::gold(data, "_used_balance", has("balance") ? 0 : used_balance);
     if (has("life")) {
-        next.life = Fields::integer(data, "life");
+        next.life = Fields::amount(data, "life");
     }
     if (has("lifeTimeout")) {
         next.nextLife = readLifeTimeout(data);
@@ -116,12 +117,12 @@ void UserData::takeLife() {
 }
 
 void UserData::addLives(int count) {
-    life = std::min(life + count, MAX_LIVES);
+    life = std::min(Amounts::add(life, count), MAX_LIVES);
 }
 
 void UserData::addGold(int amount) {
-    balance += amount;
-    used_balance -= amount;
+    balance = Amounts::add(balance, amount);
+    used_balance = Amounts::add(used_balance, -amount);
 }
 
 void UserData::renewRateUsStamp() {

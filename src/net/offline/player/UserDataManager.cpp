@@ -3,6 +3,7 @@
 #include "level/progress/GameResult.h"
 #include "net/RequestURLS.h"
 #include "services/ads/AdManager.h"
+#include "services/util/Amounts.h"
 #include "shell/Managers.h"
 
 namespace Match3Core::Virtual::Server::DataManagers::User {
@@ -15,7 +16,7 @@ int advertGold() {
     }
     int gold = 0;
     for (const ValuableItem& item : adverts->Reward()) {
-        gold += item.type == ValuableItemTypes::GOLD ? item.count : 0;
+        gold = Amounts::add(gold, item.type == ValuableItemTypes::GOLD ? item.count : 0);
     }
     return gold;
 }
@@ -68,7 +69,7 @@ DataCollector UserDataManager::getSyncData() {
 }
 
 void UserDataManager::confirmSync(const Json& sent) {
-    userData->used_balance += Fields::integer(sent, "balance");
+    userData->used_balance = Amounts::add(userData->used_balance, Fields::amount(sent, "balance"));
 }
 
 bool UserDataManager::UpdateData(const Json& data) {
@@ -87,7 +88,7 @@ Json UserDataManager::getSavingData() {
 }
 
 DataCollector UserDataManager::applyPurchase(const Json& items, float finalPrice, int freeCount) {
-    userData->addGold(-math::roundToInt(finalPrice));
+    userData->addGold(-Amounts::limited(math::roundToInt(finalPrice)));
     if (const int gold = Fields::countOf(items, ValuableItemTypes::GOLD)) {
         userData->addGold(gold + std::max(freeCount, 0));
     }

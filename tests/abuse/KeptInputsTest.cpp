@@ -1,0 +1,156 @@
+#include "abuse/Ordeal.h"
+#include "level/boosters/BoostersManager.h"
+#include "meta/progress/GameProgressManager.h"
+#include "meta/progress/UserDataManager.h"
+#include "net/RequestURLS.h"
+#include "platform/io/DataFolder.h"
+#include "services/economy/IPurchasablePackageManager.h"
+#include "shell/Managers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int LEVEL = 20;
+constexpr int MOST = std::numeric_limits<int>::max();
+constexpr int LEAST = std::numeric_limits<int>::min();
+
+/// JSON pointers and their new values.
+using Changes = std::vector<std::pair<std::string, Json>>;
+
+void change(std::string& text, const Changes& changes) {
+    Json content = Json::parse(text);
+    for (const auto& [pointer, value] : changes) {
+        content[Json::json_pointer(pointer)] = value;
+    }
+    text = toJsonText(content);
+}
+
+Ordeal::Damage changing(const std::string& wanted, const Changes& changes) {
+    return [wanted, changes](const std::string& path, std::string& body) {
+        if (path == wanted) {
+            change(body, changes);
+        }
+    };
+}
+
+int gold() {
+    return manager<UserDataManager>().balance();
+}
+
+int mallets() {
+    const auto package = manager<BoostersManager>().getBoosterPackageById("TOKEN_REMOVER");
+    return package ? package->count() : -1;
+}
+
+int starsOf(int lid) {
+    return manager<GameProgressManager>().getShortLevelData(lid)->stars;
+}
+
+// The ordeal's player shrugs at whatever is missing, so a renamed button would quietly end its use.
+TEST(Ordeal, WithoutDamageItBuysPlaysAndWins) {
+    Ordeal ordeal(LEVEL);
+    ordeal.launch();
+    ordeal.shop();
+    EXPECT_GT(gold(), SavedPlayer().gold);
+    EXPECT_EQ(manager<UserDataManager>().lives(), 5);
+    EXPECT_EQ(mallets(), SavedPlayer().boosters + 1);
+    EXPECT_EQ(Json::parse(ordeal.files().at("quests.json")).at(0).at("status"), "complete");
+    ordeal.play(2);
+    EXPECT_GT(starsOf(LEVEL), 0);
+    EXPECT_EQ(ordeal.errorDialogs, 0);
+}
+
+TEST(KeptInputs, ExtremeAmountsDoNotOverflow) {
+    for (const int extreme : {MOST, LEAST}) {
+        Ordeal ordeal(LEVEL);
+        ordeal.saveEverything();
+        auto& files = ordeal.files();
+        change(files["userData.json"], {{"/balance", extreme}, {"/_used_balance", LEAST}, {"/life", MOST}});
+        change(files["boosters.json"], {{"/0/count", MOST}, {"/0/used", LEAST}});
+        change(files["quests.json"], {{"/0/tasks/0/currentCount", MOST}, {"/0/reward/0/count", extreme}});
+        change(files["settings.json"], {{"/LangVersionCode", MOST}});
+        ordeal.damage = changing(RequestURLS::CLIENT_INIT, {{"/purchases/0/items/0/count", extreme},
+                                                            {"/purchases/0/freeCount", MOST},
+                                                            {"/purchases/0/finalPrice", -3e38},
+                                                            {"/videoAds/reward/0/count", extreme}});
+        ordeal.launch();
+        ordeal.shop();
+        EXPECT_EQ(gold() > 0, extreme > 0);
+        ordeal.play(0);
+    }
+}
+
+TEST(KeptInputs, ExtremeLevelsArePlayed) {
+    for (const auto& [type, extreme] : {std::pair{0, MOST}, {0, LEAST}, {2, MOST}, {4, MOST}, {4, LEAST}}) {
+        Ordeal ordeal(LEVEL);
+        const Json order = {{"amount", extreme}, {"itemType", 1}};
+        ordeal.damage = changing(RequestURLS::GET_LEVELS_DATA, {{"/0/type", type},
+                                                                {"/0/moveLimit", extreme},
+                                                                {"/0/timeLimit", extreme},
+                                                                {"/0/timeBombExplosionTurns", extreme},
+                                                                {"/0/ingredients", {extreme, extreme}},
+                                                                {"/0/itemsToOrder", {order, order}}});
+        ordeal.launch();
+        ordeal.play(1);
+        EXPECT_EQ(ordeal.errorDialogs, 0);
+    }
+}
+
+TEST(KeptInputs, OneUnreadableRecordSparesTheRestOfItsList) {
+    Ordeal ordeal(LEVEL);
+    ordeal.serverKeepsPlayer = true;
+    ordeal.damage = changing(RequestURLS::CLIENT_INIT, {{"/levelsDataShort/0/tutorial/steps/0", 7},
+                                                        {"/boosters/1/restrictions/levelTypes", nullptr},
+                                                        {"/purchases/0/price", "cheap"}});
+    ordeal.launch();
+    EXPECT_EQ(manager<GameProgressManager>().userLevel, LEVEL);
+    EXPECT_EQ(mallets(), SavedPlayer().boosters);
+    EXPECT_TRUE(manager<IPurchasablePackageManager>().getPurchasablePackageById("tokenRemover1"));
+}
+
+TEST(KeptInputs, AStoredLevelThatCannotBePlayedIsDownloadedAgain) {
+    Ordeal ordeal(LEVEL);
+    ordeal.saveEverything();
+    change(ordeal.files()["levels.json"], {{"/0/numberOfColours", 0}});
+    ordeal.launch();
+    ordeal.play(0);
+    ordeal.play(0);
+    EXPECT_EQ(ordeal.errorDialogs, 1);
+    EXPECT_GT(starsOf(LEVEL), 0);
+}
+
+TEST(KeptInputs, DamagedUserDataDoesNotLetTheServerOverwriteWhatWasNotUploaded) {
+    Ordeal ordeal(LEVEL);
+    ordeal.saveEverything();
+    ordeal.files()["userData.json"] = "{";
+    ordeal.damage = [](const std::string& path, std::string& body) {
+        if (path == RequestURLS::SYNC_LOCAL_DATA) {
+            body = R"({"errors": [{"code": 1}]})";
+        } else if (path == RequestURLS::CLIENT_INIT) {
+            change(body, {{"/progress", {{"0", {{"score", 0}, {"stars", 0}, {"unlocked", true}}}}}});
+        }
+    };
+    ordeal.launch();
+    EXPECT_EQ(manager<GameProgressManager>().userLevel, LEVEL);
+    EXPECT_GT(starsOf(0), 0);
+}
+
+TEST(KeptInputs, ADamagedJournalIsSetAside) {
+    const std::string journals[] = {
+        std::string(100'000, '\x81'),           // lists in lists
+        std::string(100'000, '\x7f'),           // texts in texts
+        "\x9b\xff\xff\xff\xff\xff\xff\xff\xfe", // a list of 2^64 - 2 elements
+        "\xa1\x61x\x5b\xff\xff\xff\xff\xff\xff\xff\xff",
+        "\xa1\x64../x\x41y",
+        "\xa1\x67journal\x41y",
+    };
+    for (const std::string& journal : journals) {
+        MemoryFileSystem disk;
+        disk.contents["journal"] = journal;
+        DataFolder folder(disk);
+        EXPECT_EQ(disk.contents, (DataFolder::Files{{"journal.damaged", journal}}));
+    }
+}
+
+} // namespace
