@@ -126,6 +126,26 @@ TEST_F(Lifetime, AnObjectMayDestroyItselfInItsOwnCallback) {
     }
 }
 
+TEST_F(Lifetime, WhatAFinishedRoutineOrTweenHeldMayStopOthersAsItGoes) {
+    Probe& owner = probe("p");
+    Probe& other = probe("other");
+    int freed = 0;
+    const auto holder = [&] {
+        const auto goodbye = [&](void*) {
+            ++freed;
+            other.stopAllRoutines();
+            killTweens(other);
+        };
+        return [held = std::shared_ptr<void>(nullptr, goodbye)](auto...) {};
+    };
+    owner.startRoutine(owner.after(0.1f, holder()));
+    tweenValue(&owner, 0, 1, 0.2f, holder());
+    other.startRoutine(other.after(9, [] {}));
+    tweenScale(other.object(), 2, 9);
+    robot.wait(0.3f);
+    EXPECT_EQ(freed, 2);
+}
+
 TEST_F(Lifetime, AllOfASceneAwakesBeforeAnyStartsAndPersistentObjectsStay) {
     probe("kept").object().makePersistent();
     probe("old");

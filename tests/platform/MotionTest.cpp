@@ -81,6 +81,22 @@ TEST_F(Motion, AClipReportsItsEndEveryTimeAndAPooledObjectComesBackAtRest) {
     }
 }
 
+TEST_F(Motion, ASequenceMayEndOnAnEndlessTween) {
+    Sequence(&object).appendInterval(0.5f).append(tweenLocalMoveX(object, 1, 1).ease(Ease::Linear).loops(-1));
+    robot.wait(0.25f);
+    EXPECT_EQ(object.localPosition().x, 0);
+    robot.wait(1.75f);
+    EXPECT_NEAR(object.localPosition().x, 0.5f, 1e-3f);
+}
+
+TEST_F(Motion, AClipWithoutLengthStillReportsItsEndOnce) {
+    auto& animator = object.add<Animator>();
+    animator.addClip("vanish", 0).event(0, count);
+    animator.setTrigger("vanish");
+    robot.step(3);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(Motion, ASeedReplaysAndIntegerRangesLeaveOutTheirTop) {
     const auto draw = [] {
         Random::seed(7);

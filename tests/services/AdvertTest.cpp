@@ -1,7 +1,10 @@
 #include "platform/sdk/LocalAdKit.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/ButtonADSLogic.h"
+#include "services/ads/InterstitialWrapper.h"
 #include "services/economy/CurrencyManager.h"
+#include "services/economy/IPurchasablePackageManager.h"
+#include "services/economy/PurchaseProcessor.h"
 #include "services/store/RewardContainer.h"
 #include "services/views/ServiceViews.h"
 #include "support/ServedGameTest.h"
@@ -93,7 +96,7 @@ TEST_F(Adverts, AWinShowsItsInterstitialOnTheWayToTheMap) {
     }
 }
 
-TEST_F(Adverts, RewardedGoldFliesToTheBalanceAndOutlastsALevelAndARestart) {
+TEST_F(Adverts, RewardedGoldFliesToTheBalanceOutlastsALevelAndARestartAndCanBeSpent) {
     game.launchToMap({.level = 4, .gold = 5});
     game.tap("RewardVideoBtn");
     game.tap("WatchButton");
@@ -114,6 +117,13 @@ TEST_F(Adverts, RewardedGoldFliesToTheBalanceAndOutlastsALevelAndARestart) {
     game.settleOnMap();
     relaunchToMap();
     EXPECT_EQ(gold(), 15);
+
+    bool bought = false;
+    manager<IPurchasablePackageManager>().buyPurchasablePackage("tokenRemover1",
+                                                                {Owner::none(), [&bought] { bought = true; }});
+    EXPECT_TRUE(bought);
+    relaunchToMap();
+    EXPECT_EQ(gold(), 0);
 }
 
 TEST_F(Adverts, AFlyInSplitsEachRewardAfresh) {
@@ -148,6 +158,24 @@ TEST_F(Adverts, TheFifthVideoOfADayHidesTheButtonAndTheNextDayCountsAnew) {
     EXPECT_FALSE(SceneObject::find("RewardVideoBtn"));
     game.machine.clock.time += std::chrono::hours(24);
     EXPECT_FALSE(ButtonADSLogic::IsADSForTodayExpired());
+}
+
+TEST_F(Adverts, TheWrapperWaitsBehindAnAlertUntilItsInterstitialEnds) {
+    game.launchToMap({.level = 1});
+    InterstitialWrapper& wrapper = InterstitialWrapper::instance();
+    std::string heard;
+    Object listener;
+    wrapper.notReadyCallback.add(&listener, [&heard] { heard += "wait "; });
+    wrapper.completeCallback.add(&listener, [&heard] { heard += "end "; });
+    wrapper.Show();
+    game.robot.wait(1);
+    EXPECT_FALSE(Robot::findTappable("GoldStoreButton"));
+    wrapper.onInterstitialLoaded();
+    wrapper.onInterstitialClicked();
+    wrapper.onInterstitialClosed();
+    game.robot.wait(1);
+    EXPECT_TRUE(Robot::findTappable("GoldStoreButton"));
+    EXPECT_EQ(heard, "wait end ");
 }
 
 TEST_F(Adverts, APlayerWhoWasNeverAskedHasNotConsented) {

@@ -7,7 +7,7 @@
 
 namespace Match3Core::Offer {
 
-void OfferButton::setVisible(bool visible) {
+void OfferButton::VisibleButton(bool visible) {
     for (Image* image : object().getAllInChildren<Image>()) {
         image->setEnabled(visible);
     }

@@ -10,7 +10,7 @@ public:
     static constexpr const char* OBJECT_NAME = "offerButton";
 
     /// Its object stays active while it is invisible, so that it can be found.
-    void setVisible(bool visible);
+    void VisibleButton(bool visible);
     void popIn();
 
     void lateUpdate() override { place(); }

@@ -61,8 +61,8 @@ void OfferManager::showPointReached(const std::string& showPointType) {
 
 void OfferManager::showOffer(OfferPtr offerData, const std::string& showPointType) {
     curOffer = std::move(offerData);
-    manager<MenuManager>().AddMenu(MenuType::OFFER_MENU, ShowPriority::High, OfferMenuParams(curOffer, showPointType), {},
-                                   {this, &OfferManager::addHudButton});
+    manager<MenuManager>().AddMenu(MenuType::OFFER_MENU, ShowPriority::High, OfferMenuParams(curOffer, showPointType),
+                                   {}, {this, &OfferManager::addHudButton});
 }
 
 void OfferManager::addGoldStore(std::shared_ptr<GoldStore> goldStore) {
@@ -99,7 +99,7 @@ void OfferManager::addHudButton() {
             showOffer(curOffer, ShowPointType::BY_BUTTON);
         }
     });
-    offerButton->setVisible(curOffer != nullptr);
+    offerButton->VisibleButton(curOffer != nullptr);
     if (curOffer) {
         offerButton->popIn();
     }
@@ -107,7 +107,7 @@ void OfferManager::addHudButton() {
 
 void OfferManager::removeHudButton() {
     if (offerButton) {
-        offerButton->setVisible(false);
+        offerButton->VisibleButton(false);
     }
 }
 

@@ -40,7 +40,7 @@ void HiddenQuestManager::updateQuestData(const std::vector<QuestDataPtr>& quests
 void HiddenQuestManager::addQuest(const QuestData& record, int lastOpenedLevel) {
     HiddenQuest& quest = *_quests.emplace_back(std::make_unique<HiddenQuest>(record));
     quest.loadQuestObject(record.tasks, lastOpenedLevel);
-    quest.objectFinded.add(this, [this](int questId, int objectId) { objectFinded(questId, objectId); });
+    quest.objectFinded.add(this, &HiddenQuestManager::OnObjectFinded);
     quest.onObjectCollected.add(this, &HiddenQuestManager::OnQuestObjectCollected);
     quest.onCompleted.add(this, &HiddenQuestManager::OnQuestComplete);
 }

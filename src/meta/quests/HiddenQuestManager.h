@@ -40,6 +40,7 @@ public:
 
 private:
     void addQuest(const QuestData& record, int lastOpenedLevel);
+    void OnObjectFinded(int questId, int objectId) { objectFinded(questId, objectId); }
     void OnQuestObjectCollected(int questId, int objectId, int count);
     void OnQuestComplete(int questId, const std::vector<ValuableItem>& rewards);
     void SendRequest(int questId);

@@ -106,23 +106,25 @@ void GameWindow::present() {
 }
 
 bool GameWindow::takeEvents(Engine& engine) {
-    const auto pushPointer = [&](int x, int y) {
+    const auto toScreen = [this](int x, int y) {
         int width = 0, height = 0;
         SDL_GetWindowSize(parts_->window.get(), &width, &height);
-        engine.pushPointer(Viewport(width, height).toScreen({x, y}), parts_->pointerDown);
+        return Viewport(width, height).toScreen({x, y});
     };
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
         case SDL_QUIT:
             return false;
         case SDL_MOUSEMOTION:
-            pushPointer(event.motion.x, event.motion.y);
+            engine.pushPointer(toScreen(event.motion.x, event.motion.y), parts_->pointerDown);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) {
-                parts_->pointerDown = event.type == SDL_MOUSEBUTTONDOWN;
-                pushPointer(event.button.x, event.button.y);
+                // A press on the bars is none: no shade reaches there, and closed panels are parked under them.
+                const Vec2 point = toScreen(event.button.x, event.button.y);
+                parts_->pointerDown = event.type == SDL_MOUSEBUTTONDOWN && Rect{{}, Screen::size()}.contains(point);
+                engine.pushPointer(point, parts_->pointerDown);
             }
             break;
         case SDL_KEYDOWN:

@@ -83,8 +83,9 @@ private:
 } // namespace
 
 DataFolder::DataFolder(FileSystem& files) : files_(files) {
-    if (const auto packed = files_.read(JOURNAL)) {
-        if (auto changes = JournalReader(*packed).read()) {
+    // One that cannot be read now must go too, or a later launch would copy it over newer files.
+    if (files_.exists(JOURNAL)) {
+        if (auto changes = JournalReader(files_.read(JOURNAL).value_or("")).read()) {
             journal_ = std::move(*changes);
             finishJournal();
         } else {

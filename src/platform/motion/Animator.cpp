@@ -112,7 +112,8 @@ void Animator::onDisable() {
 }
 
 void Animator::advance() {
-    if (!current_ || time_ >= current_->length_) {
+    // A clip without length still takes one step, for its events and for what follows it.
+    if (!current_ || (time_ > 0 && time_ >= current_->length_)) {
         return;
     }
     const Clip& clip = *current_;

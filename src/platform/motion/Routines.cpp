@@ -1,6 +1,7 @@
 #include "platform/motion/Routines.h"
 
 #include "platform/motion/DelayedCalls.h"
+#include "platform/motion/EraseReentrantly.h"
 
 std::suspend_always Routine::promise_type::await_transform(const Wait& wait) {
     state->wait = wait;
@@ -84,5 +85,5 @@ void Routines::run(bool atEndOfFrame) {
             state.resume();
         }
     }
-    std::erase_if(running_, [](const auto& state) { return !state->isRunning(); });
+    eraseReentrantly(running_, [](const auto& state) { return !state->isRunning(); });
 }

@@ -1,6 +1,7 @@
 #include "platform/motion/Tweens.h"
 
 #include "platform/core/Time.h"
+#include "platform/motion/EraseReentrantly.h"
 
 #include <limits>
 
@@ -35,7 +36,8 @@ void TweenState::advanceTo(float time) {
         loop = nowLoop;
         rewindParts();
     }
-    const float inLoop = over ? duration : elapsed - duration * static_cast<float>(loop);
+    // A sequence with an endless part has an infinite duration, and never leaves its first loop.
+    const float inLoop = over ? duration : loop == 0 ? elapsed : elapsed - duration * static_cast<float>(loop);
     if (runsBack()) {
         pose(duration - inLoop);
     } else {
@@ -128,5 +130,5 @@ void Tweens::run() {
             running_[i]->kill();
         }
     }
-    std::erase_if(running_, [](const auto& tween) { return tween->inSequence || !tween->owner; });
+    eraseReentrantly(running_, [](const auto& tween) { return tween->inSequence || !tween->owner; });
 }

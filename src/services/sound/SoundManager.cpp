@@ -69,7 +69,7 @@ AudioSource* SoundManager::playSound(const std::string& soundType, const SoundOp
         source.playback = {soundType, options.loop, options.volume, options.pan};
         source.play(options.delay);
     } else {
-        Log::info("no audio clip with name: {}", soundType);
+        Log::warning("no audio clip with name: {}", soundType);
         Flaws::report("missing sound: " + soundType);
     }
     return &source;

@@ -46,13 +46,13 @@ OfferMenu& makeOfferMenu(SceneObject& parent) {
 
 SceneObject& makeOfferButton(SceneObject& parent) {
     Assembly assembly;
-    Button& button = Kit::addImageButton(parent, OfferButton::OBJECT_NAME, "glow",
-                                         at(-80, -190, 140, 140).from(Anchor::TopRight));
+    Button& button =
+        Kit::addImageButton(parent, OfferButton::OBJECT_NAME, "glow", at(-80, -190, 140, 140).from(Anchor::TopRight));
     Kit::addRays(button.object(), fill(-14, -14));
     Kit::pulse(addImage(button.object(), "Gift", "gift", fill(16, 16)).object(), 0.07f);
 
     OfferButton& offerButton = button.object().add<OfferButton>();
     offerButton.button = button;
-    offerButton.setVisible(false);
+    offerButton.VisibleButton(false);
     return button.object();
 }

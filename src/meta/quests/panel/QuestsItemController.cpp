@@ -26,13 +26,17 @@ void QuestsItemController::Init(const HiddenQuest& quest) {
     title->text = localized(quest.descriptionId);
     reward->text = quest.reward.empty() ? "" : std::to_string(quest.reward.front().count);
     for (const auto& questObject : quest.questObjects()) {
-        QuestTaskItemController* line = findTask(questObject->type);
-        if (!line) {
-            line = tasks.emplace_back(taskItem(questsGrid->object()));
+        if (QuestTaskItemController* line = findTask(questObject->type)) {
+            line->Init(*questObject);
+        } else {
+            CreateNewTask(*questObject);
         }
-        line->Init(*questObject);
     }
     UpdateProgress();
+}
+
+void QuestsItemController::CreateNewTask(const HiddenQuestObject& task) {
+    tasks.emplace_back(taskItem(questsGrid->object()))->Init(task);
 }
 
 void QuestsItemController::UpdateProgress() {

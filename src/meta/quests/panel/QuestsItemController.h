@@ -49,6 +49,7 @@ public:
 private:
     QuestsPanelController& panel() const;
     QuestTaskItemController* findTask(const std::string& type) const;
+    void CreateNewTask(const HiddenQuestObject& task);
     void SetUnfolded(float share);
     void Animate();
     void AnimateCoins();
