@@ -13,9 +13,12 @@ namespace {
 
 namespace Languages = Match3Core::Localization::Languages;
 
-constexpr const char* CONTENT_KEYS[] = {DataType::CONFIG_DATA, DataType::PURCHASES_DATA, "offers", "videoAds", "postingData"};
+constexpr const char* CONTENT_KEYS[] = {DataType::CONFIG_DATA, DataType::PURCHASES_DATA, "offers", "videoAds",
+                                        "postingData"};
 
-constexpr std::string_view ACKNOWLEDGED[] = {RequestURLS::SYNC_LOCAL_DATA, RequestURLS::APP_STAT_OFFLINE, RequestURLS::SOCIAL_AUTH, RequestURLS::SOCIAL_LOGOUT, RequestURLS::DeepLink};
+constexpr std::string_view ACKNOWLEDGED[] = {RequestURLS::SYNC_LOCAL_DATA, RequestURLS::APP_STAT_OFFLINE,
+                                             RequestURLS::SOCIAL_AUTH, RequestURLS::SOCIAL_LOGOUT,
+                                             RequestURLS::DeepLink};
 
 struct Address {
     explicit Address(const std::string& url) {
@@ -47,7 +50,40 @@ Json login(const std::string& url, const std::string& origin) {
     };
 }
 
-Json initialData(const BuiltInServer::IsSaved& isSaved) {
+/// What a player who has lost these records starts from. The episodes that the saved progress reaches into are open.
+Json freshData(const std::string& kind, const BuiltInServer::LoadSaved& loadSaved) {
+    Json fresh = ServerContent::initial(kind);
+    if (kind != DataType::EPISODES_DATA) {
+        return fresh;
+    }
+    const Json progress = loadSaved(DataType::PROGRESS_DATA).value_or(Json());
+    for (Json& episode : fresh) {
+        if (findMember(progress, Utils::Text(member(episode, "startLevelIndex")))) {
+            episode["unlocked"] = true;
+        }
+    }
+    return fresh;
+}
+
+/// The saved list with the records that it lacks, which nobody else could supply again; none when it lacks none.
+std::optional<Json> withLostRecords(Json saved, const Json& fresh) {
+    if (!saved.is_array() || !fresh.is_array()) {
+        return std::nullopt;
+    }
+    const std::size_t count = saved.size();
+    for (const Json& record : fresh) {
+        const auto isTheSame = [&record](const Json& each) { return member(each, "id") == member(record, "id"); };
+        if (std::none_of(saved.begin(), saved.end(), isTheSame)) {
+            saved.push_back(record);
+        }
+    }
+    if (saved.size() == count) {
+        return std::nullopt;
+    }
+    return std::optional<Json>(std::in_place, std::move(saved));
+}
+
+Json initialData(const BuiltInServer::LoadSaved& loadSaved) {
     Json reply = Json::object();
     for (const char* key : CONTENT_KEYS) {
         reply[key] = ServerContent::initial(key);
@@ -55,11 +91,14 @@ Json initialData(const BuiltInServer::IsSaved& isSaved) {
     for (const Json& level : ServerContent::levels()) {
         reply[DataType::LEVELS_DATA_SHORT].push_back(ServerContent::shortRecord(level));
     }
-    // A saved kind is left out altogether. Sent back, it would restart the life timer and replay "justOpened"; sent
-    // empty, it would wipe the map.
+    // A kind that is saved whole is left out altogether. Sent back, it would restart the life timer and replay
+    // "justOpened"; sent empty, it would wipe the map.
     for (const char* kind : DataType::UPLOADED) {
-        if (!isSaved(kind)) {
-            reply[kind] = ServerContent::initial(kind);
+        const Json fresh = freshData(kind, loadSaved);
+        if (const std::optional<Json> saved = loadSaved(kind); !saved) {
+            reply[kind] = fresh;
+        } else if (const std::optional<Json> mended = withLostRecords(*saved, fresh)) {
+            reply[kind] = *mended;
         }
     }
     return reply;
@@ -96,9 +135,9 @@ std::optional<std::string> languageFile(const std::string& path) {
 
 } // namespace
 
-BuiltInServer::BuiltInServer() : BuiltInServer(&SaveManager::HasSavedData) {}
+BuiltInServer::BuiltInServer() : BuiltInServer(&SaveManager::Load) {}
 
-BuiltInServer::BuiltInServer(IsSaved isSaved) : isSaved_(std::move(isSaved)) {}
+BuiltInServer::BuiltInServer(LoadSaved loadSaved) : loadSaved_(std::move(loadSaved)) {}
 
 HttpResponse BuiltInServer::operator()(const HttpRequest& request) const {
     const Address address(request.url);
@@ -107,7 +146,7 @@ HttpResponse BuiltInServer::operator()(const HttpRequest& request) const {
         return ok(login(request.url, address.origin));
     }
     if (path == RequestURLS::CLIENT_INIT) {
-        return ok(initialData(isSaved_));
+        return ok(initialData(loadSaved_));
     }
     if (path == RequestURLS::GET_LEVELS_VERSIONS) {
         return ok(levelVersions());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Json.h"
 #include "platform/io/Http.h"
 
 /// The game server for a game that is given no other: it answers from content/. It keeps no copy of the player, whose
@@ -9,15 +10,16 @@ public:
     /// The address to give the request client. No name under ".invalid" ever resolves.
     static constexpr const char* URL = "http://built-in.invalid/";
 
-    using IsSaved = std::function<bool(const std::string& dataKind)>;
+    /// The content of a kind's file; none when there is no such file.
+    using LoadSaved = std::function<std::optional<Json>(const std::string& dataKind)>;
 
-    /// Asks the data folder of the running game which kinds are saved.
+    /// Looks into the data folder of the running game.
     BuiltInServer();
-    explicit BuiltInServer(IsSaved isSaved);
+    explicit BuiltInServer(LoadSaved loadSaved);
 
     /// It is an InProcessHttp::Handler. The host of the request's address plays no part.
     HttpResponse operator()(const HttpRequest& request) const;
 
 private:
-    IsSaved isSaved_;
+    LoadSaved loadSaved_;
 };

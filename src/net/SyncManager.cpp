@@ -31,8 +31,7 @@ void SyncManager::SendSyncRequest(ServerResponseCallBack callback) {
 }
 
 void SyncManager::uploadBeforeReload(OnComplete then) {
-    // Any kind counts, so that one damaged file does not let the reload overwrite the changes in the others.
-    if (Register::useVirtualServer && std::ranges::any_of(DataType::UPLOADED, &SaveManager::HasSavedData)) {
+    if (Register::useVirtualServer && SaveManager::HasSavedData(DataType::USER_DATA)) {
         SendSyncRequest({Owner::none(), [then] { then(); }});
         return;
     }

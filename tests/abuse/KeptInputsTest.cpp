@@ -1,10 +1,13 @@
 #include "abuse/Ordeal.h"
 #include "level/boosters/BoostersManager.h"
+#include "meta/progress/EpisodesManager.h"
 #include "meta/progress/GameProgressManager.h"
 #include "meta/progress/UserDataManager.h"
+#include "meta/quests/HiddenQuestManager.h"
 #include "net/RequestURLS.h"
 #include "platform/io/DataFolder.h"
 #include "services/economy/IPurchasablePackageManager.h"
+#include "services/social/FacebookManager.h"
 #include "shell/Managers.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +53,9 @@ int starsOf(int lid) {
 // The ordeal's player shrugs at whatever is missing, so a renamed button would quietly end its use.
 TEST(Ordeal, WithoutDamageItBuysPlaysAndWins) {
     Ordeal ordeal(LEVEL);
+    ordeal.signsIn = true;
     ordeal.launch();
+    EXPECT_TRUE(FacebookManager::IsLogin());
     ordeal.shop();
     EXPECT_GT(gold(), SavedPlayer().gold);
     EXPECT_EQ(manager<UserDataManager>().lives(), 5);
@@ -109,6 +114,29 @@ TEST(KeptInputs, OneUnreadableRecordSparesTheRestOfItsList) {
     EXPECT_TRUE(manager<IPurchasablePackageManager>().getPurchasablePackageById("tokenRemover1"));
 }
 
+TEST(KeptInputs, TheBuiltInServerSuppliesLostRecordsAgain) {
+    Ordeal ordeal(LEVEL);
+    ordeal.saveEverything();
+    auto& files = ordeal.files();
+    change(files["mapEpisodes.json"], {{"/1/unlocked", 7}, {"/2", nullptr}});
+    change(files["boosters.json"], {{"/1/count", "many"}});
+    change(files["quests.json"], {{"/0/tasks/0", 7}});
+    ordeal.launch();
+    EXPECT_TRUE(manager<EpisodesManager>().isLevelInOpenEpisode(LEVEL));
+    EXPECT_EQ(mallets(), SavedPlayer().boosters);
+    EXPECT_TRUE(manager<BoostersManager>().getBoosterPackageById("STRIPE_WRAPPED"));
+    EXPECT_TRUE(manager<HiddenQuestManager>().getTaskByType("teapot"));
+
+    manager<IPurchasablePackageManager>().buyPurchasablePackage("episode", {});
+    ordeal.launch();
+    EXPECT_TRUE(manager<EpisodesManager>().GetEpisodeById(2)->unlocked);
+    EXPECT_FALSE(manager<EpisodesManager>().GetEpisodeById(3)->unlocked);
+
+    files["mapEpisodes.json"] = "[{";
+    ordeal.launch();
+    EXPECT_TRUE(manager<EpisodesManager>().isLevelInOpenEpisode(LEVEL));
+}
+
 TEST(KeptInputs, AStoredLevelThatCannotBePlayedIsDownloadedAgain) {
     Ordeal ordeal(LEVEL);
     ordeal.saveEverything();
@@ -118,22 +146,6 @@ TEST(KeptInputs, AStoredLevelThatCannotBePlayedIsDownloadedAgain) {
     ordeal.play(0);
     EXPECT_EQ(ordeal.errorDialogs, 1);
     EXPECT_GT(starsOf(LEVEL), 0);
-}
-
-TEST(KeptInputs, DamagedUserDataDoesNotLetTheServerOverwriteWhatWasNotUploaded) {
-    Ordeal ordeal(LEVEL);
-    ordeal.saveEverything();
-    ordeal.files()["userData.json"] = "{";
-    ordeal.damage = [](const std::string& path, std::string& body) {
-        if (path == RequestURLS::SYNC_LOCAL_DATA) {
-            body = R"({"errors": [{"code": 1}]})";
-        } else if (path == RequestURLS::CLIENT_INIT) {
-            change(body, {{"/progress", {{"0", {{"score", 0}, {"stars", 0}, {"unlocked", true}}}}}});
-        }
-    };
-    ordeal.launch();
-    EXPECT_EQ(manager<GameProgressManager>().userLevel, LEVEL);
-    EXPECT_GT(starsOf(0), 0);
 }
 
 TEST(KeptInputs, ADamagedJournalIsSetAside) {

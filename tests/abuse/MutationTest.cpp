@@ -54,6 +54,32 @@ Json lastingPartOf(const std::string& bytes) {
     return content;
 }
 
+/// Makes a board that reads well but that no designer would draw: any codes, portals that meet, blocks that collide.
+void scramble(Json& level, Mutator& mutator) {
+    const auto some = [&mutator](int most) { return mutator.oneIn(2) ? mutator.below(most) : 0; };
+    const auto anyCell = [&mutator] { return Json::array({mutator.below(9), mutator.below(9), 13}); };
+    for (int cells = some(60); cells > 0; --cells) {
+        const Json cell = anyCell();
+        Json& code = level["playField"][cell[1].get<int>()][cell[0].get<int>()];
+        // The fields of a code begin at multiples of four bits.
+        const int field = 4 * mutator.below(8);
+        code = static_cast<int>(code.get<unsigned>() ^ static_cast<unsigned>(mutator.below(64)) << field);
+    }
+    for (int portals = some(16); portals > 0; --portals) {
+        level["portals"].push_back({anyCell(), anyCell()});
+    }
+    for (int id = some(8); id > 0; --id) {
+        const Json cell = anyCell();
+        const Json step = {{"t", "m"}, {"v1", mutator.below(3) - 1}, {"v2", mutator.below(3) - 1}};
+        level["movingTiles"].push_back({{"id", id},
+                                        {"parent", mutator.oneIn(2) ? -1 : id + 1},
+                                        {"x", cell[0]},
+                                        {"y", cell[1]},
+                                        {"yoyo", true},
+                                        {"motion", {step, step}}});
+    }
+}
+
 TEST(Mutation, DamagedFilesSpareTheOthers) {
     forEachSeed([](std::uint64_t seed, Mutator& mutator) {
         Ordeal ordeal(std::max(someLevel(mutator), 1), seed);
@@ -99,6 +125,7 @@ TEST(Mutation, DamagedRepliesLeaveAGameThatStarts) {
             ordeal.saveEverything();
         }
         ordeal.serverKeepsPlayer = !mutator.oneIn(4);
+        ordeal.signsIn = mutator.oneIn(3);
         ordeal.damage = [&mutator](const std::string& path, std::string& body) {
             if (path == RequestURLS::CLIENT_INIT || mutator.oneIn(path == RequestURLS::GET_LEVELS_DATA ? 8 : 2)) {
                 mutator.damage(path, body);
@@ -121,14 +148,9 @@ TEST(Mutation, DamagedLevelsArePlayedOrRefused) {
                 return;
             }
             Json level = Json::parse(body).front();
-            for (int cells = mutator.oneIn(2) ? mutator.below(40) : 0; cells > 0; --cells) {
-                Json& code = level["playField"][mutator.below(9)][mutator.below(9)];
-                // The fields of a code begin at multiples of four bits.
-                const int field = 4 * mutator.below(8);
-                code = static_cast<int>(code.get<unsigned>() ^ static_cast<unsigned>(mutator.below(64)) << field);
-            }
+            scramble(level, mutator);
             std::string text = toJsonText(level);
-            if (!mutator.oneIn(4)) {
+            if (mutator.oneIn(2)) {
                 mutator.damage("level", text);
             }
             body = "[" + text + "]";

@@ -110,8 +110,12 @@ void Ordeal::settle() {
             return false;
         }
         // The quest tutorial holds the map until the panel has been opened and closed.
-        const char* const questButton = GameDriver::isMapBlocked() ? "QuestButton" : "PlayButtonsSet1/PlayButton";
-        for (const char* path : {"PlayButtonsSet2/GuestButton", "PlayButtonsSet1/PlayButton", questButton}) {
+        if (GameDriver::isMapBlocked() && Robot::findTappable("QuestButton")) {
+            game.tap("QuestButton");
+            return false;
+        }
+        const char* const entry = signsIn ? "PlayButtonsSet2/PlayButton" : "PlayButtonsSet2/GuestButton";
+        for (const char* path : {"SignInConfirm", entry, "PlayButtonsSet1/PlayButton"}) {
             if (const SceneObject* button = Robot::findTappable(path)) {
                 game.robot.tap(*button);
                 return false;

@@ -26,6 +26,8 @@ public:
     /// The first error dialog ends the damage and brings the network back.
     Damage damage;
     bool offline = false;
+    /// At the start screen, in place of playing as a guest.
+    bool signsIn = false;
     /// The server sends its own copy of the player's data with the initial data and after an upload, as a real one
     /// does.
     bool serverKeepsPlayer = false;

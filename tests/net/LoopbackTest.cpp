@@ -25,16 +25,18 @@ public:
         server.Get("/to-file", [](const auto&, auto& response) { response.set_redirect("file:///etc/hostname"); });
         server.Get("/silent", [this](const auto&, auto&) { stopped.wait(); });
         server.Get("/cut-off", [](const auto&, httplib::Response& response) {
-            response.set_content_provider(100, "application/json", [](std::size_t, std::size_t, httplib::DataSink& sink) {
-                sink.write("{}", 2);
-                return false;
-            });
+            response.set_content_provider(100, "application/json",
+                                          [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                              sink.write("{}", 2);
+                                              return false;
+                                          });
         });
         server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
             response.body = Json{{"type", request.get_header_value("Content-Type")}, {"body", request.body}}.dump();
         });
         const auto builtIn = [this](const httplib::Request& request, httplib::Response& response) {
-            const HttpResponse answered = BuiltInServer([](const std::string&) { return false; })({url + request.target});
+            const HttpResponse answered =
+                BuiltInServer([](const std::string&) { return std::optional<Json>(); })({url + request.target});
             response.status = answered.status;
             response.body = answered.body;
         };

@@ -40,6 +40,13 @@ DataCollector EpisodeDataManager::getSyncData() {
     return prepareRequestResult(std::move(episodes));
 }
 
+bool EpisodeDataManager::UpdateData(const Json& data) {
+    const bool whole = ListDataManager::UpdateData(data);
+    // One that was lost and has come again takes its old place, since a level pack opens the first that is locked.
+    std::ranges::sort(records, {}, &EpisodeData::id);
+    return whole;
+}
+
 DataCollector EpisodeDataManager::buyLevelsPackage(const Json& items) {
     DataCollector answer;
     for (const Json& item : items) {

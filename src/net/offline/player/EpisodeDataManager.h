@@ -13,6 +13,7 @@ public:
     void checkRequest(const std::string& requestType, const Json& requestParams) const override;
     DataCollector processRequest(const std::string& requestType, const Json& requestParams) override;
     DataCollector getSyncData() override;
+    bool UpdateData(const Json& data) override;
 
     EpisodeData* getEpisodeById(int id) { return findById(id); }
     /// Each "levelPack" item opens the first episode that is locked.
