@@ -1,5 +1,7 @@
 #include "abuse/Ordeal.h"
 #include "level/boosters/BoostersManager.h"
+#include "level/tutorial/TutorialManager.h"
+#include "level/tutorial/TutorialTypes.h"
 #include "meta/progress/EpisodesManager.h"
 #include "meta/progress/GameProgressManager.h"
 #include "meta/progress/UserDataManager.h"
@@ -107,11 +109,13 @@ TEST(KeptInputs, OneUnreadableRecordSparesTheRestOfItsList) {
     ordeal.serverKeepsPlayer = true;
     ordeal.damage = changing(RequestURLS::CLIENT_INIT, {{"/levelsDataShort/0/tutorial/steps/0", 7},
                                                         {"/boosters/1/restrictions/levelTypes", nullptr},
+                                                        {"/tutorials/0/completed", 7},
                                                         {"/purchases/0/price", "cheap"}});
     ordeal.launch();
     EXPECT_EQ(manager<GameProgressManager>().userLevel, LEVEL);
     EXPECT_EQ(mallets(), SavedPlayer().boosters);
     EXPECT_TRUE(manager<IPurchasablePackageManager>().getPurchasablePackageById("tokenRemover1"));
+    EXPECT_TRUE(manager<TutorialManager>().checkTutorialComplete(TutorialTypes::EXTRA_TIME, LEVEL));
 }
 
 TEST(KeptInputs, TheBuiltInServerSuppliesLostRecordsAgain) {

@@ -133,6 +133,10 @@ void Ordeal::leaveMenu() {
         game.robot.tap(Vec2(1, 1));
         return;
     }
+    if (const SceneObject* skip = tutorialShows() ? Robot::findTappable("SkipButton") : nullptr) {
+        game.robot.tap(*skip);
+        return;
+    }
     for (const char* name : {"CloseButton", "SkipButton", "NoButton", "OkButton", "EndGameButton", "RetryButton"}) {
         if (const SceneObject* button = Robot::findTappable(menu->object().name + "/" + name)) {
             if (menuId == MenuType::ERROR_MENU) {

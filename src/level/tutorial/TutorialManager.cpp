@@ -57,18 +57,20 @@ void TutorialManager::init(const Json& initData) {
         return;
     const bool firstList = !std::exchange(listed, true);
     for (const Json& entry : initData) {
-        const int id = Utils::Int(requiredMember(entry, "id"));
-        const bool completed = requiredMember(entry, "completed").get<bool>();
-        Tutorial* tutorial = getTutorialById(id);
-        if (firstList) {
-            if (!tutorial)
-                tutorial = &add(id, 0);
-            tutorial->completed = completed || !Register::enableTutorials;
-            if (const Json* lid = findMember(entry, "lid"))
-                tutorial->lid = Utils::Int(*lid);
-        } else if (tutorial) {
-            tutorial->completed = completed;
-        }
+        Utils::TryRead("a tutorial", [&] {
+            const int id = Utils::Int(requiredMember(entry, "id"));
+            const bool completed = requiredMember(entry, "completed").get<bool>();
+            Tutorial* tutorial = getTutorialById(id);
+            if (firstList) {
+                if (!tutorial)
+                    tutorial = &add(id, 0);
+                tutorial->completed = completed || !Register::enableTutorials;
+                if (const Json* lid = findMember(entry, "lid"))
+                    tutorial->lid = Utils::Int(*lid);
+            } else if (tutorial) {
+                tutorial->completed = completed;
+            }
+        });
     }
 }
 
