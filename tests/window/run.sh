@@ -33,6 +33,25 @@ await() {
     done
 }
 
+# The first click ends the intro. The level has begun once its life is taken.
+press_guest() {
+    xdotool mousemove --window "$window" 270 781 click 1
+    grep -q '"life": *4' saves/userData.json
+}
+
+# The tutorial lets only its own swap through, wherever near the middle of the board that is.
+swipe_around() {
+    local x y swipes=()
+    for x in 270 210 330 150 390; do
+        for y in 480 420 540 360 600; do
+            swipes+=(mousemove --window "$window" "$x" "$y" mousedown 1 mousemove_relative 0 50 mouseup 1)
+            swipes+=(mousemove --window "$window" "$x" "$y" mousedown 1 mousemove_relative 50 0 mouseup 1)
+        done
+    done
+    xdotool "${swipes[@]}"
+    grep -q first_match_event saves/settings.json
+}
+
 [[ $("$build/match3" --version) == "Bonbon Trail "* ]] || fail "--version"
 [[ $("$build/match3" --help) == *--data-dir* ]] || fail "--help"
 refuses "--frobnicate" "$build/match3" --frobnicate
@@ -48,6 +67,10 @@ game=$!
 await "the window" xdotool search --onlyvisible --name "Bonbon Trail"
 await "start-up" test -f saves/settings.json
 refuses "another copy" "$build/match3" --data-dir saves
+
+window=$(xdotool search --onlyvisible --name "Bonbon Trail")
+await "the first level" press_guest
+await "the first match" swipe_around
 
 kill -TERM "$game"
 wait "$game" || fail "SIGTERM gave status $?"

@@ -58,8 +58,12 @@ void LevelProgressManager::showWinMenu() {
     params.scoreManager = &scoreManager;
     params.movesTextPosition = levelHud->GetMovesPosition();
 
-    // Only the development key opens it on a score level, where play then goes on.
-    OnComplete onClosed;
+    // Only the development key opens it on a score level, where play then goes on. No menu unblocks the level while
+    // a booster waits, so this one has to.
+    OnComplete onClosed{this, [this] {
+        if (BoostersManager::boosterIsActive)
+            state.setInputEnabled(true);
+    }};
     if (!levelData->isScoreLevel()) {
         beginEnding();
         onClosed = {this, &LevelProgressManager::levelWinMenuClosedCallback};

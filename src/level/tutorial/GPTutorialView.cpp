@@ -148,6 +148,7 @@ void GPTutorialView::stopListening() {
             button->onClick.removeAll(this);
     }
     litButton = nullptr;
+    _swapedPair.clear();
     _playField = nullptr;
 }
 

@@ -24,6 +24,8 @@ public:
     /// Takes the step down and tells nobody.
     void Dismiss();
     bool isShowing() const { return !completed; }
+    /// The cells to swap or to tap; none in a screen step.
+    const std::vector<Point>& swapedPair() const { return _swapedPair; }
 
     void lateUpdate() override;
     void onDisable() override;

@@ -12,6 +12,9 @@ void MemoryFileSystem::heal() {
 }
 
 bool MemoryFileSystem::proceed() {
+    if (beforeOperation) {
+        beforeOperation();
+    }
     const bool fails = operations++ == failAt_ || (failed_ && fault_ == Fault::FromThenOn);
     failed_ = failed_ || fails;
     return !fails;

@@ -2,6 +2,7 @@
 
 #include "platform/io/FileSystem.h"
 
+#include <functional>
 #include <map>
 
 /// A data folder in memory, whose changing operations can be made to fail.
@@ -30,6 +31,8 @@ public:
     std::map<std::string, std::string> contents;
     /// Changing operations so far.
     int operations = 0;
+    /// Called before each of them, when `contents` is what a kill at that moment would leave.
+    std::function<void()> beforeOperation;
 
 private:
     bool proceed();

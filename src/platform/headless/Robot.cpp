@@ -17,10 +17,6 @@ class NoPainter final : public Painter {
     void drawBlurredStill(int, Color) override {}
 };
 
-Vec2 middleOf(const SceneObject& object) {
-    return object.findRect() ? object.findRect()->screenRect().center() : object.screenPosition();
-}
-
 SceneObject* findActiveBelow(const SceneObject& parent, std::string_view name) {
     for (SceneObject* child : parent.children()) {
         if (SceneObject* found = !child->activeSelf()  ? nullptr
@@ -118,17 +114,24 @@ bool Robot::tap(std::string_view path, float limit) {
 
 SceneObject* Robot::findTappable(std::string_view path) {
     SceneObject* object = findActive(path);
-    if (!object || !Rect{{}, Screen::size()}.contains(middleOf(*object))) {
-        return nullptr;
+    return object && isTappable(*object) ? object : nullptr;
+}
+
+bool Robot::isTappable(const SceneObject& object) {
+    if (!Rect{{}, Screen::size()}.contains(middleOf(object))) {
+        return false;
     }
-    const Control* control = object->get<Control>();
-    if (!control) {
-        return object;
+    const Control* control = object.get<Control>();
+    if (!control || !control->isInteractable()) {
+        return !control;
     }
-    const Graphic* hit = Stage::graphicAt(middleOf(*object));
+    const Graphic* hit = Stage::graphicAt(middleOf(object));
     // A control in the world hears the finger through its collider, wherever the interface does not.
-    const bool reached = hit ? hit->object().getInParents<Control>() == control : object->get<Collider>() != nullptr;
-    return control->isInteractable() && reached ? object : nullptr;
+    return hit ? hit->object().getInParents<Control>() == control : object.get<Collider>() != nullptr;
+}
+
+Vec2 Robot::middleOf(const SceneObject& object) {
+    return object.findRect() ? object.findRect()->screenRect().center() : object.screenPosition();
 }
 
 void Robot::screenshot(const std::filesystem::path& file, int height) {

@@ -28,6 +28,10 @@ public:
     [[nodiscard]] bool tap(std::string_view path, float limit = 30);
     /// The object that the call above would tap now, if any.
     static SceneObject* findTappable(std::string_view path);
+    /// Whether the middle of an active object is on screen and, if it is a control, takes a press there.
+    static bool isTappable(const SceneObject& object);
+    /// In screen pixels.
+    static Vec2 middleOf(const SceneObject& object);
 
     /// Draws the current frame into a PNG file of that height in pixels.
     static void screenshot(const std::filesystem::path& file, int height = 960);
