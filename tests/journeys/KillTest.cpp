@@ -28,7 +28,9 @@ struct Kill {
 
 /// Without the files that no launch takes anything of the player's from.
 Files essenceOf(Files files) {
-    std::erase_if(files, [](const auto& file) { return file.first.ends_with(".tmp") || file.first == "analytics.log" || file.first == "statistics.json"; });
+    std::erase_if(files, [](const auto& file) {
+        return file.first.ends_with(".tmp") || file.first == "analytics.log" || file.first == "statistics.json";
+    });
     return files;
 }
 
@@ -49,7 +51,6 @@ protected:
     void relaunchAfterEachKill() {
         game.robot.afterFrame = nullptr;
         game.machine.files.beforeOperation = nullptr;
-        fmt::print("KILLS {}\n", kills.size());
         for (const Kill& kill : kills) {
             SCOPED_TRACE(testing::Message() << "kill " << &kill - kills.data() << " of " << kills.size());
             game.quit();
@@ -58,7 +59,8 @@ protected:
             game.launch();
             game.waitForStartScreen();
             const Belongings has = Belongings::now();
-            ASSERT_TRUE(isLeftOf(has, kill.before) || isLeftOf(has, kill.after)) << "has:    " << has << "\nbefore: " << kill.before.had << "\nafter:  " << kill.after.had;
+            ASSERT_TRUE(isLeftOf(has, kill.before) || isLeftOf(has, kill.after))
+                << "has:    " << has << "\nbefore: " << kill.before.had << "\nafter:  " << kill.after.had;
             traveller.settle();
             traveller.takeNextStep();
         }

@@ -60,7 +60,11 @@ void Monkey::startAsSomebody() {
     // The early levels have the tutorials and the new boosters.
     const int level = oneOf({0, anyLevel % 35, anyLevel % 50, anyLevel, episodeEnd, episodeEnd});
     if (level > 0) {
-        game.seed({.level = level, .gold = oneOf({0, 20, 500}), .lives = oneOf({0, 1, 5, 5}), .boosters = oneOf({0, 1, 9}), .tutorialsDone = oneIn(4)});
+        game.seed({.level = level,
+                   .gold = oneOf({0, 20, 500}),
+                   .lives = oneOf({0, 1, 5, 5}),
+                   .boosters = oneOf({0, 1, 9}),
+                   .tutorialsDone = oneIn(4)});
     }
     showsInterstitials = oneIn(3);
     game.launch();
@@ -191,7 +195,8 @@ void Monkey::wait() {
 }
 
 void Monkey::jumpClock() {
-    game.machine.clock.time += oneOf<std::chrono::seconds>({29min + 58s, 2h, 23h + 59min + 55s, 25h, 9000h, -10min, -30h});
+    game.machine.clock.time +=
+        oneOf<std::chrono::seconds>({29min + 58s, 2h, 23h + 59min + 55s, 25h, 9000h, -10min, -30h});
 }
 
 void Monkey::changeNetwork() {
@@ -225,7 +230,8 @@ void Monkey::kill() {
     game.waitForStartScreen();
     const Belongings after = Belongings::now();
     // Time gives lives and opens episodes, and an advert's gold may still have been on its way.
-    if (after.stars != before->stars || after.boosters != before->boosters || after.found != before->found || after.gold < before->gold || after.episode < before->episode || after.lives < before->lives - 1) {
+    if (after.stars != before->stars || after.boosters != before->boosters || after.found != before->found ||
+        after.gold < before->gold || after.episode < before->episode || after.lives < before->lives - 1) {
         failWith("a kill changed what the player has", *before, after);
     }
 }
@@ -251,7 +257,8 @@ std::optional<Vec2> Monkey::anyControl() {
         }
     }
     for (const Collider* collider : World::current().colliders) {
-        if (collider && collider->isActiveAndEnabled() && !collider->object().get<Control>() && !GameDriver::isMapBlocked()) {
+        if (collider && collider->isActiveAndEnabled() && !collider->object().get<Control>() &&
+            !GameDriver::isMapBlocked()) {
             candidates.push_back(&collider->object());
         }
     }
@@ -288,6 +295,9 @@ void Monkey::checkNothingIsLost() {
     });
     if (!starsKept || now.episode < known.episode || !std::ranges::includes(now.found, known.found)) {
         failWith("progress was lost", known, now);
+    }
+    if (std::ssize(now.stars) < now.episode * LEVELS_PER_EPISODE) {
+        failWith("an episode opened before its time", known, now);
     }
     const bool owesBoosters = std::ranges::any_of(now.boosters, [](const auto& booster) { return booster.second < 0; });
     if (now.gold < 0 || now.lives < 0 || now.lives > FULL_LIVES || owesBoosters) {

@@ -1,8 +1,8 @@
 #include "builtin/ServerContent.h"
 #include "journeys/Belongings.h"
 #include "journeys/Traveller.h"
-#include "level/LevelProgressManager.h"
 #include "level/LevelState.h"
+#include "level/progress/LevelProgressManager.h"
 #include "level/tutorial/TutorialManager.h"
 #include "net/Register.h"
 #include "net/offline/DataType.h"
@@ -151,14 +151,15 @@ TEST_F(NewPlayer, KeepsEverythingFromTheFirstLaunchToTheSecondEpisode) {
     winUpTo(LAST_LEVEL_OF_EPISODE);
     EXPECT_THAT(has().boosters, testing::Not(testing::IsEmpty()));
     finishTheQuest();
-    // Somebody has set the clock back.
+    // A clock that is set back to before the first launch must not start the gates' countdowns.
     comeBack(-48h, 5);
 
     spendAllLives();
     comeBack(1min, 0);
     comeBack(LIFE_TIME, 1);
     game.machine.clock.time += LIFE_TIME;
-    game.waitUntil("a second life", [] { return has().lives == 2; }, 1);
+    game.waitUntil(
+        "a second life", [] { return has().lives == 2; }, 1);
     buyLives();
 
     winUpTo(LAST_LEVEL_OF_EPISODE + 1);

@@ -3,16 +3,16 @@
 #include "board/PlayField.h"
 #include "dev/autoplay/Player.h"
 #include "journeys/Belongings.h"
-#include "net/Register.h"
-#include "level/LevelProgressManager.h"
 #include "level/LevelState.h"
 #include "level/boosters/BoostersManager.h"
+#include "level/progress/LevelProgressManager.h"
+#include "level/tutorial/GPTutorialView.h"
 #include "level/tutorial/TutorialManager.h"
 #include "level/views/TutorialOverlay.h"
 #include "meta/map/MapManager.h"
 #include "meta/progress/GameProgressManager.h"
 #include "meta/quests/HiddenQuestManager.h"
-#include "level/tutorial/GPTutorialView.h"
+#include "net/Register.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scenes.h"
 #include "shell/Managers.h"
@@ -52,7 +52,8 @@ bool hasLevelEnded() {
 void Traveller::goOnUntil(std::string_view what, const std::function<bool()>& arrived) {
     for (int looks = PATIENCE_FRAMES / FRAMES_PER_LOOK; !arrived(); --looks) {
         if (looks == 0) {
-            throw std::runtime_error(fmt::format("found no way to {}: the scene is \"{}\" and the menu \"{}\"", what, Scenes::activeName(), game.topMenu()));
+            throw std::runtime_error(fmt::format("found no way to {}: the scene is \"{}\" and the menu \"{}\"", what,
+                                                 Scenes::activeName(), game.topMenu()));
         }
         dealWithScreen();
         game.robot.step(FRAMES_PER_LOOK);
@@ -159,7 +160,8 @@ void Traveller::scrollTo(const SceneObject& object) {
     constexpr float HIGHEST = 720;
     const Vec2 middle = Screen::size() / 2.f;
     for (int drags = 0; drags < 100; ++drags) {
-        const float above = (object.position().y + 1 - Camera::main().object().position().y) * CameraParallaxScroll::PIXELS_PER_UNIT;
+        const float above =
+            (object.position().y + 1 - Camera::main().object().position().y) * CameraParallaxScroll::PIXELS_PER_UNIT;
         if (const float y = object.screenPosition().y; std::abs(above) < LONGEST_DRAG && y > LOWEST && y < HIGHEST) {
             return;
         }
@@ -251,7 +253,6 @@ void Traveller::winLevel() {
     goOnUntil("the result", [this] { return !game.topMenu().empty() && game.topMenu() != MenuType::LEVEL_WIN_MENU; });
     // A bomb may go off while the moves are played out.
     if (game.topMenu() == MenuType::LEVEL_LOSE_MENU || game.topMenu() == MenuType::LOOSE_MENU) {
-        fmt::print("LOST {}\n", GameDriver::level().levelData->lid);
         reachMenu(MenuType::LOOSE_MENU);
         game.tap("LooseMenu/TryAgainButton");
         enterLevel();
@@ -274,7 +275,8 @@ bool Traveller::isOnStartScreen() {
 }
 
 bool Traveller::isOnMap() const {
-    return !GameDriver::isMapBlocked() && nothingIsInTheWay() && !isQuestPanelOpen() && Robot::findTappable("GoldStoreButton");
+    return !GameDriver::isMapBlocked() && nothingIsInTheWay() && !isQuestPanelOpen() &&
+           Robot::findTappable("GoldStoreButton");
 }
 
 bool Traveller::isInLevel() {
@@ -282,7 +284,8 @@ bool Traveller::isInLevel() {
 }
 
 bool Traveller::isOnBoard() const {
-    return isInLevel() && GameDriver::level().playField->awaitsMove() && !BoostersManager::boosterIsActive && nothingIsInTheWay() && Robot::findTappable("SettingsButton");
+    return isInLevel() && GameDriver::level().playField->awaitsMove() && !BoostersManager::boosterIsActive &&
+           nothingIsInTheWay() && Robot::findTappable("SettingsButton");
 }
 
 bool Traveller::nothingIsInTheWay() const {

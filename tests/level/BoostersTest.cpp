@@ -60,6 +60,16 @@ TEST_F(Boosters, ASecondTapCancelsAndRefunds) {
     }
 }
 
+TEST_F(Boosters, AWaitingOneOutlastsTheWinMenuOfTheDevelopmentKey) {
+    startWithBoosters({.board = {"R.RR"}});
+    press("Booster_FREE_SWITCH");
+    robot().hitKey(Key::W);
+    waitForMenu(MenuType::LEVEL_WIN_MENU);
+    waitForMenu("");
+    press("Booster_FREE_SWITCH");
+    EXPECT_EQ(owned("FREE_SWITCH"), 2);
+}
+
 TEST_F(Boosters, ExtraMovesAreCountedUpToWhatIsReallyLeft) {
     startWithBoosters({.board = {"R.RR"}});
     press("Booster_EXTRA_MOVES5");

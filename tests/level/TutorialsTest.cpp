@@ -201,6 +201,15 @@ TEST_F(Tutorials, AStepThatCannotBeMadeIsNotShown) {
     }
 }
 
+TEST_F(Tutorials, AStepWhoseMatchIsGoneEndsWithTheAttempt) {
+    start({.board = {"R.R."}, .keys = tutorial(TutorialTypes::FIRST_MATCH_TUTORIAL, {swapStep({0, 0}, {1, 0})})});
+    ASSERT_TRUE(stepIsShown());
+    play({0, 0}, {1, 0});
+    EXPECT_FALSE(stepIsShown());
+    playSpareMove();
+    EXPECT_EQ(movesMade(), 1);
+}
+
 TEST_F(Tutorials, AnEndingTakesAStepDownWithoutCompletingIt) {
     start({.board = {"R.RR"}, .keys = tutorial(TutorialTypes::STRIPED, {swapStep({0, 0}, {1, 0})})});
     ASSERT_TRUE(stepIsShown());

@@ -49,6 +49,8 @@ bool SolidToken::SwapTokens(SolidToken& secondToken, bool ignoreMode) {
         return true;
     }
     ShowDeniedMoveAttempt(secondToken);
+    // A tutorial whose match is no longer on the board would otherwise wait for it for ever.
+    onStartSwap(this);
     return false;
 }
 

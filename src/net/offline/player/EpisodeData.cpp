@@ -22,8 +22,9 @@ EpisodeData EpisodeData::fromObject(const Json& obj) {
     const auto savedTime = Deadline::saved(obj, "unlockDateTime");
     episode.unlockDateTime =
         savedTime.value_or(Deadline::after(milliseconds(Fields::integer(obj, "unlockTimeout", -1))));
-    episode.timerHasBeenStarted =
-        Fields::flag(obj, "timerHasBeenStarted", false) || (savedTime && savedTime->remaining() > 0ms);
+    // The time that was left says more than the date, which is in the future whenever the clock has been set back.
+    episode.timerHasBeenStarted = Fields::flag(obj, "timerHasBeenStarted", false) ||
+                                  Fields::integer(obj, "unlockTimeout", episode.unlockDateTime.remainingClamped()) > 0;
     return episode;
 }
 
@@ -33,7 +34,7 @@ void EpisodeData::updateData(const Json& obj) {
     unlocked = Fields::flag(obj, "unlocked", unlocked);
     justOpened = Fields::flag(obj, "justOpened", justOpened);
     packId = Fields::text(obj, "packId", packId);
-    if (Fields::integer(obj, "unlockTimeout", unlockDateTime.remainingClamped()) > 0) {
+    if (Fields::integer(obj, "unlockTimeout", unlockTimeout()) > 0) {
         timerHasBeenStarted = true;
     }
 }
@@ -45,11 +46,16 @@ Json EpisodeData::getObjectData() const {
         {"finishLevelIndex", finishLevelIndex},
         {"unlocked", unlocked},
         {"justOpened", justOpened},
-        {"unlockTimeout", unlockDateTime.remainingClamped()},
+        {"unlockTimeout", unlockTimeout()},
         {"unlockDateTime", unlockDateTime.toText()},
         {"packId", packId},
         {"timerHasBeenStarted", timerHasBeenStarted},
     };
+}
+
+int EpisodeData::unlockTimeout() const {
+    const int left = unlockDateTime.remainingClamped();
+    return timerHasBeenStarted ? left : std::min(left, 0);
 }
 
 void EpisodeData::startUnlock() {

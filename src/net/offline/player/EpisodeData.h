@@ -13,6 +13,8 @@ public:
     void updateData(const Json& obj);
     Json getObjectData() const override;
 
+    /// The milliseconds left; never positive without a countdown.
+    int unlockTimeout() const;
     /// Starts the countdown anew, also on an episode that is open.
     void startUnlock();
     /// Opens the episode, as "just opened", when its countdown has run out.
@@ -25,9 +27,9 @@ public:
     bool unlocked = false;
     /// Opened by its countdown and not yet reported in the initial data.
     bool justOpened = false;
-    Deadline unlockDateTime;
 
 private:
+    Deadline unlockDateTime;
     std::string packId;
     bool timerHasBeenStarted = false;
 };

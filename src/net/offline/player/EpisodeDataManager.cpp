@@ -33,9 +33,8 @@ DataCollector EpisodeDataManager::getSyncData() {
     checkUnlockTimers();
     Json episodes = Json::array();
     for (const EpisodeData& episode : records) {
-        episodes.push_back({{"id", episode.id},
-                            {"unlocked", episode.unlocked},
-                            {"unlockTimeout", episode.unlockDateTime.remainingClamped()}});
+        episodes.push_back(
+            {{"id", episode.id}, {"unlocked", episode.unlocked}, {"unlockTimeout", episode.unlockTimeout()}});
     }
     return prepareRequestResult(std::move(episodes));
 }
