@@ -1,6 +1,7 @@
 #include "platform/desktop/GameWindow.h"
 
 #include "platform/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/SdlPainter.h"
 #include "platform/scene/Screen.h"
 
@@ -53,6 +54,7 @@ struct GameWindow::Parts {
     SdlPtr<SDL_Renderer> renderer;
     std::optional<SdlPainter> painter;
     bool pointerDown = false;
+    bool hasShown = false;
 };
 
 GameWindow::GameWindow(const std::string& title, Size size) : parts_(std::make_unique<Parts>()) {
@@ -94,15 +96,24 @@ void GameWindow::run(Engine& engine) {
             due += FRAME;
         } while (due < limit && !engine.quitRequested);
         if (isVisible()) {
-            present();
+            parts_->painter->paintFrame();
+            show();
         }
         std::this_thread::sleep_until(due);
     }
 }
 
-void GameWindow::present() {
+void GameWindow::drawAndWait() {
     parts_->painter->paintFrame();
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(parts_->renderer.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+void GameWindow::show() {
     SDL_RenderPresent(parts_->renderer.get());
+    if (!std::exchange(parts_->hasShown, true))
+        Log::info("the first frame is shown");
 }
 
 bool GameWindow::takeEvents(Engine& engine) {

@@ -20,8 +20,10 @@ public:
     int screenWidth() const;
     /// Until the window is closed, a signal ends the program or the game quits.
     void run(Engine& engine);
-    /// Draws the current frame and shows it.
-    void present();
+    /// Draws the current frame and waits until the graphics driver is done with it, for timing.
+    void drawAndWait();
+    /// Shows what was drawn.
+    void show();
 
 private:
     struct Parts;

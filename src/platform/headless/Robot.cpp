@@ -43,6 +43,8 @@ void Robot::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         // Sixty of these make exactly a second.
         machine_.clock.time += std::chrono::microseconds(Time::frameCount() % 3 == 0 ? 16666 : 16667);
+        if (beforeFrame)
+            beforeFrame();
         Engine::current().step();
         if (afterFrame) {
             afterFrame();

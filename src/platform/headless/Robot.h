@@ -38,6 +38,7 @@ public:
     /// Draws the current frame nowhere, which is enough to find texts that leave their boxes.
     static void drawNowhere();
 
+    std::function<void()> beforeFrame;
     /// Called after every frame.
     std::function<void()> afterFrame;
 
