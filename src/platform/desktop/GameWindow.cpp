@@ -5,6 +5,8 @@
 #include "platform/desktop/SdlPainter.h"
 #include "platform/scene/Screen.h"
 
+#include <malloc.h>
+
 #include <map>
 #include <thread>
 
@@ -61,6 +63,8 @@ GameWindow::GameWindow(const std::string& title, Size size) : parts_(std::make_u
     if (size.width == 0) {
         size = sizeForDisplay();
     }
+    // Pictures come and go with the scenes: keep them out of the heap, which they would leave full of holes.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     parts_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,

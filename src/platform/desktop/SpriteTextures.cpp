@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr std::size_t BUDGET_BYTES = 48 << 20;
+/// How much is kept besides what the last frame drew.
+constexpr std::size_t SPARE_BYTES = 20 << 20;
 /// A picture may be stretched this much before the next larger one is taken.
 constexpr float MAX_STRETCH = 1.2f;
 
@@ -45,19 +46,18 @@ SDL_Texture* SpriteTextures::texture(const SpriteInfo& sprite, float magnificati
         entry = load(sprite, percent);
         bytes_ += entry.bytes;
     }
-    entry.lastUsed = frame_;
+    if (std::exchange(entry.lastUsed, frame_) != frame_)
+        bytesInFrame_ += entry.bytes;
     return entry.texture.get();
 }
 
 void SpriteTextures::nextFrame() {
-    while (bytes_ > BUDGET_BYTES) {
+    while (bytes_ - bytesInFrame_ > SPARE_BYTES) {
         const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& each) { return each.second.lastUsed; });
-        if (oldest->second.lastUsed == frame_) {
-            break;
-        }
         bytes_ -= oldest->second.bytes;
         entries_.erase(oldest);
     }
+    bytesInFrame_ = 0;
     ++frame_;
 }
 

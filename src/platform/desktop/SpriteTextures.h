@@ -28,5 +28,6 @@ private:
     SDL_Renderer& renderer_;
     std::map<std::pair<const SpriteInfo*, int>, Entry> entries_;
     std::size_t bytes_ = 0;
-    long frame_ = 0;
+    std::size_t bytesInFrame_ = 0;
+    long frame_ = 1;
 };

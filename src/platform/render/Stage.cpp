@@ -2,9 +2,10 @@
 
 #include "platform/render/Brush.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 
 Stage::Stage(Purpose purpose) : purpose_(purpose) {
     Context context;
@@ -20,7 +21,10 @@ void Stage::draw(Painter& painter) {
     painter.begin(Camera::main().backgroundColor);
     const Camera* camera = nullptr;
     Mat4 worldToScreen;
-    for (const auto& [key, renderer, context] : stage.entries_) {
+    // What lies behind a cover is not drawn, and so loads no textures yet.
+    const auto cover = std::find_if(stage.entries_.rbegin(), stage.entries_.rend(), coversScreen);
+    const auto first = cover == stage.entries_.rend() ? stage.entries_.begin() : cover.base() - 1;
+    for (const auto& [key, renderer, context] : std::span(first, stage.entries_.end())) {
         if (std::exchange(camera, context.camera) != context.camera) {
             worldToScreen = camera->worldToScreenMatrix();
         }
@@ -44,6 +48,14 @@ const Graphic* Stage::graphicAt(Vec2 point) {
         }
     }
     return nullptr;
+}
+
+bool Stage::coversScreen(const Entry& entry) {
+    const auto* image = dynamic_cast<const Image*>(entry.renderer);
+    if (!image || !image->solid || image->sprite || image->color.a * entry.context.opacity < 1 || entry.context.clip)
+        return false;
+    const Rect box = image->rect().screenRect();
+    return box.contains(Vec2(0.5f)) && box.contains(Screen::size() - 0.5f);
 }
 
 void Stage::visit(const SceneObject& object, Context context) {

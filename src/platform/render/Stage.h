@@ -36,6 +36,7 @@ private:
     };
 
     explicit Stage(Purpose purpose);
+    static bool coversScreen(const Entry& entry);
     void visit(const SceneObject& object, Context context);
     SortKey nextKey(int layer, int order, const Context& context);
 

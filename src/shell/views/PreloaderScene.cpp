@@ -3,6 +3,7 @@
 #include "meta/comics/characters/GirlController.h"
 #include "meta/comics/views/CharacterViews.h"
 #include "platform/motion/Animator.h"
+#include "platform/motion/Tween.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Slider.h"
 #include "shell/startup/IntroScene.h"
@@ -14,11 +15,20 @@
 
 namespace {
 
+constexpr Color INTRO_COLOR = Color::hex(0x522786);
+constexpr float INTRO_DELAY = 0.1f;
 constexpr float INTRO_TIME = 1.7f;
+
+/// The intro rises out of a plain colour, so the window's first frame waits for no picture.
+void fadeInWithLogo(SceneObject& object) {
+    object.opacity = 0;
+    tweenOpacity(object, 1, 0.3f).delay(INTRO_DELAY);
+}
 
 IntroScene& addIntro() {
     SceneObject& canvas = Canvas::create("Intro", SortingLayer::Overlay, 1).object();
-    addImage(canvas, "Background", "introBackground").raycastTarget = true;
+    addShade(canvas, "Cover", INTRO_COLOR);
+    fadeInWithLogo(addImage(canvas, "Background", "introBackground").object());
     SceneObject& logo = addImage(canvas, "IntroLogo", "introLogo", Vec2(0, 40)).object();
     auto& animator = logo.add<Animator>();
     animator.defaultClip = "Appear";
@@ -29,13 +39,14 @@ IntroScene& addIntro() {
 
     auto& intro = canvas.add<IntroScene>();
     intro.logo = logo;
-    intro.delay = 0.1f;
+    intro.delay = INTRO_DELAY;
     intro.animationTime = INTRO_TIME;
     return intro;
 }
 
 LoadingIndicator& addLoadingIndicator() {
     SceneObject& canvas = Canvas::create("LoadingIndicator", SortingLayer::Overlay, 2).object();
+    fadeInWithLogo(canvas);
     SceneObject& track = addImage(canvas, "Bar", "barTrack", atBottom(0, 110, 500, 36)).object();
     auto& bar = track.add<Slider>();
     bar.fillBox = addImage(addBox(track, "FillArea", fill(4, 4)), "Fill", "barFill", fill()).object();
