@@ -17,9 +17,8 @@ GameWindow::Size parseSize(const std::string& text) {
     GameWindow::Size size;
     char rest = 0;
     const bool wellFormed = std::sscanf(text.c_str(), "%5dx%5d%c", &size.width, &size.height, &rest) == 2;
-    if (!wellFormed || size.width < 180 || size.height < 320 || std::max(size.width, size.height) > 8192) {
+    if (!wellFormed || size.width < 180 || size.height < 320 || std::max(size.width, size.height) > 8192)
         throw CLI::ValidationError("--size", "give it as WxH, from 180x320 to 8192x8192");
-    }
     return size;
 }
 

@@ -56,9 +56,8 @@ void PlayField::setElementToClear(int tileX, int tileY, ElementToClear* value) {
 
 void PlayField::RemoveTokenInTile(int tileX, int tileY, bool kill, float delay) {
     BasicToken* token = GetToken(tileX, tileY);
-    if (token && kill) {
+    if (token && kill)
         token->KillWithDelay(delay);
-    }
     SetTokensMatrixTile(tileX, tileY, nullptr);
 }
 

@@ -33,18 +33,16 @@ void PlayField::CheckTokensLeftToDrop() {
 }
 
 void PlayField::ResetJustMoved() {
-    for (BasicToken* token : _tokensMatrix) {
+    for (BasicToken* token : _tokensMatrix)
         if (token)
             token->justMoved = false;
-    }
 }
 
 bool PlayField::CheckTokensDrop(const TileDataMatrix& matrix) {
     for (const auto& row : matrix) {
-        for (const TileData& tile : row) {
+        for (const TileData& tile : row)
             if (tile.exists && tile.tokenType() == TokenTypes::NONE && tile.spawnPlace != 0)
                 return true;
-        }
     }
     return false;
 }

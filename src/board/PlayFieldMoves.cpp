@@ -106,10 +106,9 @@ std::optional<PlayField::MixPairs> PlayField::mixUntilMoveExists() {
 
 PlayField::MixPairs PlayField::randomMixPairs() const {
     std::vector<Point> cells;
-    for (const SolidToken* token : GetAllSolidTokens()) {
+    for (const SolidToken* token : GetAllSolidTokens())
         if (token->isFreeCandy() && !isColoredSpecial(token->tokenType()))
             cells.push_back(token->cell());
-    }
 
     MixPairs pairs;
     while (!cells.empty()) {

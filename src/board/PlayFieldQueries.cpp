@@ -21,7 +21,9 @@ T takeAtRandom(std::vector<T>& list) {
 
 template <typename T>
 T* nearestTo(Vec3 position, const std::vector<T*>& candidates) {
-    const auto distanceOf = [position](const T* token) { return glm::distance(Vec2(token->object().position()), Vec2(position)); };
+    const auto distanceOf = [position](const T* token) {
+        return glm::distance(Vec2(token->object().position()), Vec2(position));
+    };
     const auto nearest = std::min_element(candidates.begin(), candidates.end(),
                                           [&](const T* a, const T* b) { return distanceOf(a) < distanceOf(b); });
     return nearest != candidates.end() && distanceOf(*nearest) <= PICK_RADIUS ? *nearest : nullptr;
@@ -36,19 +38,17 @@ float cellDistance(Point a, Point b) {
 TokenList PlayField::GetAllTokens(bool randomize) const {
     TokenList all;
     all.reserve(BOARD_SIZE * BOARD_SIZE);
-    for (BasicToken* token : _tokensMatrix) {
+    for (BasicToken* token : _tokensMatrix)
         if (token)
             all.insert(randomize ? all.begin() + Random::range(0, static_cast<int>(all.size()) - 1) : all.end(), token);
-    }
     return all;
 }
 
 std::vector<SolidToken*> PlayField::GetAllSolidTokens() const {
     std::vector<SolidToken*> solids;
-    for (BasicToken* token : GetAllTokens()) {
+    for (BasicToken* token : GetAllTokens())
         if (SolidToken* solid = token->asSolid())
             solids.push_back(solid);
-    }
     return solids;
 }
 
@@ -98,10 +98,9 @@ int PlayField::numDropDownTargets() const {
 TokenList PlayField::GetJellyToRemove(int count) const {
     TokenList taken;
     const auto takeFrom = [&](TokenList candidates, const auto& targetOf) {
-        while (std::ssize(taken) < count && !candidates.empty()) {
+        while (std::ssize(taken) < count && !candidates.empty())
             if (BasicToken* target = targetOf(takeAtRandom(candidates)))
                 taken.push_back(target);
-        }
     };
     const auto pieceOn = [this](BasicToken* jelly) { return GetToken(jelly->tileX, jelly->tileY); };
     takeFrom(GetTokensToClear(), pieceOn);
@@ -127,10 +126,9 @@ TokenList PlayField::GetJellyToRemove(int count) const {
 
 int PlayField::FindColor(ColorSearchTypes searchType) const {
     std::array<int, TokensColors::COUNT> counts{};
-    for (const SolidToken* token : GetAllSolidTokens()) {
+    for (const SolidToken* token : GetAllSolidTokens())
         if (token->color() != TokensColors::NONE)
             ++counts.at(token->color());
-    }
     const auto best = searchType == ColorSearchTypes::MOST_OFTEN ? std::max_element(counts.begin(), counts.end())
                                                                  : std::min_element(counts.begin(), counts.end());
     return static_cast<int>(best - counts.begin());
@@ -145,7 +143,9 @@ ElementToClear* PlayField::GetElementToClearByCoords(Vec3 position) const {
 }
 
 std::vector<Point> PlayField::GetTilesInsideCircle(int centerX, int centerY, float r) {
-    const auto along = [r](int center, int step) { return static_cast<int>(static_cast<float>(center) - r + static_cast<float>(step)); };
+    const auto along = [r](int center, int step) {
+        return static_cast<int>(static_cast<float>(center) - r + static_cast<float>(step));
+    };
     const int steps = static_cast<int>(2 * r);
     std::vector<Point> cells;
     for (int j = 0; j <= steps; ++j) {

@@ -78,10 +78,9 @@ Point cellOf(const std::vector<int>& portalEnd) {
 std::vector<std::vector<MovingTileData>> groupIntoBlocks(std::vector<MovingTileData> tiles) {
     const auto isMain = [](const MovingTileData& tile) { return tile.parentId == -1; };
     std::vector<std::vector<MovingTileData>> blocks;
-    for (const MovingTileData& tile : tiles) {
+    for (const MovingTileData& tile : tiles)
         if (isMain(tile))
             blocks.push_back({tile});
-    }
     std::erase_if(tiles, isMain);
     for (const MovingTileData& tile : tiles) {
         const auto block = std::find_if(blocks.begin(), blocks.end(),
@@ -149,10 +148,9 @@ void PlayField::decodeCells(const MovingTileGroups& blocks) {
     // Every tile in the list of moving ones exists, whatever its code says, but only those of a block move.
     for (const MovingTileData& tile : _levelData->movingTiles)
         _tileDataMatrix[tile.y][tile.x].exists = true;
-    for (const std::vector<MovingTileData>& block : blocks) {
+    for (const std::vector<MovingTileData>& block : blocks)
         for (const MovingTileData& tile : block)
             _tileDataMatrix[tile.y][tile.x].moving = true;
-    }
     for (const auto& row : _tileDataMatrix) {
         for (const TileData& cell : row) {
             _tilesMap[cell.tileY][cell.tileX] = cell.exists && !cell.moving;
@@ -233,10 +231,9 @@ void PlayField::GenerateField() {
 
     addSpawners();
     for (const auto& row : _tileDataMatrix) {
-        for (const TileData& cell : row) {
+        for (const TileData& cell : row)
             if (cell.exists)
                 placeCell(cell);
-        }
     }
     addPortalViews();
 }
@@ -312,10 +309,9 @@ void PlayField::ShowGoalMenu() {
 
 void PlayField::OnLevelGoalMenuClosed() {
     playSound(SoundType::CANDY_FALL);
-    for (const TokenList& layer : {GetAllTokens(), GetTokensToClear()}) {
+    for (const TokenList& layer : {GetAllTokens(), GetTokensToClear()})
         for (BasicToken* token : layer)
             token->StartAwakeTween(Random::range(0.5f, 1.f));
-    }
     startRoutine(IngredientsExtisAnimate());
     startRoutine(PortalsAnimate());
     onShowed();

@@ -36,10 +36,9 @@ bool Settling::runPass() {
     const bool rightToLeft = _wave % 2 == 0;
     for (int column = 0; column < BOARD_SIZE; ++column) {
         const int x = rightToLeft ? PlayField::TILE_X_MAX - column : column;
-        for (int y = PlayField::TILE_Y_MAX; y >= 0; --y) {
+        for (int y = PlayField::TILE_Y_MAX; y >= 0; --y)
             if (_playField.IsTileEmpty(x, y))
                 y = fill({x, y});
-        }
     }
     return _movedTokens;
 }

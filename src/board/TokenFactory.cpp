@@ -7,10 +7,21 @@ namespace {
 
 using namespace TokenTypes;
 
-constexpr int POOLED_TYPES[] = {
-    SIMPLE_CANDY, STRIPED_CANDY, FOILED_CANDY, COLOR_BOMB, CLEAR_TARGET, IMMOVABLE_BLOCKER, MULTI_IMMOVABLE_BLOCKER,
-    DROP_DOWN_TARGET, STRIPED_MAKER, BLOCKER_REMOVER, TOMMY_GUN_BULLET, MOVABLE_BLOCKER, EXTRA_TIME_CANDY,
-    GROWING_IMMOVABLE_BLOCKER, TIME_BOMB};
+constexpr int POOLED_TYPES[] = {SIMPLE_CANDY,
+                                STRIPED_CANDY,
+                                FOILED_CANDY,
+                                COLOR_BOMB,
+                                CLEAR_TARGET,
+                                IMMOVABLE_BLOCKER,
+                                MULTI_IMMOVABLE_BLOCKER,
+                                DROP_DOWN_TARGET,
+                                STRIPED_MAKER,
+                                BLOCKER_REMOVER,
+                                TOMMY_GUN_BULLET,
+                                MOVABLE_BLOCKER,
+                                EXTRA_TIME_CANDY,
+                                GROWING_IMMOVABLE_BLOCKER,
+                                TIME_BOMB};
 
 } // namespace
 

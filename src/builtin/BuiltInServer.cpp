@@ -53,72 +53,60 @@ Json login(const std::string& url, const std::string& origin) {
 /// What a player who has lost these records starts from. The episodes that the saved progress reaches into are open.
 Json freshData(const std::string& kind, const BuiltInServer::LoadSaved& loadSaved) {
     Json fresh = ServerContent::initial(kind);
-    if (kind != DataType::EPISODES_DATA) {
+    if (kind != DataType::EPISODES_DATA)
         return fresh;
-    }
     const Json progress = loadSaved(DataType::PROGRESS_DATA).value_or(Json());
-    for (Json& episode : fresh) {
-        if (findMember(progress, Utils::Text(member(episode, "startLevelIndex")))) {
+    for (Json& episode : fresh)
+        if (findMember(progress, Utils::Text(member(episode, "startLevelIndex"))))
             episode["unlocked"] = true;
-        }
-    }
     return fresh;
 }
 
 /// The saved list with the records that it lacks, which nobody else could supply again; none when it lacks none.
 std::optional<Json> withLostRecords(Json saved, const Json& fresh) {
-    if (!saved.is_array() || !fresh.is_array()) {
+    if (!saved.is_array() || !fresh.is_array())
         return std::nullopt;
-    }
     const std::size_t count = saved.size();
     for (const Json& record : fresh) {
         const auto isTheSame = [&record](const Json& each) { return member(each, "id") == member(record, "id"); };
-        if (std::none_of(saved.begin(), saved.end(), isTheSame)) {
+        if (std::none_of(saved.begin(), saved.end(), isTheSame))
             saved.push_back(record);
-        }
     }
-    if (saved.size() == count) {
+    if (saved.size() == count)
         return std::nullopt;
-    }
     return std::optional<Json>(std::in_place, std::move(saved));
 }
 
 Json initialData(const BuiltInServer::LoadSaved& loadSaved) {
     Json reply = Json::object();
-    for (const char* key : CONTENT_KEYS) {
+    for (const char* key : CONTENT_KEYS)
         reply[key] = ServerContent::initial(key);
-    }
-    for (const Json& level : ServerContent::levels()) {
+    for (const Json& level : ServerContent::levels())
         reply[DataType::LEVELS_DATA_SHORT].push_back(ServerContent::shortRecord(level));
-    }
     // A kind that is saved whole is left out altogether. Sent back, it would restart the life timer and replay
     // "justOpened"; sent empty, it would wipe the map.
     for (const char* kind : DataType::UPLOADED) {
         const Json fresh = freshData(kind, loadSaved);
-        if (const std::optional<Json> saved = loadSaved(kind); !saved) {
+        if (const std::optional<Json> saved = loadSaved(kind); !saved)
             reply[kind] = fresh;
-        } else if (const std::optional<Json> mended = withLostRecords(*saved, fresh)) {
+        else if (const std::optional<Json> mended = withLostRecords(*saved, fresh))
             reply[kind] = *mended;
-        }
     }
     return reply;
 }
 
 Json levelVersions() {
     Json versions = Json::array();
-    for (const Json& level : ServerContent::levels()) {
+    for (const Json& level : ServerContent::levels())
         versions.push_back({{"lid", member(level, "lid")}, {"version", member(level, "version")}});
-    }
     return versions;
 }
 
 Json levelDescriptions(const std::vector<std::string>& ids) {
     Json wanted = Json::array();
-    for (const Json& level : ServerContent::levels()) {
-        if (ids.empty() || std::count(ids.begin(), ids.end(), Utils::Text(member(level, "lid"))) > 0) {
+    for (const Json& level : ServerContent::levels())
+        if (ids.empty() || std::count(ids.begin(), ids.end(), Utils::Text(member(level, "lid"))) > 0)
             wanted.push_back(level);
-        }
-    }
     return wanted;
 }
 
@@ -142,23 +130,17 @@ BuiltInServer::BuiltInServer(LoadSaved loadSaved) : loadSaved_(std::move(loadSav
 HttpResponse BuiltInServer::operator()(const HttpRequest& request) const {
     const Address address(request.url);
     const std::string& path = address.path;
-    if (path.starts_with(RequestURLS::CLIENT_AUTH)) {
+    if (path.starts_with(RequestURLS::CLIENT_AUTH))
         return ok(login(request.url, address.origin));
-    }
-    if (path == RequestURLS::CLIENT_INIT) {
+    if (path == RequestURLS::CLIENT_INIT)
         return ok(initialData(loadSaved_));
-    }
-    if (path == RequestURLS::GET_LEVELS_VERSIONS) {
+    if (path == RequestURLS::GET_LEVELS_VERSIONS)
         return ok(levelVersions());
-    }
-    if (path == RequestURLS::GET_LEVELS_DATA) {
+    if (path == RequestURLS::GET_LEVELS_DATA)
         return ok(levelDescriptions(Query::valuesIn(request.url, "ids[]")));
-    }
-    if (std::find(std::begin(ACKNOWLEDGED), std::end(ACKNOWLEDGED), path) != std::end(ACKNOWLEDGED)) {
+    if (std::find(std::begin(ACKNOWLEDGED), std::end(ACKNOWLEDGED), path) != std::end(ACKNOWLEDGED))
         return ok(Json::object());
-    }
-    if (auto table = languageFile(path)) {
+    if (auto table = languageFile(path))
         return {.body = std::move(*table)};
-    }
     return {.status = 404, .error = "404 Not Found", .headers = {{"STATUS", "HTTP/1.1 404 Not Found"}}};
 }

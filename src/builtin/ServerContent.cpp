@@ -14,11 +14,9 @@ const Json& levels() {
 
 Json shortRecord(const Json& level) {
     Json record = Json::object();
-    for (const char* key : {"lid", "type", "scoreNeeded", "tutorial"}) {
-        if (const Json* value = findMember(level, key)) {
+    for (const char* key : {"lid", "type", "scoreNeeded", "tutorial"})
+        if (const Json* value = findMember(level, key))
             record[key] = *value;
-        }
-    }
     return record;
 }
 

@@ -17,7 +17,6 @@ bool hasDebugText() {
 }
 
 void writeDebugText(const std::string& line) {
-    if (Text* label = debugText()) {
+    if (Text* label = debugText())
         label->text += line + '\n';
-    }
 }

@@ -10,11 +10,10 @@ namespace Match3Core::Network {
 namespace {
 
 void openDialog(const ErrorMenuParams& params) {
-    if (auto* menus = findManager<IMenuManager>()) {
+    if (auto* menus = findManager<IMenuManager>())
         menus->AddMenu(MenuType::ERROR_MENU, ShowPriority::High, params);
-    } else {
+    else
         Log::error("{}", params.errorText);
-    }
 }
 
 } // namespace

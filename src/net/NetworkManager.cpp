@@ -56,9 +56,8 @@ void NetworkManager::Setup(const std::string& sid, const std::string& appId, con
     serverRequester = object().add<ServerRequester>();
     const std::string address = baseUrl.ends_with('/') ? baseUrl : baseUrl + '/';
     serverRequester->BaseUrl = serverRequester->DEBUG ? ServerRequester::DEBUG_FOLDER : address;
-    if (Register::useVirtualServer) {
+    if (Register::useVirtualServer)
         virtualServerRequester = std::make_unique<Virtual::Server::VirtualServerRequester>();
-    }
 }
 
 std::string NetworkManager::sessionId() const {
@@ -77,9 +76,8 @@ void NetworkManager::GetRequest(const std::string& path, const std::string& appe
         virtualServerRequester->GetRequest(path, std::move(parameters), std::move(callback));
         return;
     }
-    if (config_.contains(NetworkConfig::sessionId) && !parameters.contains(NetworkConfig::sessionId)) {
+    if (config_.contains(NetworkConfig::sessionId) && !parameters.contains(NetworkConfig::sessionId))
         parameters[NetworkConfig::sessionId] = sessionId();
-    }
     const std::string fullPath = appendPath.empty() ? path : path + '/' + percentEncode(appendPath);
     const bool refreshOffline = static_cast<bool>(callback);
     serverRequester->GetRequest(fullPath, parameters, withDispatch(path, std::move(callback), refreshOffline),
@@ -103,32 +101,26 @@ void NetworkManager::PostRequest(const std::string& path, const Json& parameters
 ServerResponseCallBack NetworkManager::withDispatch(const std::string& path, ServerResponseCallBack callback,
                                                     bool refreshOffline) {
     const auto onReply = [this, path, callback, refreshOffline](const Json& received, ServerErrors errors) {
-        if (errors.empty() && path == RequestURLS::CLIENT_INIT && isUsableInitialData &&
-            !isUsableInitialData(received)) {
+        if (errors.empty() && path == RequestURLS::CLIENT_INIT && isUsableInitialData && !isUsableInitialData(received))
             errors.emplace_back();
-        }
         const Json reply = path == RequestURLS::SYNC_LOCAL_DATA ? received : withoutStalePlayerData(received);
         connected = errors.empty() && !reply.contains("errors");
-        if (connected) {
+        if (connected)
             RequestGateWay(reply);
-        } else if (changesIdentity(path)) {
+        else if (changesIdentity(path))
             SyncManager::updateAfterSync = false;
-        }
         callback(reply, errors);
-        if (refreshOffline && errors.empty()) {
+        if (refreshOffline && errors.empty())
             UpdateVirtualServerData(reply);
-        }
     };
     return {this, onReply};
 }
 
 Json NetworkManager::withoutStalePlayerData(Json reply) {
     if (SyncManager::serverIsBehind() && offlineData()) {
-        for (const char* kind : DataType::UPLOADED) {
-            if (offlineData()->hasData(kind)) {
+        for (const char* kind : DataType::UPLOADED)
+            if (offlineData()->hasData(kind))
                 reply.erase(kind);
-            }
-        }
     }
     return reply;
 }
@@ -138,9 +130,8 @@ Virtual::Server::DataManagers::VirtualDataManager* NetworkManager::offlineData()
 }
 
 void NetworkManager::UpdateVirtualServerData(const Json& data) {
-    if (auto* offline = offlineData()) {
+    if (auto* offline = offlineData())
         offline->UpdateData(data);
-    }
 }
 
 void NetworkManager::CompleteInitialData(const Json& reply, ServerResponseCallBack callback) {
@@ -153,20 +144,17 @@ void NetworkManager::CompleteInitialData(const Json& reply, ServerResponseCallBa
     }
     UpdateVirtualServerData(reply);
     const auto fillIn = [completed = reply, lacking, callback](const Json& own, const ServerErrors& errors) mutable {
-        for (const char* kind : lacking) {
-            if (const Json* value = findMember(own, kind)) {
+        for (const char* kind : lacking)
+            if (const Json* value = findMember(own, kind))
                 completed[kind] = *value;
-            }
-        }
         callback(completed, errors);
     };
     GetRequest(RequestURLS::CLIENT_INIT, Json(), {this, fillIn}, false, true);
 }
 
 void NetworkManager::SaveAllDataManagers() {
-    if (auto* offline = offlineData()) {
+    if (auto* offline = offlineData())
         offline->SaveAllDataManagers();
-    }
 }
 
 std::map<std::string, int> NetworkManager::GetLevelsVersions() {
@@ -174,9 +162,8 @@ std::map<std::string, int> NetworkManager::GetLevelsVersions() {
 }
 
 void NetworkManager::ForgetLevel(int lid) {
-    if (auto* offline = offlineData()) {
+    if (auto* offline = offlineData())
         offline->forgetLevel(lid);
-    }
 }
 
 Json NetworkManager::GetDataForSync() {

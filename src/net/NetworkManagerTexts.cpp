@@ -23,9 +23,8 @@ int nextVersionCode() {
 }
 
 bool install(const Json& strings) {
-    if (!strings.is_object() || strings.empty()) {
+    if (!strings.is_object() || strings.empty())
         return false;
-    }
     LangManager::instance().SetStrings(strings);
     return true;
 }
@@ -48,9 +47,8 @@ void NetworkManager::LocalizationFileLoadingResult(const HttpResponse& www, cons
         return;
     }
     const Json file = downloaded ? parseJson(www.body).value_or(Json()) : Json();
-    if (!install(member(file, "strings"))) {
+    if (!install(member(file, "strings")))
         install(SaveManager::Load(localizationFileName).value_or(Json()));
-    }
     complete();
 }
 

@@ -28,25 +28,21 @@ std::string build(const Json& parameters) {
         query += (query.empty() ? '?' : '&') + key + '=' + percentEncode(value);
     };
     for (const auto& parameter : parameters.items()) {
-        if (isRepeated(parameter.key())) {
-            for (const std::string& value : repeatedValues(parameter.key(), parameter.value())) {
+        if (isRepeated(parameter.key()))
+            for (const std::string& value : repeatedValues(parameter.key(), parameter.value()))
                 append(parameter.key(), value);
-            }
-        } else if (!parameter.value().is_null()) {
+        else if (!parameter.value().is_null())
             append(parameter.key(), Utils::Text(parameter.value()));
-        }
     }
     return query;
 }
 
 std::vector<std::string> repeatedValues(const std::string& key, const Json& value) {
-    if (!value.is_array() && !value.is_null()) {
+    if (!value.is_array() && !value.is_null())
         return split(Utils::Text(value), '&' + key + '=');
-    }
     std::vector<std::string> values;
-    for (const Json& element : value) {
+    for (const Json& element : value)
         values.push_back(Utils::Text(element));
-    }
     return values;
 }
 
@@ -55,9 +51,8 @@ std::vector<std::string> valuesIn(std::string_view url, std::string_view key) {
     if (const auto start = url.find('?'); start != url.npos) {
         for (const std::string& pair : split(url.substr(start + 1), "&")) {
             const auto equals = pair.find('=');
-            if (equals != pair.npos && percentDecode(pair.substr(0, equals)) == key) {
+            if (equals != pair.npos && percentDecode(pair.substr(0, equals)) == key)
                 values.push_back(percentDecode(pair.substr(equals + 1)));
-            }
         }
     }
     return values;

@@ -7,15 +7,12 @@ constexpr const char* HIDDEN = "***";
 
 void hideSecrets(Json& value) {
     if (value.is_object()) {
-        for (const std::string_view key : SECRET_KEYS) {
-            if (findMember(value, key)) {
+        for (const std::string_view key : SECRET_KEYS)
+            if (findMember(value, key))
                 value[std::string(key)] = HIDDEN;
-            }
-        }
     }
-    if (value.is_structured()) {
+    if (value.is_structured())
         std::for_each(value.begin(), value.end(), hideSecrets);
-    }
 }
 
 } // namespace
@@ -23,9 +20,8 @@ void hideSecrets(Json& value) {
 std::string redacted(const Json& value) {
     std::string text = toJsonText(value);
     const auto isNamed = [&text](std::string_view key) { return text.find(key) != text.npos; };
-    if (std::none_of(std::begin(SECRET_KEYS), std::end(SECRET_KEYS), isNamed)) {
+    if (std::none_of(std::begin(SECRET_KEYS), std::end(SECRET_KEYS), isNamed))
         return text;
-    }
     Json copy = value;
     hideSecrets(copy);
     return redactedText(toJsonText(copy));

@@ -49,10 +49,10 @@ ServerError::ServerError(const HttpResponse& www) {
 }
 
 std::string ServerError::ToString() const {
-    if (LangManager::instance().hasLocaleString(textIdOf(code))) {
+    if (LangManager::instance().hasLocaleString(textIdOf(code)))
         return localized(textIdOf(code));
-    }
-    return redactedText(fmt::format("Error #{}{}{}", code, id ? " with id " + *id : "", message ? " with message " + *message : ""));
+    return redactedText(
+        fmt::format("Error #{}{}{}", code, id ? " with id " + *id : "", message ? " with message " + *message : ""));
 }
 
 } // namespace Match3Core::Network

@@ -32,20 +32,17 @@ struct Reply {
 
 ServerErrors readErrors(const Json& list) {
     const auto isObject = [](const Json& element) { return element.is_object(); };
-    if (!list.is_array() || !std::all_of(list.begin(), list.end(), isObject)) {
+    if (!list.is_array() || !std::all_of(list.begin(), list.end(), isObject))
         return {ServerError()};
-    }
     ServerErrors errors;
-    for (const Json& element : list) {
+    for (const Json& element : list)
         errors.emplace_back(element);
-    }
     return errors;
 }
 
 HttpResponse preparedReply(const std::string& file) {
-    if (std::optional<std::string> text = Resources::text(file)) {
+    if (std::optional<std::string> text = Resources::text(file))
         return {.body = std::move(*text)};
-    }
     return {.status = 0, .error = "there is no " + file};
 }
 
@@ -64,9 +61,8 @@ Reply readReply(const HttpResponse& www) {
         reply.data["data"] = std::move(*body);
     } else {
         reply.data = std::move(*body);
-        if (const Json* errors = findMember(reply.data, "errors")) {
+        if (const Json* errors = findMember(reply.data, "errors"))
             reply.errors = readErrors(*errors);
-        }
     }
     return reply;
 }
@@ -76,22 +72,20 @@ Reply readReply(const HttpResponse& www) {
 void ServerRequester::GetRequest(const std::string& path, const Json& parameters, ServerResponseCallBack callback,
                                  bool inBackground) {
     std::string url = BaseUrl;
-    if (!DEBUG) {
+    if (!DEBUG)
         url += path + Query::build(parameters);
-    } else if (path == RequestURLS::START_GAME) {
+    else if (path == RequestURLS::START_GAME)
         url += fmt::format("Levels/{}.json", debugLevelIndex);
-    } else {
+    else
         url += Strings::replaceAll(path, "/", "") + ".json";
-    }
     writeDebugText("ServerRequester.GetRequest() url:" + redactedText(url));
     WaitForRequest({url}, std::move(callback), inBackground);
 }
 
 void ServerRequester::PostRequest(const std::string& path, const Json& parameters, ServerResponseCallBack callback,
                                   bool inBackground) {
-    if (DEBUG) {
+    if (DEBUG)
         return;
-    }
     const std::string url = BaseUrl + path;
     writeDebugText("ServerRequester.PostRequest() url:" + redactedText(url));
     WaitForRequest({url, toJsonText(parameters), {{"Content-Type", "application/json"}}}, std::move(callback),
@@ -103,9 +97,8 @@ void ServerRequester::LoadStatic(const std::string& url, StaticLoadingResult cal
 }
 
 void ServerRequester::update() {
-    if (requestCount == 0 || isWaitShow) {
+    if (requestCount == 0 || isWaitShow)
         return;
-    }
     waitTimer += Time::deltaTime;
     auto* menus = showLoader && waitTimer >= maxWaitTime ? findManager<IMenuManager>() : nullptr;
     if (menus) {
@@ -115,13 +108,12 @@ void ServerRequester::update() {
 }
 
 void ServerRequester::send(HttpRequest request, StaticLoadingResult done) {
-    if (DEBUG && request.url.starts_with(BaseUrl)) {
+    if (DEBUG && request.url.starts_with(BaseUrl))
         invoke(0, [done, response = preparedReply(request.url)] { done(response); });
-    } else if (isWebAddress(request.url)) {
+    else if (isWebAddress(request.url))
         http().send(std::move(request), std::move(done));
-    } else {
+    else
         invoke(0, [done] { done({.status = 0, .error = "only http and https addresses are followed"}); });
-    }
 }
 
 void ServerRequester::WaitForRequest(HttpRequest request, ServerResponseCallBack callback, bool inBackground) {
@@ -130,23 +122,20 @@ void ServerRequester::WaitForRequest(HttpRequest request, ServerResponseCallBack
     const auto onResponse = [this, callback, weight](const HttpResponse& www) {
         requestCount -= weight;
         Reply reply = readReply(www);
-        if (hasDebugText()) {
+        if (hasDebugText())
             writeDebugText("ServerRequester.WaitForRequest() error:" + www.error + " text:" + redacted(reply.data));
-        }
-        if (requestCount == 0 && isWaitShow) {
+        if (requestCount == 0 && isWaitShow)
             closeAlertThen({this, [callback, late = std::move(reply)] { callback(late.data, late.errors); }});
-        } else {
+        else
             callback(reply.data, reply.errors);
-        }
     };
     send(std::move(request), {this, onResponse});
 }
 
 void ServerRequester::closeAlertThen(OnComplete then) {
     invoke(beforeCloseWait, [this, then] {
-        if (const Ref<IMenu> alert = std::exchange(longResponseAlert, nullptr)) {
+        if (const Ref<IMenu> alert = std::exchange(longResponseAlert, nullptr))
             alert->StartCloseAnimation();
-        }
         isWaitShow = false;
         waitTimer = 0;
         delayCall(afterCloseWait, then);

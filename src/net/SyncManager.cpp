@@ -25,9 +25,8 @@ const StaticReset reset([] {
 
 void SyncManager::SendSyncRequest(ServerResponseCallBack callback) {
     syncCallbacks.push_back(std::move(callback));
-    if (syncCallbacks.size() == 1) {
+    if (syncCallbacks.size() == 1)
         upload();
-    }
 }
 
 void SyncManager::uploadBeforeReload(OnComplete then) {
@@ -56,13 +55,11 @@ void SyncManager::upload() {
 
 void SyncManager::SyncRequestHandler(const Json& sent, const Json& response, const ServerErrors& errors) {
     behind = !errors.empty();
-    if (!behind) {
+    if (!behind)
         manager<NetworkManager>().ConfirmSync(sent, response);
-    }
     const ServerResponseCallBack callback = std::move(syncCallbacks.front());
     syncCallbacks.pop_front();
-    if (!syncCallbacks.empty()) {
+    if (!syncCallbacks.empty())
         upload();
-    }
     callback(response, errors);
 }

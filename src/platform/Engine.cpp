@@ -19,9 +19,8 @@ Engine* currentEngine = nullptr;
 
 Engine::Engine(const Outside& machine, std::uint64_t seed, int width)
     : outside(machine), folder(machine.files), settings(folder), screenWidth(width) {
-    if (currentEngine) {
+    if (currentEngine)
         throw std::logic_error("an engine is running already");
-    }
     currentEngine = this;
     input_ = std::make_unique<InputQueue>();
     world_ = std::make_unique<World>();
@@ -39,16 +38,14 @@ Engine::~Engine() {
 }
 
 Engine& Engine::current() {
-    if (!currentEngine) {
+    if (!currentEngine)
         throw std::logic_error("no engine is running");
-    }
     return *currentEngine;
 }
 
 void Engine::step() {
-    if (paused) {
+    if (paused)
         return;
-    }
     ++frame;
     input_->beginFrame();
     outside.http.poll();

@@ -27,41 +27,31 @@ std::string pathOf(const SceneObject& object) {
 
 void ImageReplacer::Replace() {
     find = false;
-    for (const Ref<SceneObject>& root : roots) {
-        if (root) {
+    for (const Ref<SceneObject>& root : roots)
+        if (root)
             FindUsedSprites(*root);
-        }
-    }
-    if (!find) {
+    if (!find)
         Log::info("Sprites unused");
-    }
 }
 
 void ImageReplacer::FindUsedSprites(SceneObject& target) {
-    if (auto* image = target.get<Image>()) {
+    if (auto* image = target.get<Image>())
         TryChangeObject(image->sprite, target);
-    }
-    if (auto* renderer = target.get<SpriteRenderer>()) {
+    if (auto* renderer = target.get<SpriteRenderer>())
         TryChangeObject(renderer->sprite, target);
-    }
-    if (auto* line = target.get<TubeLine>()) {
+    if (auto* line = target.get<TubeLine>())
         TryChangeObject(line->sprite, target);
-    }
-    if (auto* particles = target.get<ParticleSystem>()) {
+    if (auto* particles = target.get<ParticleSystem>())
         TryChangeCollectionObject(particles->settings.sprites, target);
-    }
-    if (auto* menus = target.get<MenuManager>()) {
+    if (auto* menus = target.get<MenuManager>())
         TryChangeCollectionObject(menus->IconsHolder.IconsSprites, target);
-    }
-    for (SceneObject* child : target.children()) {
+    for (SceneObject* child : target.children())
         FindUsedSprites(*child);
-    }
 }
 
 bool ImageReplacer::TrySwap(Sprite& sprite, const SceneObject& user) {
-    if (!sprite || split(sprite).texture != TextureFrom) {
+    if (!sprite || split(sprite).texture != TextureFrom)
         return false;
-    }
     const std::string picture = split(sprite).picture;
     for (const Sprite& replacement : NewSprites) {
         if (replacement && split(replacement).picture == picture) {
@@ -75,14 +65,12 @@ bool ImageReplacer::TrySwap(Sprite& sprite, const SceneObject& user) {
 }
 
 void ImageReplacer::TryChangeObject(Sprite& sprite, const SceneObject& user) {
-    if (TrySwap(sprite, user)) {
+    if (TrySwap(sprite, user))
         Log::info("Object FieldInfo SetValue");
-    }
 }
 
 void ImageReplacer::TryChangeCollectionObject(std::vector<Sprite>& sprites, const SceneObject& user) {
-    for (Sprite& sprite : sprites) {
+    for (Sprite& sprite : sprites)
         TrySwap(sprite, user);
-    }
     Log::info("CollectionObject FieldInfo SetValue");
 }

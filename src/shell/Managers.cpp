@@ -39,7 +39,6 @@ void Managers::store(Entry entry) {
     }
     std::swap(*place, entry);
     // Left alone, a replaced component would go on counting and listening beside its successor.
-    if (auto* replaced = dynamic_cast<Component*>(entry.manager.get()); replaced && replaced != place->manager) {
+    if (auto* replaced = dynamic_cast<Component*>(entry.manager.get()); replaced && replaced != place->manager)
         replaced->object().destroy();
-    }
 }

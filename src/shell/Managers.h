@@ -47,11 +47,9 @@ public:
     /// The first manager that is a T.
     template <class T>
     T* GetManager() const {
-        for (const Entry& entry : managers) {
-            if (T* found = dynamic_cast<T*>(entry.manager.get())) {
+        for (const Entry& entry : managers)
+            if (T* found = dynamic_cast<T*>(entry.manager.get()))
                 return found;
-            }
-        }
         return nullptr;
     }
 
@@ -78,8 +76,7 @@ T* findManager() {
 template <class T>
 T& manager() {
     T* found = findManager<T>();
-    if (!found) {
+    if (!found)
         throw std::logic_error(std::string("no manager is registered for ") + typeid(T).name());
-    }
     return *found;
 }

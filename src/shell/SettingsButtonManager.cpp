@@ -20,12 +20,10 @@ constexpr float BUTTON_INTERVAL = 0.1f;
 void SettingsButtonManager::awake() {
     EventManager::BlockHud.add(this, &SettingsButtonManager::OnEvent);
     EventManager::BlockPlayField.add(this, &SettingsButtonManager::OnEvent);
-    if (GameSceneManager::ActiveScene() == GameScene::Game) {
+    if (GameSceneManager::ActiveScene() == GameScene::Game)
         PlaceInLevel();
-    }
-    if (scrollView) {
+    if (scrollView)
         scrollView->setScale(0);
-    }
 }
 
 void SettingsButtonManager::PlaceInLevel() {
@@ -41,12 +39,10 @@ void SettingsButtonManager::PlaceInLevel() {
     box.anchorMin = box.anchorMax = Anchor::BottomLeft;
     box.anchoredPosition = {-200, 70};
     frame.setScale(0.7f);
-    if (scrollView) {
+    if (scrollView)
         scrollView->setAngle(-90);
-    }
-    for (const Ref<SceneObject>& button : buttons) {
+    for (const Ref<SceneObject>& button : buttons)
         button->setAngle(90);
-    }
 }
 
 void SettingsButtonManager::start() {
@@ -55,9 +51,8 @@ void SettingsButtonManager::start() {
 }
 
 void SettingsButtonManager::update() {
-    if (menuIsOpen_ && Input::pointerDown() && !Input::isPointerOverUi()) {
+    if (menuIsOpen_ && Input::pointerDown() && !Input::isPointerOverUi())
         Close();
-    }
 }
 
 void SettingsButtonManager::setInteractable(bool value) {
@@ -66,15 +61,13 @@ void SettingsButtonManager::setInteractable(bool value) {
 }
 
 void SettingsButtonManager::SettingButtonAction() {
-    if (!interactable_) {
+    if (!interactable_)
         return;
-    }
     SoundManager::instance().PlayButtonSound();
-    if (menuIsOpen_) {
+    if (menuIsOpen_)
         Close();
-    } else {
+    else
         Open();
-    }
 }
 
 void SettingsButtonManager::MusicButtonAction() {
@@ -96,9 +89,8 @@ void SettingsButtonManager::ExitButtonAction() {
 }
 
 void SettingsButtonManager::Open() {
-    if (!scrollView) {
+    if (!scrollView)
         return;
-    }
     animationSequence.kill();
     animationSequence = Sequence(this).append(tweenScale(*scrollView, 1, FOLD_TIME));
     float time = FOLD_TIME + FIRST_BUTTON_DELAY;
@@ -111,18 +103,16 @@ void SettingsButtonManager::Open() {
 }
 
 void SettingsButtonManager::Close() {
-    if (!scrollView) {
+    if (!scrollView)
         return;
-    }
     animationSequence.kill();
     animationSequence = Sequence(this).append(tweenScale(*scrollView, 0, FOLD_TIME));
     menuIsOpen_ = false;
 }
 
 void SettingsButtonManager::OnEvent() {
-    if (menuIsOpen_) {
+    if (menuIsOpen_)
         Close();
-    }
 }
 
 void SettingsButtonManager::SetMusicImage() {

@@ -38,7 +38,8 @@ protected:
 };
 
 TEST_F(MovingTiles, AYoyoCarriesPiecesAndJellyThereAndBack) {
-    startWith({"RG#", "###"}, {mainTile(1, {0, 0}, {moveBy(1, 0), moveBy(0, 1), waitFor(2)}, true), childTile(1, {1, 0})}, {".2"});
+    startWith({"RG#", "###"},
+              {mainTile(1, {0, 0}, {moveBy(1, 0), moveBy(0, 1), waitFor(2)}, true), childTile(1, {1, 0})}, {".2"});
     const BasicToken* green = token(1, 0);
     const ElementToClear* layer = board().GetElementToClear(1, 0);
 
@@ -61,7 +62,8 @@ TEST_F(MovingTiles, TwoBlocksExchangePlaces) {
 
 TEST_F(MovingTiles, ABlockStopsForGoodBeforeItWouldLoseItsPiecesAndAnOrphanStays) {
     const Log::Capture log;
-    startWith({"#R#G#.#Y"}, {mainTile(1, {1, 0}, {moveBy(-1, 0), moveBy(-1, 0), moveBy(2, 0)}), mainTile(2, {3, 0}, {moveBy(1, 0)}), childTile(9, {7, 0})});
+    startWith({"#R#G#.#Y"}, {mainTile(1, {1, 0}, {moveBy(-1, 0), moveBy(-1, 0), moveBy(2, 0)}),
+                             mainTile(2, {3, 0}, {moveBy(1, 0)}), childTile(9, {7, 0})});
     EXPECT_TRUE(log.contains("no main tile"));
     for (int turn = 0; turn < 4; ++turn)
         passTurn();
@@ -78,7 +80,8 @@ using BlendShapes = EngineTest;
 
 TEST_F(BlendShapes, ARulerLineRaisesEachShapeInTurnAndStops) {
     std::vector weights{0, 0, 0};
-    auto& line = SceneObject::create("line").add<RulerLine>(3, unowned<int, int>([&](int shape, int weight) { weights[shape] = weight; }));
+    auto& line = SceneObject::create("line").add<RulerLine>(
+        3, unowned<int, int>([&](int shape, int weight) { weights[shape] = weight; }));
     robot.step(7);
     EXPECT_EQ(weights, (std::vector{60, 40, 0}));
     robot.step(20);

@@ -119,9 +119,7 @@ TEST_F(Spawning, TheConfigurationFallsBackToTheBuiltInRuleAndALevelToNothing) {
 TEST_F(Spawning, ACascadeThatRepeatsItselfComesToAnEnd) {
     // These seeds refill the top row with three reds, again and again.
     const std::vector<int> onlyRed = {0, 1000000, 1000000, 1000000, 1000000, 1000000};
-    start({.board = {"RRG", "..R"},
-           .spawners = {"vvv"},
-           .keys = {{"s", {onlyRed, std::vector(BOARD_SIZE, onlyRed)}}}});
+    start({.board = {"RRG", "..R"}, .spawners = {"vvv"}, .keys = {{"s", {onlyRed, std::vector(BOARD_SIZE, onlyRed)}}}});
     swipe({2, 1}, {2, 0});
     EXPECT_TRUE(robot().waitUntil([this] { return movesMade() == 1 && board().awaitsMove(); }, 300));
     EXPECT_GT(score(), 100000);

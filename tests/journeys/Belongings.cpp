@@ -49,5 +49,7 @@ Belongings Belongings::now() {
 }
 
 std::ostream& operator<<(std::ostream& stream, const Belongings& belongings) {
-    return stream << fmt::format("episode {}, {} gold, {} lives, boosters {}, found {}, stars {}", belongings.episode, belongings.gold, belongings.lives, belongings.boosters, belongings.found, belongings.stars);
+    return stream << fmt::format("episode {}, {} gold, {} lives, boosters {}, found {}, stars {}", belongings.episode,
+                                 belongings.gold, belongings.lives, belongings.boosters, belongings.found,
+                                 belongings.stars);
 }

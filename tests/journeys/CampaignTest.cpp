@@ -29,7 +29,8 @@ Milestones expectedMilestones() {
         }
     }
     for (const Json& booster : ServerContent::initial(DataType::BOOSTERS_DATA)) {
-        milestones[booster.at("restrictions").at("availableInLevel").get<int>() - 1].push_back(MenuType::AVAILABLE_BOOSTER_MENU);
+        milestones[booster.at("restrictions").at("availableInLevel").get<int>() - 1].push_back(
+            MenuType::AVAILABLE_BOOSTER_MENU);
     }
     return milestones;
 }
@@ -37,7 +38,8 @@ Milestones expectedMilestones() {
 class Campaign : public testing::Test {
 protected:
     void noteMilestone() {
-        static const std::set<std::string> watched = {MenuType::COMICS_MENU, MenuType::EPISODE_COMPLETE, MenuType::OPEN_EPISODE_MENU, MenuType::AVAILABLE_BOOSTER_MENU};
+        static const std::set<std::string> watched = {MenuType::COMICS_MENU, MenuType::EPISODE_COMPLETE,
+                                                      MenuType::OPEN_EPISODE_MENU, MenuType::AVAILABLE_BOOSTER_MENU};
         if (std::exchange(lastMenu, game.topMenu()) != lastMenu && watched.contains(lastMenu)) {
             milestones[won].push_back(lastMenu);
         }
@@ -86,7 +88,8 @@ TEST_F(Campaign, OnePlayerWinsEveryLevelAndMeetsEveryMilestoneOnce) {
             passGate(episode++);
         }
         // Next leads to the start menu, unless a quest has something to explain.
-        traveller.goOnUntil("the next level", [this] { return traveller.isOnMap() || game.topMenu() == MenuType::START_GAME_MENU; });
+        traveller.goOnUntil("the next level",
+                            [this] { return traveller.isOnMap() || game.topMenu() == MenuType::START_GAME_MENU; });
         if (traveller.isOnMap()) {
             traveller.findHiddenObjects();
             traveller.pickLevel(won);

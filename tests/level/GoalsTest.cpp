@@ -40,7 +40,10 @@ TEST_F(Goals, OrdersTakeThePiecesAndMergesThatFitThem) {
         {"no more than is ordered", {"R.RR"}, {{O::SIMPLE_RED, 2}, {O::SIMPLE_BLUE, 9}}, {"done", "9"}},
         {"a foiled candy counts once for its two blasts", {"R.FR"}, {{O::FOILED, 9}}, {"8"}},
         {"a merge fits in either order", {"F-.."}, {{O::CROSS, 9}, {O::BIG_CROSS, 9}}, {"9", "8"}},
-        {"a merge serves several orders", {"@@.."}, {{O::KILL_EM_ALL, 9}, {O::MULTI_BOMB, 9}, {O::COLOR_BOMB, 1}}, {"8", "9", "done"}},
+        {"a merge serves several orders",
+         {"@@.."},
+         {{O::KILL_EM_ALL, 9}, {O::MULTI_BOMB, 9}, {O::COLOR_BOMB, 1}},
+         {"8", "9", "done"}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -65,7 +68,9 @@ TEST_F(Goals, ACollectedPieceFliesToItsIconAndIsCountedThere) {
 }
 
 TEST_F(Goals, TheHudFollowsScoreStarsMovesAndJelly) {
-    start({.board = {"R.RR"}, .jelly = {"1212"}, .keys = {{"type", LevelTypes::BREAK}, {"scoreNeeded", {6119, 6120, 6121}}}});
+    start({.board = {"R.RR"},
+           .jelly = {"1212"},
+           .keys = {{"type", LevelTypes::BREAK}, {"scoreNeeded", {6119, 6120, 6121}}}});
     EXPECT_EQ(panel(), Shown{"6"});
     play({0, 0}, {1, 0});
     EXPECT_EQ(hud().movesText->text, "29");
@@ -98,7 +103,9 @@ TEST_F(Goals, TheFirstIngredientsTakeSpawnCellsButNeverOutnumberTheGoal) {
         {{"i..."}, {"vvvv"}, {1, 1}, 2, {"1", "1"}},
     };
     for (const auto& each : cases) {
-        start({.board = each.board, .spawners = each.spawners, .keys = {{"type", LevelTypes::DROP_DOWN}, {"ingredients", each.goal}, {"numIngredientsOnScreen", 3}}});
+        start({.board = each.board,
+               .spawners = each.spawners,
+               .keys = {{"type", LevelTypes::DROP_DOWN}, {"ingredients", each.goal}, {"numIngredientsOnScreen", 3}}});
         const TokenList ingredients = board().GetTokensByType(TokenTypes::DROP_DOWN_TARGET);
         EXPECT_EQ(std::ssize(ingredients), each.placed);
         EXPECT_EQ(panel(), each.panel);
@@ -108,8 +115,10 @@ TEST_F(Goals, TheFirstIngredientsTakeSpawnCellsButNeverOutnumberTheGoal) {
 }
 
 TEST_F(Goals, AnIngredientThatArrivesInTheLastTurnDoesNotCutItShort) {
-    
-    start({.board = {"i##R.FR", "G", "G", ".G"}, .spawners = {"", "", "", "x"}, .keys = {{"type", LevelTypes::DROP_DOWN}, {"ingredients", {2}}, {"moveLimit", 2}}});
+
+    start({.board = {"i##R.FR", "G", "G", ".G"},
+           .spawners = {"", "", "", "x"},
+           .keys = {{"type", LevelTypes::DROP_DOWN}, {"ingredients", {2}}, {"moveLimit", 2}}});
     play({1, 3}, {0, 3});
     robot().wait(0.3f);
     swipe({3, 0}, {4, 0});

@@ -42,7 +42,8 @@ TEST_F(Offers, TheFirstMatchingOfferShowsOnEntryAndItsButtonBringsItBack) {
 }
 
 TEST_F(Offers, LeavingTheStoreWithoutBuyingCountsTowardsAnOffer) {
-    launchWith(R"([{"id": "a", "packages": ["gold20"], "showParams": [{"showPoint": "bankCanceled", "startFrom": 2}]}])");
+    launchWith(
+        R"([{"id": "a", "packages": ["gold20"], "showParams": [{"showPoint": "bankCanceled", "startFrom": 2}]}])");
     game.tap("GoldStoreButton");
     game.tap("Pack1/BuyButton");
     visitTheStore();

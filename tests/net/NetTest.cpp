@@ -48,8 +48,8 @@ Json NetTest::startUp() {
     }
     Answer initial;
     network->GetRequest(RequestURLS::CLIENT_INIT, {Owner::none(), [&](const Json& reply, const ServerErrors&) {
-        network->CompleteInitialData(reply, into(initial));
-    }});
+                                                       network->CompleteInitialData(reply, into(initial));
+                                                   }});
     await(initial);
     const Json firstLevels = {{"ids[]", "0&ids[]=1"}};
     network->UpdateVirtualServerData({{"levels", get(RequestURLS::GET_LEVELS_DATA, firstLevels).reply["data"]}});
@@ -58,7 +58,9 @@ Json NetTest::startUp() {
 }
 
 ServerResponseCallBack NetTest::into(Answer& answer) {
-    return {Owner::none(), [&answer](const Json& reply, const ServerErrors& errors) { answer = {reply, errors, true}; }};
+    return {Owner::none(), [&answer](const Json& reply, const ServerErrors& errors) {
+                answer = {reply, errors, true};
+            }};
 }
 
 void NetTest::await(const Answer& answer) {

@@ -16,8 +16,8 @@ TEST_F(OfflineRules, LivesComeBackOneEveryHalfHourAlsoWhileTheGameIsClosed) {
         int life;
         int lifeTimeout;
     } cases[] = {
-        {1, 29min + 58s, 4, 2000}, {1, 29min + 59500ms, 5, -100500}, {4, 105min, 4, 900000},
-        {3, 105min, 5, -100000},   {7, 0s, 0, 1800000},              {5, 24h * 40, 5, -100000},
+        {1, 29min + 58s, 4, 2000}, {1, 29min + 59500ms, 5, -100500}, {4, 105min, 4, 900000}, {3, 105min, 5, -100000},
+        {7, 0s, 0, 1800000},       {5, 24h * 40, 5, -100000},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.away.count());
@@ -126,7 +126,8 @@ TEST_F(OfflineRules, AllGoldThatIsWonCountsOnceInTheBalanceAndInTheUpload) {
     EXPECT_EQ(offline(REWARD_VIDEO_AD)["userData"]["balance"], 215);
 
     const auto adverts = std::make_shared<AdManager>();
-    adverts->UpdateData(R"({"showParams": [], "reward": [{"type": "gold", "count": 7}, {"type": "life", "count": 1}]})"_j);
+    adverts->UpdateData(
+        R"({"showParams": [], "reward": [{"type": "gold", "count": 7}, {"type": "life", "count": 1}]})"_j);
     Managers::instance().SetManager(ManagerType::AD_MANAGER, adverts);
     EXPECT_EQ(offline(REWARD_VIDEO_AD)["userData"]["balance"], 222);
     EXPECT_EQ(network->GetDataForSync()["userData"]["balance"], 122);
@@ -137,7 +138,8 @@ TEST_F(OfflineRules, AllGoldThatIsWonCountsOnceInTheBalanceAndInTheUpload) {
 
 TEST_F(OfflineRules, OnlyTheExactCountCompletesATask) {
     const auto statusAt = [this](int count) {
-        return offline(COMPLETE_QUET_TASK, {{"qid", 1}, {"tid", 1}, {"currentCount", count}})["quests"][0]["tasks"][0]["status"];
+        return offline(COMPLETE_QUET_TASK,
+                       {{"qid", 1}, {"tid", 1}, {"currentCount", count}})["quests"][0]["tasks"][0]["status"];
     };
     EXPECT_EQ(statusAt(3), "active");
     EXPECT_EQ(statusAt(2), "complete");

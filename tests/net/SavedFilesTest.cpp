@@ -38,7 +38,8 @@ protected:
             change();
             const bool reached = machine.files.hasFailed();
             const Json found = stateAfterRelaunch();
-            EXPECT_TRUE(found == before || found == after) << "operation " << operation << ": " << Json::diff(after, found);
+            EXPECT_TRUE(found == before || found == after)
+                << "operation " << operation << ": " << Json::diff(after, found);
             outcomes.insert(found == after);
             if (!reached) {
                 break;
@@ -50,7 +51,8 @@ protected:
 
     int filesHolding(const std::string& bytes) const {
         const auto& files = machine.files.contents;
-        return static_cast<int>(std::count_if(files.begin(), files.end(), [&](const auto& file) { return file.second == bytes; }));
+        return static_cast<int>(
+            std::count_if(files.begin(), files.end(), [&](const auto& file) { return file.second == bytes; }));
     }
 };
 
@@ -78,8 +80,9 @@ TEST_F(SavedFiles, UnchangedFilesAreNotWrittenAgain) {
 
 TEST_F(SavedFiles, ADamagedFileIsSetAsideAndNotWrittenAsEmpty) {
     const std::pair<std::string, std::string> cases[] = {
-        {"progress", R"({"0": {"sco)"}, {"boosters", R"({"id": 1})"}, {"userData", R"({"life": 3})"},
-        {"quests", "null "},            {"mapEpisodes", "[1, 2]"},    {"tutorials", ""},
+        {"progress", R"({"0": {"sco)"}, {"boosters", R"({"id": 1})"},
+        {"userData", R"({"life": 3})"}, {"quests", "null "},
+        {"mapEpisodes", "[1, 2]"},      {"tutorials", ""},
     };
     for (const auto& [kind, bytes] : cases) {
         machine.files.contents[kind + ".json"] = bytes;

@@ -33,14 +33,14 @@ TEST_F(Analytics, EventsReachTheKitsWithTheirParametersInOrder) {
     AdsAnalyticsManager::instance->SetGDRP(false);
     StatisticManager::SendMessage(StatisticEventsTypes::firstMatch);
 
-    EXPECT_THAT(events(), testing::ElementsAre(
-        R"(analytics Воронки {"Новые игроки":"Запуск игры новым игроком"})",
-        R"(analytics Уровни {"4":"Проигрыш"})",
-        R"(analytics Соц. сети {"Facebook":"Пользователь авторизовался"})",
-        "analytics Показ оффера",
-        R"(analytics level_finish {"level":"12"})",
-        R"(analytics transaction {"inapp_id":"pack","currency":"EUR","price":1.5,"transaction_id":"t1"})",
-        R"(attribution purchase {"content_id":"pack","content_type":"consumable","revenue":"1.5","currency":"EUR","quantity":"1"})"));
+    EXPECT_THAT(
+        events(),
+        testing::ElementsAre(
+            R"(analytics Воронки {"Новые игроки":"Запуск игры новым игроком"})", R"(analytics Уровни {"4":"Проигрыш"})",
+            R"(analytics Соц. сети {"Facebook":"Пользователь авторизовался"})", "analytics Показ оффера",
+            R"(analytics level_finish {"level":"12"})",
+            R"(analytics transaction {"inapp_id":"pack","currency":"EUR","price":1.5,"transaction_id":"t1"})",
+            R"(attribution purchase {"content_id":"pack","content_type":"consumable","revenue":"1.5","currency":"EUR","quantity":"1"})"));
 }
 
 TEST_F(Analytics, TheLogKeepsOnlyItsNewestLinesAcrossRuns) {

@@ -68,7 +68,7 @@ TEST_F(Catalogue, PricesAreRoundedAndWrittenInThePlayersCurrency) {
         float finalPrice;
         const char* text;
     } cases[] = {
-        {"USD", 1, 1, 2.125f, "$2.12"}, {"USD", 1, 1, 2.375f, "$2.38"}, {"RUB", 60, 1, 2, "120 р."},
+        {"USD", 1, 1, 2.125f, "$2.12"}, {"USD", 1, 1, 2.375f, "$2.38"},   {"RUB", 60, 1, 2, "120 р."},
         {"rub", 60, 1, 2, "2"},         {"RUB", 60, 0, 1, "1 gold coin"}, {"USD", 1, 0, 25, "25 gold coins"},
     };
     for (const auto& each : cases) {

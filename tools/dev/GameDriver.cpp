@@ -43,17 +43,15 @@ Json userDataOf(const SavedPlayer& player) {
     constexpr int NEXT_LIFE_MS = 20 * 60 * 1000;
     Json user = ServerContent::initial(DataType::USER_DATA);
     user.update({{"balance", player.gold}, {"life", player.lives}, {"isNew", false}});
-    if (player.lives < FULL_LIVES) {
+    if (player.lives < FULL_LIVES)
         user["lifeTimeout"] = NEXT_LIFE_MS;
-    }
     return user;
 }
 
 Json completedTutorials() {
     Json tutorials = Json::array();
-    for (int id = 0; id <= TutorialTypes::CLEAR_BLOCKER; ++id) {
+    for (int id = 0; id <= TutorialTypes::CLEAR_BLOCKER; ++id)
         tutorials.push_back({{"id", id}, {"completed", true}});
-    }
     return tutorials;
 }
 
@@ -69,16 +67,13 @@ SceneObject* menuObject(std::string_view menuId) {
 
 /// The move that a tutorial is waiting for: only its two pieces take a touch.
 std::optional<Autoplay::Swap> tutorialSwap() {
-    if (!manager<TutorialManager>().tutorialIsShow()) {
+    if (!manager<TutorialManager>().tutorialIsShow())
         return std::nullopt;
-    }
     std::vector<Point> cells;
     for (int y = 0; y < LevelConfig::PLAY_FIELD_HEIGHT; ++y) {
-        for (int x = 0; x < LevelConfig::PLAY_FIELD_WIDTH; ++x) {
-            if (const BasicToken* token = GameDriver::level().playField->GetToken(x, y); token && token->touchEnabled) {
+        for (int x = 0; x < LevelConfig::PLAY_FIELD_WIDTH; ++x)
+            if (const BasicToken* token = GameDriver::level().playField->GetToken(x, y); token && token->touchEnabled)
                 cells.push_back({x, y});
-            }
-        }
     }
     return cells.size() == 2 ? std::optional(Autoplay::Swap{cells[0], cells[1]}) : std::nullopt;
 }
@@ -95,25 +90,21 @@ void GameDriver::seed(const SavedPlayer& player) {
         const int id = episode.at("id");
         const bool open = episode.at("startLevelIndex") <= player.level;
         episode.update({{"unlocked", open}, {"justOpened", false}});
-        if (open) {
+        if (open)
             settings[fmt::format("IntroComicsForEpisode{}Showed", id)] = 1;
-        }
-        if (episode.at("finishLevelIndex") < player.level) {
+        if (episode.at("finishLevelIndex") < player.level)
             settings[fmt::format("FinalComicsForEpisode{}Showed", id)] = 1;
-        }
     }
     Json boosters = ServerContent::initial(DataType::BOOSTERS_DATA);
-    for (Json& booster : boosters) {
+    for (Json& booster : boosters)
         booster["count"] = booster.at("restrictions").at("availableInLevel") <= player.level + 1 ? player.boosters : 0;
-    }
     machine.files.contents = {{SettingsStore::FILE_NAME, toJsonText(settings)}};
     save(DataType::EPISODES_DATA, episodes);
     save(DataType::BOOSTERS_DATA, boosters);
     save(DataType::PROGRESS_DATA, progressOf(player));
     save(DataType::USER_DATA, userDataOf(player));
-    if (player.tutorialsDone) {
+    if (player.tutorialsDone)
         save(DataType::TUTORIALS_DATA, completedTutorials());
-    }
 }
 
 void GameDriver::useServer(InProcessHttp::Handler server) {
@@ -129,9 +120,8 @@ void GameDriver::launch() {
 
 void GameDriver::waitForStartScreen() {
     waitUntil("the start screen", [] { return SceneObject::find("StartScreen") != nullptr; });
-    if (SceneObject::find("StartScreen")->get<StartScreen>()->intro->playing()) {
+    if (SceneObject::find("StartScreen")->get<StartScreen>()->intro->playing())
         robot.tap(Vec2(1, 1));
-    }
     waitUntil("the play buttons",
               [] { return Robot::findTappable(GUEST_BUTTON) || Robot::findTappable(MEMBER_BUTTON); });
 }
@@ -168,11 +158,9 @@ void GameDriver::dismissTopMenu() {
     const std::string menuId = topMenu();
     const std::string window = menuObject(menuId)->name + "/";
     waitUntil("the menu to close", [&] {
-        for (const char* button : {"CloseButton", "SkipButton", "NoButton", "OkButton"}) {
-            if (const SceneObject* found = Robot::findTappable(window + button); found && topMenu() == menuId) {
+        for (const char* button : {"CloseButton", "SkipButton", "NoButton", "OkButton"})
+            if (const SceneObject* found = Robot::findTappable(window + button); found && topMenu() == menuId)
                 robot.tap(*found);
-            }
-        }
         return topMenu() != menuId;
     });
 }
@@ -204,14 +192,12 @@ void GameDriver::waitForBoard() {
 
 void GameDriver::playMove() {
     waitForBoard();
-    if (level().progressManager->hasEnded()) {
+    if (level().progressManager->hasEnded())
         return;
-    }
     const auto swap =
         tutorialSwap() ? tutorialSwap() : Autoplay::Player(Autoplay::Policy::Greedy, options.seed).chooseSwap(level());
-    if (!swap) {
+    if (!swap)
         fail("a possible move");
-    }
     const auto onScreen = [](Point cell) {
         return level().playField->GetToken(cell.x, cell.y)->object().screenPosition();
     };
@@ -238,9 +224,8 @@ void GameDriver::loseLevel() {
 void GameDriver::runOutTheLevel() {
     LevelProgressManager& progress = *level().progressManager;
     waitForBoard();
-    if (progress.hasEnded()) {
+    if (progress.hasEnded())
         return;
-    }
     if (progress.timerMode) {
         progress.currentTime = 1;
     } else {
@@ -251,15 +236,13 @@ void GameDriver::runOutTheLevel() {
 }
 
 void GameDriver::tap(std::string_view path) {
-    if (!robot.tap(path)) {
+    if (!robot.tap(path))
         fail(fmt::format("\"{}\" to take a tap", path));
-    }
 }
 
 void GameDriver::waitUntil(std::string_view what, const std::function<bool()>& condition, float limit) {
-    if (!robot.waitUntil(condition, limit)) {
+    if (!robot.waitUntil(condition, limit))
         fail(what);
-    }
 }
 
 void GameDriver::fail(std::string_view awaited) const {
@@ -295,9 +278,8 @@ bool GameDriver::isMapBlocked() {
 
 LevelState& GameDriver::level() {
     const SceneObject* object = SceneObject::find("LevelState");
-    if (!object) {
+    if (!object)
         throw std::runtime_error("no level is running");
-    }
     return *object->get<LevelState>();
 }
 

@@ -12,7 +12,8 @@
 namespace {
 
 SDL_Texture* makeTexture(SDL_Renderer* renderer, int width, int height, Uint32 pixel, SDL_BlendMode blend) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     const std::vector<Uint32> pixels(static_cast<std::size_t>(width * height), pixel);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
     SDL_SetTextureBlendMode(texture, blend);

@@ -29,10 +29,9 @@ bool giveUpCell(CombinationElementData& line, Point cell) {
 /// Lines that close a ring name the closing cell twice.
 void emptyRepeatedCells(CombinationTiles& tiles) {
     Grid<bool> seen{};
-    for (std::optional<TileData>& tile : tiles) {
+    for (std::optional<TileData>& tile : tiles)
         if (tile && std::exchange(seen[tile->matrixTileY][tile->matrixTileX], true))
             tile.reset();
-    }
 }
 
 std::optional<SuperTokenData> superTokenOf(const CombinationElementData& element) {
@@ -51,10 +50,9 @@ std::optional<SuperTokenData> superTokenOf(const CombinationElementData& element
 } // namespace
 
 const TileData& CombinationElementData::GetFirstJustMovedTileData() const {
-    for (const std::optional<TileData>& tile : tilesData) {
+    for (const std::optional<TileData>& tile : tilesData)
         if (tile && tile->justMoved)
             return *tile;
-    }
     return *tilesData.front();
 }
 
@@ -65,10 +63,9 @@ void ColorMatcher::CheckCombinations() {
 void ColorMatcher::CheckCombinations(const TileDataMatrix& tileDataMatrix) {
     check(tileDataMatrix, false);
     tokensToRemove.clear();
-    for (const Point cell : _matchedCells) {
+    for (const Point cell : _matchedCells)
         if (BasicToken* token = _playField->GetToken(cell.x, cell.y))
             tokensToRemove.push_back(token);
-    }
 }
 
 void ColorMatcher::check(const TileDataMatrix& matrix, bool live) {
@@ -143,10 +140,9 @@ void ColorMatcher::MakeCombinations(bool live) {
         emptyRepeatedCells(element.tilesData);
 
         TokenList tokens;
-        for (const std::optional<TileData>& tile : element.tilesData) {
+        for (const std::optional<TileData>& tile : element.tilesData)
             if (live && tile)
                 tokens.push_back(_playField->GetToken(tile->tileX, tile->tileY));
-        }
         const std::optional<SuperTokenData> superToken = superTokenOf(element);
         const Point finalCell =
             superToken ? Point{superToken->tileX, superToken->tileY} : element.GetFirstJustMovedTileData().cell();

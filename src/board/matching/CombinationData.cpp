@@ -39,10 +39,9 @@ CombinationData::CombinationData(Params params)
       clearTargetsRemoved(params.clearTargetsRemoved) {
     if (type == CombinationTypes::UNDEFINED)
         defineTypeFromTokens();
-    if (tilesData.empty()) {
+    if (tilesData.empty())
         for (const BasicToken* token : tokens)
             tilesData.emplace_back(TileData::CreateFromToken(token));
-    }
     if (type == CombinationTypes::UNDEFINED)
         DefineCombinationType();
 }
@@ -60,17 +59,15 @@ void CombinationData::defineTypeFromTokens() {
         type = singlePieceType(*tokens.front());
         return;
     }
-    for (const BasicToken* token : tokens) {
+    for (const BasicToken* token : tokens)
         if (token && token->tokenType() == TokenTypes::TIME_BOMB)
             ++timeBombsActivated;
-    }
     type = typeByCount(tokens.size());
 }
 
 void CombinationData::DefineCombinationType() {
-    for (const std::optional<TileData>& tile : tilesData) {
+    for (const std::optional<TileData>& tile : tilesData)
         if (tile && tile->token() == PlayFieldCodes::COLORED_GAME_OVER_TIMER)
             ++timeBombsActivated;
-    }
     type = typeByCount(tilesData.size());
 }

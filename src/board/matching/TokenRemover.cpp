@@ -38,10 +38,11 @@ TokenRemoveResult TokenRemover::RemoveCombinations(CombinationList& matched, flo
     for (CombinationData& combination : matched) {
         const std::optional<SuperTokenData>& superToken = combination.superTokenData;
         const auto remove = [&](BasicToken* token, int slot, bool leavesSuperToken) {
-            const auto result = RemoveToken(token, {.delay = delay + static_cast<float>(slot) * delayIncrement,
-                                                    .superToken = leavesSuperToken ? superToken : std::nullopt,
-                                                    .affectAdjacentReactors = affectAdjacentReactors,
-                                                    .mergeToPoint = superToken ? std::optional(cellOf(*superToken)) : std::nullopt});
+            const auto result =
+                RemoveToken(token, {.delay = delay + static_cast<float>(slot) * delayIncrement,
+                                    .superToken = leavesSuperToken ? superToken : std::nullopt,
+                                    .affectAdjacentReactors = affectAdjacentReactors,
+                                    .mergeToPoint = superToken ? std::optional(cellOf(*superToken)) : std::nullopt});
             const int clearTargets = result ? result->clearTargetsRemoved : 0;
             combination.clearTargetsRemoved += clearTargets;
             sum.clearTargetsRemoved += clearTargets;
@@ -53,10 +54,9 @@ TokenRemoveResult TokenRemover::RemoveCombinations(CombinationList& matched, flo
         });
         if (host != tokens.end())
             remove(*host, pendingBefore, true);
-        for (auto token = tokens.begin(); token != tokens.end(); ++token) {
+        for (auto token = tokens.begin(); token != tokens.end(); ++token)
             if (token != host)
                 remove(*token, _tokensLeftToRemove - pendingBefore, false);
-        }
         madeSuperToken |= superToken.has_value();
     }
 
@@ -111,10 +111,9 @@ std::optional<TokenRemoveResult> TokenRemover::RemoveLine(const PlayField& playF
     const int pendingBefore = _tokensLeftToRemove;
     for (const Point direction : {step, Point{} - step}) {
         float distance = 1;
-        for (Point cell = start + direction; isOnBoard(cell.x, cell.y); cell = cell + direction, ++distance) {
+        for (Point cell = start + direction; isOnBoard(cell.x, cell.y); cell = cell + direction, ++distance)
             if (!RemoveRowTile(playField, cell, params.delay + SWEEP_DELAY_PER_CELL * distance, params))
                 break;
-        }
     }
     if (!tokensRemoved())
         _rowRemoveId = ++Register::rowRemoveId;
@@ -177,7 +176,8 @@ void TokenRemover::tokenRemovedHandler(BasicToken* token) {
 }
 
 void TokenRemover::traceCompletion() const {
-    std::string line = fmt::format("remover{} checkTokensRemoved activeTokenRemovers {}", _id, Register::activeTokenRemovers);
+    std::string line =
+        fmt::format("remover{} checkTokensRemoved activeTokenRemovers {}", _id, Register::activeTokenRemovers);
     if (_rowRemoveId != -1)
         line += fmt::format(" finish rowRemoveId {}", _rowRemoveId);
     if (_combinationRemoveId != -1)

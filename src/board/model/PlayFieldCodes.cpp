@@ -45,18 +45,16 @@ int getTokenCodeByTokenType(int tokenType) {
         return CLEAR_TARGET_SINGLE;
     if (tokenType == TokenTypes::DROP_DOWN_TARGET)
         return DROP_DOWN_TARGET0;
-    for (const Conversion& conversion : CONVERSIONS) {
+    for (const Conversion& conversion : CONVERSIONS)
         if (conversion.type == tokenType)
             return conversion.code;
-    }
     return -1;
 }
 
 int getTokenTypeByTokenCode(int tokenCode) {
-    for (const Conversion& conversion : CONVERSIONS) {
+    for (const Conversion& conversion : CONVERSIONS)
         if (conversion.code == tokenCode)
             return conversion.type;
-    }
     return TokenTypes::NONE;
 }
 

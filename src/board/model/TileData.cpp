@@ -17,7 +17,8 @@ int entryOrNone(std::span<const int> codes, int index) {
 int tokenCodeOf(const BasicToken& token) {
     switch (token.tokenType()) {
     case TokenTypes::MULTI_IMMOVABLE_BLOCKER:
-        return entryOrNone(PlayFieldCodes::MULTI_BLOCKERS_CODES, static_cast<const MultiImmovableBlocker&>(token).hp - 1);
+        return entryOrNone(PlayFieldCodes::MULTI_BLOCKERS_CODES,
+                           static_cast<const MultiImmovableBlocker&>(token).hp - 1);
     case TokenTypes::DROP_DOWN_TARGET:
         return entryOrNone(PlayFieldCodes::DROP_DOWN_TARGETS_CODES, static_cast<const DropDownTarget&>(token).viewType);
     case TokenTypes::STRIPED_CANDY:
@@ -74,7 +75,8 @@ void TileData::setToken(int code) {
     if (code == _token)
         return;
     _token = code;
-    _tokenType = ArrayContains(DROP_DOWN_TARGETS_CODES, code) ? TokenTypes::DROP_DOWN_TARGET : getTokenTypeByTokenCode(code);
+    _tokenType =
+        ArrayContains(DROP_DOWN_TARGETS_CODES, code) ? TokenTypes::DROP_DOWN_TARGET : getTokenTypeByTokenCode(code);
     _isSolid = ArrayContains(SOLID_TOKENS_CODES, code);
     _isColored = ArrayContains(COLORED_TOKEN_TYPES, code);
 }
@@ -105,9 +107,8 @@ std::optional<TokenParams> TileData::createTokenInitialObject(int x, int y, int 
 
 TileDataMatrix Utils::CopyTileDataMatrix(const TileDataMatrix& origin) {
     TileDataMatrix copy = origin;
-    for (auto& row : copy) {
+    for (auto& row : copy)
         for (TileData& cell : row)
             cell = TileData::Copy(cell);
-    }
     return copy;
 }

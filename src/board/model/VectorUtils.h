@@ -10,10 +10,9 @@ template <typename T>
 std::vector<T*> removeDublicatesFromVector(const std::vector<T*>& vector) {
     std::vector<T*> result;
     result.reserve(vector.size());
-    for (T* entry : vector) {
+    for (T* entry : vector)
         if (entry && std::find(result.begin(), result.end(), entry) == result.end())
             result.push_back(entry);
-    }
     return result;
 }
 

@@ -12,10 +12,9 @@ constexpr int MIN_PLAIN_PIECES_TO_MIX = 7;
 
 std::size_t countCommonCells(const Move& a, const Move& b) {
     std::size_t count = 0;
-    for (const TileData& first : a) {
+    for (const TileData& first : a)
         for (const TileData& second : b)
             count += first.cell() == second.cell();
-    }
     return count;
 }
 
@@ -48,17 +47,15 @@ void MovesFinder::CheckMoves() {
 void MovesFinder::CheckMoves(const TileDataMatrix& tileDataMatrix) {
     ClearMoves();
     _tileDataMatrix = tileDataMatrix;
-    for (const auto& row : _tileDataMatrix) {
+    for (const auto& row : _tileDataMatrix)
         for (const TileData& tile : row)
             CheckMoveForTileData(tile);
-    }
 }
 
 void MovesFinder::CheckMoveForTileData(const TileData& tileData) {
-    for (MovesVariant& variant : _moveVariants) {
+    for (MovesVariant& variant : _moveVariants)
         for (Move& candidate : variant.Check(tileData, _tileDataMatrix))
             CheckForMerge(std::move(candidate));
-    }
 }
 
 void MovesFinder::CheckForMerge(Move checkingMove) {
@@ -83,14 +80,16 @@ bool MovesFinder::CheckAvailabelMix() const {
     if (std::count_if(colored.begin(), colored.end(), isPlain) < MIN_PLAIN_PIECES_TO_MIX)
         return false;
     return std::any_of(colored.begin(), colored.end(), [&](const SolidToken* token) {
-        return CheckAvailableMixSimpleCombinationContein(*token) && _playField.GetTokensByColor(token->color()).size() > 2;
+        return CheckAvailableMixSimpleCombinationContein(*token) &&
+               _playField.GetTokensByColor(token->color()).size() > 2;
     });
 }
 
 bool MovesFinder::CheckAvailableMixSimpleCombinationContein(const SolidToken& token) const {
     const TileData tile = TileData::CreateFromToken(&token);
-    return std::any_of(_moveVariants.begin(), _moveVariants.end(),
-                       [&](const MovesVariant& variant) { return variant.CheckAvailableMixMove(tile, _tileDataMatrix); });
+    return std::any_of(_moveVariants.begin(), _moveVariants.end(), [&](const MovesVariant& variant) {
+        return variant.CheckAvailableMixMove(tile, _tileDataMatrix);
+    });
 }
 
 Move MovesFinder::GetSwapedPairFromMoveSet(const Move& tokens, int tokenCount) {

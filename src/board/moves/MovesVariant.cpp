@@ -28,10 +28,9 @@ bool makesSpecialPair(const TileData& source, const TileData& partner) {
 /// The first of the move's cells that has another of them at `offset`.
 const TileData* findPatternSource(const Move& move, Point offset) {
     for (const TileData& source : move) {
-        for (const TileData& neighbor : move) {
+        for (const TileData& neighbor : move)
             if (neighbor.cell() - source.cell() == offset)
                 return &source;
-        }
     }
     return nullptr;
 }
@@ -100,10 +99,9 @@ Move MovesVariant::trySwap(TileDataMatrix& matrix, Point from, Point to, int col
     for (const CombinationData& combination : _colorMatcher.combinations) {
         if (combination.tilesData.front()->color != color)
             continue;
-        for (const std::optional<TileData>& tile : combination.tilesData) {
+        for (const std::optional<TileData>& tile : combination.tilesData)
             if (tile)
                 cells.push_back(*tile);
-        }
         break;
     }
     return cells;

@@ -43,10 +43,9 @@ TokenSpawner::TokenSpawner(PlayField& playField, const Match3Core::Level::LevelD
     playField.onTokenRemoved.add(this, &TokenSpawner::tokenRemovedHandler);
     CreateSeeds(false);
 
-    for (const auto& [type, rule] : levelData.tokensSpawnParams) {
+    for (const auto& [type, rule] : levelData.tokensSpawnParams)
         if (rule.spawnRate > 0 || rule.maxOnField >= 1)
             AddSpecTokenSpawn(rule);
-    }
     AddSpecTokenSpawn({.type = TokenTypes::SIMPLE_CANDY, .spawnRate = 1, .maxOnField = -1});
     if (!_specTokens.contains(TokenTypes::EXTRA_TIME_CANDY))
         AddSpecTokenSpawn(LevelConfig::spawnSettings.at(TokenTypes::EXTRA_TIME_CANDY));
@@ -58,10 +57,9 @@ void TokenSpawner::addSpecSpawner(int tileX, int tileY, SpawnerType spawnerType,
     const ISpawner& spawner = *_specSpawners[tileY][tileX];
     if (spawner.conteinTokenType(TokenTypes::DROP_DOWN_TARGET))
         AddSpawnTile(tileX, tileY);
-    for (const int type : spawner.elementsQueue) {
+    for (const int type : spawner.elementsQueue)
         if (!_specTokens.contains(type))
             AddSpecTokenSpawn(LevelConfig::spawnSettings.at(type), true);
-    }
 }
 
 void TokenSpawner::AddSpecTokenSpawn(TokenSpawnParams spawnParams, bool extraTokens) {
@@ -74,19 +72,17 @@ void TokenSpawner::AddSpecTokenSpawn(TokenSpawnParams spawnParams, bool extraTok
 
 void TokenSpawner::onTurnMade() {
     _spawnedThisTurn = 0;
-    for (Rules* rules : {&_specTokens, &_extraTokensSpawnParams}) {
+    for (Rules* rules : {&_specTokens, &_extraTokensSpawnParams})
         for (auto& [type, rule] : *rules)
             rule.spawned += rule.movesBased;
-    }
 }
 
 SolidToken* TokenSpawner::Spawn(int tileX, int tileY, int dropIteration) {
     const ISpawner& spawner = *_specSpawners[tileY][tileX];
     const auto countPieceFor = [&](bool typesOfThisCell) {
-        for (Rules* rules : {&_specTokens, &_extraTokensSpawnParams}) {
+        for (Rules* rules : {&_specTokens, &_extraTokensSpawnParams})
             for (auto& [type, rule] : *rules)
                 rule.spawned += !rule.currentMovesBased() && spawner.conteinTokenType(type) == typesOfThisCell;
-        }
     };
     countPieceFor(true);
     const int type = chooseType(spawner);
@@ -166,10 +162,9 @@ void TokenSpawner::AddSpawnedToken(BasicToken* token) {
         if (kind < std::ssize(_dropDownTargetsLeft))
             --_dropDownTargetsLeft[kind];
     }
-    for (Rules* rules : {&_specTokens, &_extraTokensSpawnParams}) {
+    for (Rules* rules : {&_specTokens, &_extraTokensSpawnParams})
         if (TokenSpawnParams* rule = findRule(*rules, type))
             ++rule->onField;
-    }
 }
 
 void TokenSpawner::tokenRemovedHandler(BasicToken* token) {
@@ -200,10 +195,9 @@ int TokenSpawner::GenerateCandyColor(int tileX, int tileY, bool noCombinations, 
         return std::int64_t{_tokensSpawned[index]} + _randomSeed1[index] + rowSeed[index];
     };
     int lightest = -1;
-    for (int index = 0; index < _levelData.numberOfColors; ++index) {
+    for (int index = 0; index < _levelData.numberOfColors; ++index)
         if (!forbidden[index] && (lightest < 0 || weight(index) < weight(lightest)))
             lightest = index;
-    }
     return ColorIndToView(lightest);
 }
 

@@ -88,7 +88,8 @@ void MovingBlock::lift(Tile& tile, Point shift) {
 void MovingBlock::slideTiles() {
     const Vec3 from = _tilesDisplay.containerPosition();
     const Vec3 to = BasicToken::cellPosition(_offset);
-    tweenValue(this, 0, 1, SLIDE_DURATION, [=, this](float t) { _tilesDisplay.setContainerPosition(math::lerpUnclamped(from, to, t)); })
+    tweenValue(this, 0, 1, SLIDE_DURATION,
+               [=, this](float t) { _tilesDisplay.setContainerPosition(math::lerpUnclamped(from, to, t)); })
         .ease(Ease::InOutBack)
         .delay(TILES_DELAY)
         .onComplete({this, [this] { moveComplete(true); }});

@@ -58,9 +58,8 @@ std::vector<MovingTileData> MovingTileData::vectorFromObjects(const Json& source
     std::vector<MovingTileData> tiles;
     if (!source.is_array())
         return tiles;
-    for (const Json& entry : source) {
+    for (const Json& entry : source)
         if (std::optional<MovingTileData> tile = fromObject(entry))
             tiles.push_back(std::move(*tile));
-    }
     return tiles;
 }

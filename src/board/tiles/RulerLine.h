@@ -8,7 +8,8 @@ public:
     static constexpr float FULL_WEIGHT = 100;
 
     /// `setWeight` takes a shape's index and its weight, from 0 to `FULL_WEIGHT`.
-    RulerLine(int shapeCount, Callback<int, int> setWeight) : _maxIndex(shapeCount - 1), _setWeight(std::move(setWeight)) {}
+    RulerLine(int shapeCount, Callback<int, int> setWeight)
+        : _maxIndex(shapeCount - 1), _setWeight(std::move(setWeight)) {}
 
     void awake() override { _currentIndex = startIndex; }
     void onEnable() override { animate = true; }

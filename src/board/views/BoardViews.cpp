@@ -53,7 +53,8 @@ PlayField& makePlayField() {
 }
 
 SpriteRenderer& addTileCorner(SceneObject& tile, int tileCode, bool useCheckers, bool movingTile) {
-    const Sprite sprite(fmt::format("{}{}{}", movingTile ? "movingTile" : "tile", useCheckers ? "Checker" : "Plain", tileCode));
+    const Sprite sprite(
+        fmt::format("{}{}{}", movingTile ? "movingTile" : "tile", useCheckers ? "Checker" : "Plain", tileCode));
     // A moving block glides over the frame of the static tiles.
     auto& renderer = tile.add<SpriteRenderer>(sprite, movingTile ? SortingLayer::BoardTiles : SortingLayer::Default);
     renderer.size = sprite.size() / Sprite::PIXELS_PER_UNIT * artScale();

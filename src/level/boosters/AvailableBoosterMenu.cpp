@@ -16,7 +16,8 @@ void AvailableBoosterMenu::Init(const MenuParams& param, OnComplete onShow, OnCo
     const std::string packType = BoostersInfo::lookUp(BoostersInfo::BOOSTER_PURCHASABLE_PACKAGES, type);
     if (manager<IPurchasablePackageManager>().getPurchasablesPackageByType(packType).empty())
         return;
-    boosterIcon->sprite = manager<MenuManager>().IconsHolder.GetIconSpriteByName(BoostersInfo::lookUp(PackagesInfo::PACKAGE_ICONS, packType));
+    boosterIcon->sprite = manager<MenuManager>().IconsHolder.GetIconSpriteByName(
+        BoostersInfo::lookUp(PackagesInfo::PACKAGE_ICONS, packType));
     boosterName->text = localized(BoostersInfo::lookUp(BoostersInfo::BOOSTER_NAMES, type));
     boosterDesc->text = localized(BoostersInfo::lookUp(PackagesInfo::PACKAGE_DESCRIPTIONS, packType));
 }

@@ -182,10 +182,9 @@ BoostersManager::Package BoostersManager::getJustOpenedBoosterPackage(int levelI
 
 std::vector<std::string> BoostersManager::getSelectedBoostersIds() const {
     std::vector<std::string> ids;
-    for (const Package& package : getBoosterPackagesByBoosterType(BoosterTypes::OUTGAME)) {
+    for (const Package& package : getBoosterPackagesByBoosterType(BoosterTypes::OUTGAME))
         if (package->selected)
             ids.push_back(package->id);
-    }
     return ids;
 }
 

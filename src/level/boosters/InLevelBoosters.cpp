@@ -71,7 +71,8 @@ BasicToken* LolliPop::targetUnderPointer() const {
     if (!target || target->removed)
         return nullptr;
     const bool keptByTutorial = !target->touchEnabled && manager<TutorialManager>().tutorialIsShow();
-    const bool indestructible = target->tokenType() == TokenTypes::DROP_DOWN_TARGET || target->tokenType() == TokenTypes::BLOCKER_SPAWNER;
+    const bool indestructible =
+        target->tokenType() == TokenTypes::DROP_DOWN_TARGET || target->tokenType() == TokenTypes::BLOCKER_SPAWNER;
     return keptByTutorial || indestructible ? nullptr : target;
 }
 
@@ -123,7 +124,9 @@ void ExtraMoves5::useBooster() {
         flyer.destroy();
         addMoves();
     };
-    tweenMove(flyer, levelState.hud().GetMovesPosition(), MOVES_FLIGHT_TIME).ease(Ease::Linear).onComplete({this, arrive});
+    tweenMove(flyer, levelState.hud().GetMovesPosition(), MOVES_FLIGHT_TIME)
+        .ease(Ease::Linear)
+        .onComplete({this, arrive});
 }
 
 void ExtraMoves5::addMoves() {
@@ -143,7 +146,8 @@ void BombCooler::useBooster() {
     start.z = 0;
     for (BasicToken* bomb : bombs) {
         const float delay = TRAIL_INTERVAL * static_cast<float>(count++);
-        manager<EffectManager>().AddWaterTrailEffect(start, bomb->object().position(), delay, {this, [this, bomb] { cool(*bomb); }});
+        manager<EffectManager>().AddWaterTrailEffect(start, bomb->object().position(), delay,
+                                                     {this, [this, bomb] { cool(*bomb); }});
     }
 }
 

@@ -11,10 +11,9 @@ LevelDataShort LevelDataShort::makeFromObject(const Json& object) {
 
     if (const Json* thresholds = findMember(object, "scoreNeeded"))
         level.scoreNeeded = Utils::IntList(*thresholds);
-    for (const Json& booster : member(object, "restrictedBoosters")) {
+    for (const Json& booster : member(object, "restrictedBoosters"))
         if (booster.is_string())
             level.restrictedBoosters.push_back(booster.get<std::string>());
-    }
     level.unlocked = flagMember(object, "unlocked");
     level.tutorial = member(object, "tutorial");
     return level;

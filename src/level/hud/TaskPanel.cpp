@@ -21,10 +21,9 @@ std::vector<Goal> goalsOf(const Match3Core::Level::LevelData& level, TaskType ta
         goals.push_back({0, {"frozenTokenDouble"}, 0});
         break;
     case TaskType::DropDown:
-        for (int kind = 0; kind < std::ssize(level.ingrediends); ++kind) {
+        for (int kind = 0; kind < std::ssize(level.ingrediends); ++kind)
             if (level.ingrediends[kind] > 0)
                 goals.push_back({kind, {fmt::format("dropDownTarget{}", kind)}, level.ingrediends[kind]});
-        }
         break;
     case TaskType::Order:
         for (const OrderItem& order : level.itemsToOrder)
@@ -42,7 +41,8 @@ void TaskPanel::Init(const Match3Core::Level::LevelData& levelData, TaskType tas
         std::vector<Sprite> icons;
         for (const std::string& name : goal.icons)
             icons.push_back(manager<MenuManager>().IconsHolder.GetIconOrFirst(name));
-        TaskItem& item = makeTaskItem(object(), icons, static_cast<int>(taskItems.size()), static_cast<int>(goals.size()));
+        TaskItem& item =
+            makeTaskItem(object(), icons, static_cast<int>(taskItems.size()), static_cast<int>(goals.size()));
         item.itemId = goal.id;
         item.taskType = taskType;
         item.playField = playField;
@@ -67,6 +67,7 @@ Vec3 TaskPanel::getTargetItemPos(int itemType) const {
 }
 
 TaskItem* TaskPanel::findItem(int id) const {
-    const auto found = std::find_if(taskItems.begin(), taskItems.end(), [id](const TaskItem* item) { return item->itemId == id; });
+    const auto found =
+        std::find_if(taskItems.begin(), taskItems.end(), [id](const TaskItem* item) { return item->itemId == id; });
     return found == taskItems.end() ? nullptr : found->get();
 }

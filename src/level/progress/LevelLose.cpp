@@ -67,10 +67,9 @@ void LevelLose::levelLoseButtonTouchedHandler(int buttonId) {
 void LevelLose::buyPlayOn() {
     std::vector<std::string> apply;
     const std::vector<std::string>& applicable = BoosterGroups::APPLICABLE_AFTER_LOSE;
-    for (const ValuableItem& item : endGamePackage->items) {
+    for (const ValuableItem& item : endGamePackage->items)
         if (std::find(applicable.begin(), applicable.end(), item.type) != applicable.end())
             apply.push_back(item.type);
-    }
     const auto purchase = std::make_shared<PurchaseProcessor>();
     purchase->onPurchaseComplete = {weak(this), &LevelLose::playOnPackagePurchaseCompleteHandler};
     purchase->purchase(endGamePackage, apply, std::to_string(loss.levelId), OriginType::LOSE_POPUP);

@@ -61,9 +61,9 @@ void LevelProgressManager::showWinMenu() {
     // Only the development key opens it on a score level, where play then goes on. No menu unblocks the level while
     // a booster waits, so this one has to.
     OnComplete onClosed{this, [this] {
-        if (BoostersManager::boosterIsActive)
-            state.setInputEnabled(true);
-    }};
+                            if (BoostersManager::boosterIsActive)
+                                state.setInputEnabled(true);
+                        }};
     if (!levelData->isScoreLevel()) {
         beginEnding();
         onClosed = {this, &LevelProgressManager::levelWinMenuClosedCallback};

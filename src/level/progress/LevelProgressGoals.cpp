@@ -67,10 +67,9 @@ void LevelProgressManager::trackGoals(const std::vector<Point>& tokensSpawnTiles
 bool LevelProgressManager::isGoalMet() const {
     switch (levelData->type) {
     case LevelTypes::DROP_DOWN:
-        for (int kind = 0; kind < std::ssize(_dropDownTargetsLeftToRemove); ++kind) {
+        for (int kind = 0; kind < std::ssize(_dropDownTargetsLeftToRemove); ++kind)
             if (_dropDownTargetsLeftToRemove[kind] > static_cast<int>(dropTargetsAnimated.count(kind)))
                 return false;
-        }
         return true;
     case LevelTypes::BREAK:
         return clearTargetsRemoved >= playField->numClearTargets;

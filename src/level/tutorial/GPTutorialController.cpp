@@ -17,7 +17,8 @@ std::vector<Point> cellsOf(const Move& tiles) {
 }
 
 bool holdsPieces(const PlayField& board, const std::vector<Point>& cells) {
-    return !cells.empty() && std::all_of(cells.begin(), cells.end(), [&board](Point cell) { return board.GetToken(cell.x, cell.y); });
+    return !cells.empty() &&
+           std::all_of(cells.begin(), cells.end(), [&board](Point cell) { return board.GetToken(cell.x, cell.y); });
 }
 
 } // namespace
@@ -49,7 +50,8 @@ std::optional<GPTutorialController::FixedMove> GPTutorialController::findMove() 
         return *fixed;
     const auto& search = std::get<SearchedMove>(_move);
     MovesFinder& finder = *_playField->movesFinder;
-    const std::optional<Move> move = finder.GetMovesContein(search.tokensCount, search.specTokens, search.withElementsToRemove);
+    const std::optional<Move> move =
+        finder.GetMovesContein(search.tokensCount, search.specTokens, search.withElementsToRemove);
     if (!move)
         return std::nullopt;
     return FixedMove{cellsOf(*move), cellsOf(finder.GetSwapedPairFromMoveSet(*move, search.tokensCount))};

@@ -96,7 +96,8 @@ void GPTutorialView::lateUpdate() {
     overlay->setHoles(holes);
 
     if (_playField && _swapedPair.size() >= 2)
-        overlay->showSwipe(cellOnScreen(*_playField, _swapedPair[0]).center(), cellOnScreen(*_playField, _swapedPair[1]).center());
+        overlay->showSwipe(cellOnScreen(*_playField, _swapedPair[0]).center(),
+                           cellOnScreen(*_playField, _swapedPair[1]).center());
     else
         overlay->pointAtHoles();
 }

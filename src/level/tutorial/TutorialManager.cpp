@@ -89,10 +89,9 @@ void TutorialManager::updateTutorialData(const Json& initData, int lid) {
     tutorial->lid = lid;
     // A level's block is the same for every player, so it cannot take a completion back.
     tutorial->completed = tutorial->completed || completed;
-    if (records && !tutorial->hasSteps()) {
+    if (records && !tutorial->hasSteps())
         for (const Json& step : *records)
             addStepTo(*tutorial, step);
-    }
 }
 
 Tutorial& TutorialManager::add(int id, int lid) {

@@ -51,7 +51,8 @@ AvailableBoosterMenu& makeAvailableBoosterMenu(SceneObject& parent) {
             (menu.*action)();
         });
     };
-    bind(Kit::addButton(panel, "PlayOnButton", "%availableBoosterButton%", at(0, -275, 340, 100)).button, &AvailableBoosterMenu::PlayOn);
+    bind(Kit::addButton(panel, "PlayOnButton", "%availableBoosterButton%", at(0, -275, 340, 100)).button,
+         &AvailableBoosterMenu::PlayOn);
     bind(Kit::addCloseButton(panel), &AvailableBoosterMenu::StartCloseAnimation);
 
     root.setActive(false);

@@ -36,10 +36,9 @@ void slideToY(SceneObject& panel, float y) {
 
 int topRowOf(const PlayField& board) {
     for (int y = 0; y < LevelConfig::PLAY_FIELD_HEIGHT; ++y) {
-        for (int x = 0; x < LevelConfig::PLAY_FIELD_WIDTH; ++x) {
+        for (int x = 0; x < LevelConfig::PLAY_FIELD_WIDTH; ++x)
             if (board.hasTile(x, y))
                 return y;
-        }
     }
     return 0;
 }

@@ -17,10 +17,21 @@ constexpr float START_ANGLE = 270 - (progressBarMult + progressStarOffsetMutl) *
 Image& addStar(SceneObject& parent) {
     SceneObject& holder = addBox(parent, "Star", at(0, 0, 0, 0));
     Image& star = addImage(holder, "Picture", "starOff", at(0, 0, 58, 58));
-    star.object().add<Animator>().addClip("activate", 0.7f)
+    star.object()
+        .add<Animator>()
+        .addClip("activate", 0.7f)
         .scale(star.object(), {{0, 1}, {0.2f, 1.9f, Ease::OutQuad}, {0.7f, 1.1f, Ease::OutBounce}})
         .angle(star.object(), {{0, -72}, {0.4f, 0, Ease::OutBack}});
-    addBox(holder, "Sparks", at(0, 0, 0, 0)).add<ParticleSystem>(ParticleSettings{.sprites = {"sparkle"}, .colors = {Kit::GOLD, Color()}, .burst = 14, .lifetime = {0.5f, 0.8f}, .size = {22, 40}, .endScale = 0.3f, .speed = {110, 240}, .drag = 0.9f, .playOnEnable = false});
+    addBox(holder, "Sparks", at(0, 0, 0, 0))
+        .add<ParticleSystem>(ParticleSettings{.sprites = {"sparkle"},
+                                              .colors = {Kit::GOLD, Color()},
+                                              .burst = 14,
+                                              .lifetime = {0.5f, 0.8f},
+                                              .size = {22, 40},
+                                              .endScale = 0.3f,
+                                              .speed = {110, 240},
+                                              .drag = 0.9f,
+                                              .playOnEnable = false});
     return star;
 }
 

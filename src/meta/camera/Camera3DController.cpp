@@ -8,11 +8,10 @@ namespace Korvane::CameraUtils {
 
 void Camera3DController::UpdateCamera() {
     Camera& camera = *object().get<Camera>();
-    if (useCustomProjectMaxtix) {
+    if (useCustomProjectMaxtix)
         camera.customProjection = PerspectiveOffCenter(left, right, bottom, top, camera.nearPlane, camera.farPlane);
-    } else {
+    else
         camera.customProjection.reset();
-    }
 }
 
 Mat4 Camera3DController::PerspectiveOffCenter(float leftEdge, float rightEdge, float bottomEdge, float topEdge,

@@ -47,9 +47,8 @@ void CameraParallaxScroll::update() {
         return;
     }
     // A finger on a panel or a menu is not on the map.
-    if (Input::pointerDown() && !Input::isPointerOverUi()) {
+    if (Input::pointerDown() && !Input::isPointerOverUi())
         beginDrag();
-    }
     if (touchDown && Input::pointerHeld()) {
         drag();
         return;
@@ -64,9 +63,8 @@ void CameraParallaxScroll::update() {
 }
 
 void CameraParallaxScroll::lateUpdate() {
-    if (background) {
+    if (background)
         background->setLocalPosition({0, object().position().y * -BACKGROUND_SPEED, background->localPosition().z});
-    }
 }
 
 void CameraParallaxScroll::beginDrag() {

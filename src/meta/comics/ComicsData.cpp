@@ -9,9 +9,8 @@ namespace {
 template <class Record>
 std::vector<Record> readList(const Json& list) {
     std::vector<Record> records;
-    for (const Json& element : list.get_ref<const Json::array_t&>()) {
+    for (const Json& element : list.get_ref<const Json::array_t&>())
         records.push_back(Record::fromObject(element));
-    }
     return records;
 }
 
@@ -19,9 +18,8 @@ std::vector<Record> readList(const Json& list) {
 
 CharData CharData::fromObject(const Json& obj) {
     const int place = Utils::Int(obj.at("position"));
-    if (place != PositionsType::LEFT && place != PositionsType::RIGHT) {
+    if (place != PositionsType::LEFT && place != PositionsType::RIGHT)
         throw FormatError("a character stands neither left nor right");
-    }
     return {place, Utils::Int(obj.at("charId"))};
 }
 

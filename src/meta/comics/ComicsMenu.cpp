@@ -33,9 +33,8 @@ void ComicsMenu::Init(const MenuParams& param, OnComplete onShow, OnComplete onC
     clearStage();
 
     SceneLoadController* curtain = manager<MenuManager>().SceneLoadingMenu;
-    if (curtain && curtain->object().activeSelf()) {
+    if (curtain && curtain->object().activeSelf())
         curtain->Hide({}, false);
-    }
     _comicsData = manager<ComicsManager>().LoadComics(params.episodeId, params.comicsType).value_or(ComicsData());
 }
 
@@ -53,9 +52,8 @@ void ComicsMenu::clearStage() {
 
 void ComicsMenu::StartShowAnimation() {
     // The manager shows a menu again when another closes above or below it. A fade-out that is under way goes on.
-    if (ending_) {
+    if (ending_)
         return;
-    }
     clearStage();
     skip->interactable = true;
     object().setActive(true);
@@ -72,9 +70,8 @@ Routine ComicsMenu::enter() {
     CreateComics();
     tweenFade(*blurBackground, 1, FADE_TIME).onComplete({this, &ComicsMenu::ShowComplete});
     slideSkipButton(SKIP_SHOWN);
-    for (const auto& character : characters) {
+    for (const auto& character : characters)
         character->AwakeMove();
-    }
 }
 
 void ComicsMenu::CreateComics() {
@@ -82,9 +79,8 @@ void ComicsMenu::CreateComics() {
     for (const CharData& placement : _comicsData.charsData) {
         const auto path = paths.find(std::to_string(placement.charId));
         ComicsCharacterController* character = path == paths.end() ? nullptr : makeCharacter(*stage, path->second);
-        if (!character) {
+        if (!character)
             character = makeCharacter(*stage, DEFAULT_CHARACTER);
-        }
         const Vec3 point = points.at(static_cast<std::size_t>(placement.position))->position();
         character->object().setPosition(point + Vec3(std::copysign(character->OFFSTAGE, point.x), 0, 0));
         character->positionIndex = placement.position;
@@ -107,11 +103,9 @@ const DialogData* ComicsMenu::currentLine() const {
 void ComicsMenu::ShowNextSpeech() {
     const DialogData& line = *currentLine();
     ComicsCharacterController* speaker = nullptr;
-    for (const auto& character : characters) {
-        if (character->id == line.charId) {
+    for (const auto& character : characters)
+        if (character->id == line.charId)
             speaker = character;
-        }
-    }
     for (const auto& character : characters) {
         if (character.get() == speaker) {
             dialog->SetDialogText(localized(line.speachId), speaker->isOnLeft());
@@ -127,18 +121,16 @@ void ComicsMenu::ShowNextSpeech() {
 }
 
 void ComicsMenu::SpeechShowed(ComicsCharacterController& character) {
-    if (const DialogData* line = currentLine()) {
+    if (const DialogData* line = currentLine())
         character.ChangeEmotion(line->emotion);
-    }
 }
 
 void ComicsMenu::SpeachCompleted() {
     ++_currentDialogIndex;
-    if (currentLine()) {
+    if (currentLine())
         ShowNextSpeech();
-    } else {
+    else
         SkipAll();
-    }
 }
 
 void ComicsMenu::SkipAll() {
@@ -148,16 +140,13 @@ void ComicsMenu::SkipAll() {
 }
 
 void ComicsMenu::StartCloseAnimation() {
-    if (std::exchange(ending_, true)) {
+    if (std::exchange(ending_, true))
         return;
-    }
     stopAllRoutines();
-    if (StatisticManager::SendMessageOnce(StatisticEventsTypes::dialogWatched, "dialog_watched_event")) {
+    if (StatisticManager::SendMessageOnce(StatisticEventsTypes::dialogWatched, "dialog_watched_event"))
         StatisticManager::CollectStatisticsEvent("comics_watched");
-    }
-    for (const auto& character : std::exchange(characters, {})) {
+    for (const auto& character : std::exchange(characters, {}))
         character->Remove();
-    }
     dialog->object().setActive(false);
     nextButton->object().setActive(false);
     // A fade-in that is still running would go on to the first line.
@@ -170,9 +159,8 @@ void ComicsMenu::CloseComplete() {
     ending_ = true;
     std::exchange(_onCompleteShow, {})();
     // Unless the callback has gone straight on to other comics.
-    if (ending_) {
+    if (ending_)
         CloseBeforeCallback();
-    }
 }
 
 void ComicsMenu::slideSkipButton(Vec2 target) {

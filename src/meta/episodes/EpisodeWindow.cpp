@@ -33,20 +33,17 @@ void EpisodeWindow::resetDecorations() {
 }
 
 void EpisodeWindow::celebrate() {
-    if (girl) {
+    if (girl)
         girl->ChangeEmotion(EmotionsType::HAPPY);
-    }
     for (std::size_t i = 0; i < spools.size(); ++i) {
         const Vec2 target{spools[i]->rect().anchoredPosition.x, SPOOL_SHOWN_Y[i]};
         tweenAnchoredPosition(*spools[i], target, 0.5f).ease(Ease::OutBack).delay(SPOOL_DELAY[i]);
     }
-    for (const auto& light : lights) {
+    for (const auto& light : lights)
         tweenScale(*light, 1, 0.5f).ease(Ease::OutBack).delay(1);
-    }
 }
 
 void EpisodeWindow::update() {
-    for (const auto& light : lights) {
+    for (const auto& light : lights)
         light->setAngle(light->angle() - lightRotateSpeed * Time::deltaTime);
-    }
 }

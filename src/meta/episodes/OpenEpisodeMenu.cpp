@@ -47,9 +47,8 @@ void OpenEpisodeMenu::StartShowAnimation() {
 
 void OpenEpisodeMenu::ShowComplete() {
     // It may have closed, without animation, while it was still growing.
-    if (!object().activeSelf()) {
+    if (!object().activeSelf())
         return;
-    }
     EventManager::ShowBalance(true);
     playSound(SoundType::WINDOW_OPEN);
     StandartMenu::ShowComplete();
@@ -57,7 +56,8 @@ void OpenEpisodeMenu::ShowComplete() {
 }
 
 void OpenEpisodeMenu::TimeUpdate(std::chrono::milliseconds timeSpan) {
-    TimeToUnlock->text = inGold(localized("openEpisodeMenutTimerTitle") + ":") + " " + Utils::TimeSpanToString(timeSpan);
+    TimeToUnlock->text =
+        inGold(localized("openEpisodeMenutTimerTitle") + ":") + " " + Utils::TimeSpanToString(timeSpan);
 }
 
 void OpenEpisodeMenu::Buy() {
@@ -93,9 +93,8 @@ void OpenEpisodeMenu::StartCloseAnimation() {
 }
 
 void OpenEpisodeMenu::withdrawOffer() {
-    if (purchase_) {
+    if (purchase_)
         std::exchange(purchase_, nullptr)->drop();
-    }
     pack_ = nullptr;
     auto& episodes = manager<EpisodesManager>();
     episodes.onTimeUpdate.remove(this, &OpenEpisodeMenu::TimeUpdate);

@@ -26,9 +26,8 @@ void LevelButton::Init(int number) {
 }
 
 void LevelButton::Click() {
-    if (levelIsOpen && !scrollManager->cameraWasScrolled) {
+    if (levelIsOpen && !scrollManager->cameraWasScrolled)
         manager<UIManager>().ShowLevelStartMenu(levelNumber);
-    }
 }
 
 void LevelButton::SetStatus(bool open, int levelType) {
@@ -93,40 +92,35 @@ void LevelButton::ShowUnblockAnimation(OnComplete onComplete) {
 void LevelButton::reveal() {
     SetSprite();
     levelIsOpen = true;
-    if (willActivated) {
+    if (willActivated)
         setActivated(true);
-    }
 }
 
 void LevelButton::bounceIslandIfFirst(const OnComplete& onComplete) {
     auto& island = *object().getInParents<MapIslandController>();
-    if (std::ranges::count(island.object().getAllInChildren<LevelButton>(), true, &LevelButton::levelIsOpen) < 2) {
+    if (std::ranges::count(island.object().getAllInChildren<LevelButton>(), true, &LevelButton::levelIsOpen) < 2)
         island.AnimateOpen(onComplete);
-    } else {
+    else
         onComplete();
-    }
 }
 
 void LevelButton::setActivated(bool value) {
-    if (std::exchange(_activated, value) == value) {
+    if (std::exchange(_activated, value) == value)
         return;
-    }
     glowing_.stop();
     for (const auto& ring : forGlowEffectImages) {
         killTweens(*ring);
         ring->object().setActive(false);
     }
-    if (value) {
+    if (value)
         glowing_ = startRoutine(glow());
-    }
 }
 
 Routine LevelButton::glow() {
     for (Image* ring : forGlowEffectImages) {
         co_await seconds(0.3f);
-        if (object().getInParents<MapManager>()->isWaitingAtGate()) {
+        if (object().getInParents<MapManager>()->isWaitingAtGate())
             co_return;
-        }
         const auto spread = [this, ring](float t) {
             ring->object().setScale(math::lerp(1.f, 3.f, t));
             ring->color = effectColor.withAlpha(effectColor.a * (1 - t));

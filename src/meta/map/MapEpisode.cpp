@@ -5,9 +5,8 @@
 namespace Match3Core::Map {
 
 void MapEpisode::SetLevelsNumbers() {
-    for (LevelButton* button : object().getAllInChildren<LevelButton>()) {
+    for (LevelButton* button : object().getAllInChildren<LevelButton>())
         button->Init(std::stoi(button->object().name) + id * LEVELS);
-    }
 }
 
 } // namespace Match3Core::Map

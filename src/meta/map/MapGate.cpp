@@ -17,9 +17,8 @@ void MapGate::awake() {
 
 void MapGate::activate() {
     activated = true;
-    if (!isLastGate) {
+    if (!isLastGate)
         openButton->setActive(ComicsShown::final(episodeId));
-    }
 }
 
 void MapGate::open() {

@@ -33,9 +33,8 @@ void MapHud::start() {
     userDataManager->moneyCountChanged.add(this, &MapHud::balanceChanged);
     livesCountChanged(userDataManager->lives());
     balanceChanged(userDataManager->balance());
-    if (NetworkManager::isTester()) {
+    if (NetworkManager::isTester())
         UID->text = "user ID: " + userDataManager->userId() + "       version: " + App::version() + " ";
-    }
     EventManager::ShowBalance.add(this, &MapHud::ShowBalance);
     fitToScreen();
     rewardedAdBtn->setActive(manager<AdManager>().RewardedAdIsAvailable());
@@ -54,18 +53,16 @@ void MapHud::fitToScreen() {
 }
 
 void MapHud::update() {
-    if (Input::keyDown(Key::R)) {
+    if (Input::keyDown(Key::R))
         RequestUserData();
-    }
     const bool full = userDataManager->lives() >= FULL_LIVES;
     livesPlusObject->setActive(!full);
-    if (full) {
+    if (full)
         livesTime->text = localized("lifeBarFull");
-    } else if (timeToNextLife().count() > 0) {
+    else if (timeToNextLife().count() > 0)
         livesTime->text = Utils::TimeSpanToString(timeToNextLife());
-    } else if (!waitForDataRefresh) {
+    else if (!waitForDataRefresh)
         RequestUserData();
-    }
 }
 
 std::chrono::milliseconds MapHud::timeToNextLife() const {

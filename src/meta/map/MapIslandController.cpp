@@ -12,12 +12,10 @@ void MapIslandController::AnimateOpen(OnComplete complete) {
 }
 
 int MapIslandController::SetSortingOrders(int startOrder) {
-    for (Graphic* graphic : object().getAllInChildren<Graphic>(true)) {
+    for (Graphic* graphic : object().getAllInChildren<Graphic>(true))
         graphic->sortingOrder = startOrder - 1;
-    }
     int order = startOrder - 2;
-    for (SpriteRenderer* sprite : object().getAllInChildren<SpriteRenderer>(true)) {
+    for (SpriteRenderer* sprite : object().getAllInChildren<SpriteRenderer>(true))
         sprite->sortingOrder = order--;
-    }
     return order;
 }

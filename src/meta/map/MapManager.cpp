@@ -35,9 +35,8 @@ void MapManager::awake() {
         return;
     }
     manager<MenuManager>().SceneLoadingMenu->Hide();
-    if (!AspectRatioUtil::isPhone) {
+    if (!AspectRatioUtil::isPhone)
         Camera::main().fieldOfView = 50;
-    }
     progressManager = manager<GameProgressManager>();
     episodesManager = manager<EpisodesManager>();
     nextLevelId = manager<UIManager>().nextLevelId;
@@ -45,11 +44,9 @@ void MapManager::awake() {
 
     loadedSections = object().getAllInChildren<MapSection>();
     _sectionManager.currentMapSection = loadedSections.back();
-    for (MapSection* section : loadedSections) {
-        if (section->CheckForContein(manager<UserDataManager>().selectedLevel)) {
+    for (MapSection* section : loadedSections)
+        if (section->CheckForContein(manager<UserDataManager>().selectedLevel))
             _sectionManager.currentMapSection = section;
-        }
-    }
     cameraScroll->SetParallaxObjectsPosition();
 
     EventManager::BlockMap.add(this, &MapManager::BlockMap);
@@ -76,9 +73,8 @@ void MapManager::start() {
 
 void MapManager::update() {
     // Every menu that closes unblocks the map, also in the middle of the sequence.
-    if (sequenceRunning_ && !isBlocked()) {
+    if (sequenceRunning_ && !isBlocked())
         setEnabled(false);
-    }
     updateHomeButton();
 }
 
@@ -88,15 +84,13 @@ void MapManager::setEnabled(bool value) {
 
 void MapManager::BlockMap(bool block) {
     controls->interactable = !block;
-    for (HiddenQuestComponent* hidden : object().getAllInChildren<HiddenQuestComponent>()) {
+    for (HiddenQuestComponent* hidden : object().getAllInChildren<HiddenQuestComponent>())
         hidden->item_enabled = !block;
-    }
 }
 
 void MapManager::CheckSections() {
-    for (MapSection* section : loadedSections) {
+    for (MapSection* section : loadedSections)
         section->UpdateGates();
-    }
 }
 
 bool MapManager::isWaitingAtGate() const {
@@ -107,11 +101,9 @@ bool MapManager::isWaitingAtGate() const {
 
 LevelButton* MapManager::GetLevelButtonTransformById(int levelId) const {
     for (const int id : {levelId, levelId - 1}) {
-        for (const MapSection* section : loadedSections) {
-            if (LevelButton* button = section->GetButtonTransformById(id)) {
+        for (const MapSection* section : loadedSections)
+            if (LevelButton* button = section->GetButtonTransformById(id))
                 return button;
-            }
-        }
     }
     return nullptr;
 }
@@ -122,9 +114,8 @@ LevelButton* MapManager::reachableButton(int levelId) const {
 }
 
 void MapManager::SetCameraPosition() {
-    if (const LevelButton* button = reachableButton(manager<UserDataManager>().selectedLevel)) {
+    if (const LevelButton* button = reachableButton(manager<UserDataManager>().selectedLevel))
         cameraScroll->SetPosition(cameraScroll->GetCameraPositionForTransform(button->object()));
-    }
 }
 
 void MapManager::SetAvatarPosition() {
@@ -190,7 +181,6 @@ void MapManager::onQuestsActivated(const std::vector<int>& questIds) {
 void MapManager::showTaskCount(bool animated) {
     const int count = manager<HiddenQuestManager>().getActivatedTasksCount(progressManager->userLevel);
     hiddenQuestsPanelController->ShowActiveTaskCount(count);
-    if (count > 0) {
+    if (count > 0)
         hiddenQuestsPanelController->ShowQuestBtn(true, animated);
-    }
 }

@@ -46,15 +46,13 @@ void MapManager::ShowNewLevelStars() {
         manager<UserDataManager>().selectedLevel = won->lid;
         // It may show open already, when an upload has replaced the progress meanwhile.
         LevelButton* next = GetLevelButtonTransformById(won->lid + 1);
-        if (next && next->levelNumber == won->lid + 2) {
+        if (next && next->levelNumber == won->lid + 2)
             next->SetStatus(false, next->GetButtonType());
-        }
     }
-    if (LevelButton* button = GetLevelButtonTransformById(won->lid)) {
+    if (LevelButton* button = GetLevelButtonTransformById(won->lid))
         button->ShowNewStars(won->stars, {this, &MapManager::NewStarsShowed});
-    } else {
+    else
         NewStarsShowed();
-    }
 }
 
 void MapManager::EpisodePurchaseComplete() {
@@ -70,11 +68,10 @@ void MapManager::EpisodePurchaseComplete() {
 void MapManager::NewStarsShowed() {
     const int target = progressManager->newOpenedLevel;
     LevelButton* button = GetLevelButtonTransformById(target);
-    if (button && progressManager->lastOpenedLevel < target && episodesManager->isLevelInOpenEpisode(target)) {
+    if (button && progressManager->lastOpenedLevel < target && episodesManager->isLevelInOpenEpisode(target))
         startRoutine(MoveAvatarToLevelIcon(*button));
-    } else {
+    else
         CheckOpenEpisode();
-    }
 }
 
 Routine MapManager::MoveAvatarToLevelIcon(LevelButton& button) {
@@ -86,11 +83,9 @@ Routine MapManager::MoveAvatarToLevelIcon(LevelButton& button) {
         avatar->setPosition(math::lerp(avatar->position(), target, blendAt(++frame, WALK_TIME)));
     } while (glm::distance(avatar->position(), target) >= 0.01f);
 
-    for (const MapSection* section : loadedSections) {
-        for (LevelButton* each : section->levelsButtons) {
+    for (const MapSection* section : loadedSections)
+        for (LevelButton* each : section->levelsButtons)
             each->setActivated(each == &button && button.levelIsOpen);
-        }
-    }
     // After a restart at a gate the level counts as the player's already, though its button is closed.
     if (progressManager->userLevel < progressManager->newOpenedLevel || !button.levelIsOpen) {
         co_await FocusCameraOnLevelIcon(button);
@@ -173,9 +168,8 @@ void MapManager::openEpisode(int episodeId) {
     CheckSections();
     for (const MapSection* section : loadedSections) {
         const MapEpisode* episode = section->GetEpisodeById(episodeId);
-        if (!episode) {
+        if (!episode)
             continue;
-        }
         const int firstLevel = episode->startLevelId;
         auto& ui = manager<UIManager>();
         ui.playNextLevel = true;
@@ -185,10 +179,8 @@ void MapManager::openEpisode(int episodeId) {
         }
         nextLevelId = ui.nextLevelId;
         // An episode that opened before the map was entered has left the avatar at its gate.
-        if (progressManager->newOpenedLevel == firstLevel &&
-            !section->GetButtonTransformById(firstLevel)->levelIsOpen) {
+        if (progressManager->newOpenedLevel == firstLevel && !section->GetButtonTransformById(firstLevel)->levelIsOpen)
             progressManager->lastOpenedLevel = firstLevel - 1;
-        }
     }
     NewStarsShowed();
 }
@@ -197,9 +189,8 @@ void MapManager::loadLevel() {
     endSequence();
     if (const std::optional<int> finished = takeFinishedEpisode()) {
         dropNextLevel();
-        if (showEpisodeEnd(*finished)) {
+        if (showEpisodeEnd(*finished))
             return;
-        }
     } else if (nextLevelId == -1) {
         reachEntryShowPoint();
     }
@@ -215,16 +206,14 @@ std::optional<int> MapManager::takeFinishedEpisode() {
     }
     // The game was closed between an episode's last win and its ending, without which the gate offers nothing.
     const MapEpisodeData* ahead = episodesManager->GetEpisodeConteiningLevel(progressManager->userLevel);
-    if (ahead && !ahead->unlocked && ahead->id > 0 && !ComicsShown::final(ahead->id - 1)) {
+    if (ahead && !ahead->unlocked && ahead->id > 0 && !ComicsShown::final(ahead->id - 1))
         return ahead->id - 1;
-    }
     return std::nullopt;
 }
 
 bool MapManager::showEpisodeEnd(int episodeId) {
-    if (ComicsShown::final(episodeId)) {
+    if (ComicsShown::final(episodeId))
         return false;
-    }
     ComicsShown::markFinal(episodeId);
     const MapEpisodeData* next = episodesManager->GetEpisodeById(episodeId + 1);
     const OnComplete afterComics =
@@ -235,38 +224,33 @@ bool MapManager::showEpisodeEnd(int episodeId) {
     menus.AddMenu(MenuType::EPISODE_COMPLETE, ShowPriority::Low, EpisodeCompleteMenuParams(episodeId));
     menus.AddMenu(MenuType::COMICS_MENU, ShowPriority::High,
                   ComicsMenuParams(episodeId, ComicsType::FINAL, afterComics));
-    if (!next) {
+    if (!next)
         return true;
-    }
-    if (next->unlocked || episodesManager->episodeUnlockTime() < 1) {
+    if (next->unlocked || episodesManager->episodeUnlockTime() < 1)
         return false;
-    }
     menus.AddMenu(MenuType::OPEN_EPISODE_MENU, ShowPriority::Low,
                   OpenEpisodeMenuParams(episodeId + 1, {this, &MapManager::EpisodePurchaseComplete}));
     return true;
 }
 
 void MapManager::reachEntryShowPoint() {
-    if (std::exchange(levelLose, false)) {
+    if (std::exchange(levelLose, false))
         manager<OfferManager>().showPointReached(ShowPointType::LEVEL_LOSE);
-    } else if (std::exchange(Register::justLoggedIn, false)) {
+    else if (std::exchange(Register::justLoggedIn, false))
         manager<OfferManager>().showPointReached(ShowPointType::ENTER_GAME);
-    }
 }
 
 void MapManager::tryActivateQuestObject() {
-    if (auto* quests = findManager<HiddenQuestManager>()) {
+    if (auto* quests = findManager<HiddenQuestManager>())
         quests->tryActivateNewQuestObject(progressManager->userLevel);
-    }
     loadNextLevel();
 }
 
 void MapManager::loadNextLevel() {
-    if (episodesManager->isLevelInOpenEpisode(nextLevelId)) {
+    if (episodesManager->isLevelInOpenEpisode(nextLevelId))
         levelPickedHandler(nextLevelId);
-    } else if (!hiddenQuestsPanelController->isTutorialShowing()) {
+    else if (!hiddenQuestsPanelController->isTutorialShowing())
         setEnabled(true);
-    }
     dropNextLevel();
 }
 
@@ -276,9 +260,8 @@ void MapManager::levelPickedHandler(int levelId) {
     const LevelDataShort* level = progressManager->getShortLevelData(ui.nextLevelId);
     const bool opens = ui.playNextLevel && level && level->unlocked;
     setEnabled(!opens);
-    if (opens) {
+    if (opens)
         ui.PlayNextLevel();
-    }
 }
 
 void MapManager::dropNextLevel() {

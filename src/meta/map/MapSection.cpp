@@ -24,9 +24,8 @@ bool isUnlocked(int episodeId) {
 } // namespace
 
 void MapSection::awake() {
-    if (Managers::init()) {
+    if (Managers::init())
         UpdateButtons();
-    }
 }
 
 void MapSection::start() {
@@ -57,29 +56,24 @@ void MapSection::UpdateGates() {
     const int userLevel = manager<GameProgressManager>().userLevel;
     for (std::size_t i = 0; i < _episodes.size(); ++i) {
         const MapEpisode& episode = *_episodes[i];
-        if (userLevel >= episode.endLevelId && isWon(episode.endLevelId)) {
+        if (userLevel >= episode.endLevelId && isWon(episode.endLevelId))
             _gates[i]->activate();
-        }
-        if (isUnlocked(episode.id + 1)) {
+        if (isUnlocked(episode.id + 1))
             _gates[i]->open();
-        }
     }
 }
 
 void MapSection::LoadQuests(int lastOpenedLevel) {
-    if (auto* quests = findManager<HiddenQuestManager>()) {
-        for (const auto& episode : _episodes) {
+    if (auto* quests = findManager<HiddenQuestManager>())
+        for (const auto& episode : _episodes)
             quests->loadQuest(episode->id, lastOpenedLevel);
-        }
-    }
 }
 
 bool MapSection::CheckEpisodeEnd(int levelId, bool activateGate) {
     for (std::size_t i = 0; i < _episodes.size(); ++i) {
         if (levelId == _episodes[i]->endLevelId && isWon(levelId)) {
-            if (activateGate && !_gates[i]->activated && !isUnlocked(_episodes[i]->id + 1)) {
+            if (activateGate && !_gates[i]->activated && !isUnlocked(_episodes[i]->id + 1))
                 _gates[i]->activate();
-            }
             return true;
         }
     }
@@ -89,11 +83,9 @@ bool MapSection::CheckEpisodeEnd(int levelId, bool activateGate) {
 void MapSection::UnlockEpisode() {
     StatisticManager::SendMessageOnce(StatisticEventsTypes::newEpisodeOpen, "new_episode_open");
     const int episodeId = manager<EpisodesManager>().episodeToUnlockId;
-    for (const auto& gate : _gates) {
-        if (gate->episodeId + 1 == episodeId) {
+    for (const auto& gate : _gates)
+        if (gate->episodeId + 1 == episodeId)
             gate->open();
-        }
-    }
 }
 
 MapEpisode* MapSection::GetEpisodeByLevelId(int levelId) const {

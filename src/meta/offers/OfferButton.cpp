@@ -8,9 +8,8 @@
 namespace Match3Core::Offer {
 
 void OfferButton::VisibleButton(bool visible) {
-    for (Image* image : object().getAllInChildren<Image>()) {
+    for (Image* image : object().getAllInChildren<Image>())
         image->setEnabled(visible);
-    }
     button->interactable = visible;
     place();
 }

@@ -22,16 +22,16 @@ std::vector<OfferPtr> OfferData::vectorFromArray(const Json& list) {
 }
 
 int OfferData::getFirstIndFromVectorById(const std::vector<OfferPtr>& list, const std::string& offerId) {
-    const auto found = std::find_if(list.begin(), list.end(), [&](const OfferPtr& offer) { return offer->id == offerId; });
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&](const OfferPtr& offer) { return offer->id == offerId; });
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
 void OfferData::setPackages(std::vector<std::string> packIds) {
     _packages = std::move(packIds);
     purchasablePackages.clear();
-    for (const std::string& packId : _packages) {
+    for (const std::string& packId : _packages)
         purchasablePackages.push_back(manager<IPurchasablePackageManager>().getPurchasablePackageById(packId));
-    }
 }
 
 void OfferData::updateFromObject(const OfferData& other) {

@@ -44,13 +44,11 @@ void OfferManager::updateOffers(const Json& list) {
 }
 
 void OfferManager::showPointReached(const std::string& showPointType) {
-    for (const auto& store : std::exchange(_goldStores, {})) {
+    for (const auto& store : std::exchange(_goldStores, {}))
         store->Destroy();
-    }
     const std::optional<int> count = _showPointsData.reach(showPointType);
-    if (!count) {
+    if (!count)
         return;
-    }
     for (const OfferPtr& offer : _offersData) {
         if (offer->mustShow(showPointType, *count, sessionNumber)) {
             showOffer(offer, showPointType);
@@ -82,33 +80,28 @@ void OfferManager::onBankCanceled() {
 }
 
 void OfferManager::addButtonContainer() {
-    if (curOffer) {
+    if (curOffer)
         addHudButton();
-    }
 }
 
 void OfferManager::addHudButton() {
     const SceneObject* found = SceneObject::find(OfferButton::OBJECT_NAME);
     offerButton = found ? found->get<OfferButton>() : nullptr;
-    if (!offerButton) {
+    if (!offerButton)
         return;
-    }
     offerButton->button->onClick.clear();
     offerButton->button->onClick.add(this, [this] {
-        if (curOffer) {
+        if (curOffer)
             showOffer(curOffer, ShowPointType::BY_BUTTON);
-        }
     });
     offerButton->VisibleButton(curOffer != nullptr);
-    if (curOffer) {
+    if (curOffer)
         offerButton->popIn();
-    }
 }
 
 void OfferManager::removeHudButton() {
-    if (offerButton) {
+    if (offerButton)
         offerButton->VisibleButton(false);
-    }
 }
 
 } // namespace Match3Core::Offer

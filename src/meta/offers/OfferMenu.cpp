@@ -58,9 +58,8 @@ void OfferMenu::ShowComplete() {
 
 void OfferMenu::LiftCoins() {
     if (coins.empty()) {
-        for (SceneObject* coin : coinsContainer->children()) {
+        for (SceneObject* coin : coinsContainer->children())
             coins.push_back({coin, coin->rect().anchoredPosition});
-        }
         std::stable_sort(coins.begin(), coins.end(),
                          [](const Coin& a, const Coin& b) { return a.resultPosition.y < b.resultPosition.y; });
     }

@@ -40,19 +40,16 @@ void EpisodesManager::UpdateData(const Json& data) {
 }
 
 void EpisodesManager::UpdateMapEpisode(const Json& data) {
-    if (!data.is_array()) {
+    if (!data.is_array())
         return;
-    }
-    if (SyncManager::updateAfterSync) {
+    if (SyncManager::updateAfterSync)
         init();
-    }
     int maxUnlocked = -1;
     for (const Json& entry : data) {
         Utils::TryRead("an episode", [&] {
             const MapEpisodeData episode = MapEpisodeData::fromObject(entry);
-            if (episode.unlocked) {
+            if (episode.unlocked)
                 maxUnlocked = std::max(maxUnlocked, episode.id);
-            }
             merge(episode);
         });
     }
@@ -64,14 +61,12 @@ void EpisodesManager::UpdateMapEpisode(const Json& data) {
 }
 
 void EpisodesManager::merge(const MapEpisodeData& episode) {
-    if (episode.justOpened) {
+    if (episode.justOpened)
         _justOpenedEpisodeId = episode.id;
-    }
-    if (MapEpisodeData* known = GetEpisodeById(episode.id)) {
+    if (MapEpisodeData* known = GetEpisodeById(episode.id))
         known->updateFromObject(episode);
-    } else {
+    else
         _episodes.push_back(episode);
-    }
     if (episode.unlockTimeout > 0 && !episode.unlocked) {
         setEpisodeUnlockTime(episode.unlockTimeout);
         counting_ = true;
@@ -107,9 +102,8 @@ void EpisodesManager::setEpisodeUnlockTime(int milliseconds) {
 }
 
 void EpisodesManager::update() {
-    if (!counting_ || isLevelOnScreenOrComing()) {
+    if (!counting_ || isLevelOnScreenOrComing())
         return;
-    }
     const std::chrono::milliseconds timeSpan = episodeUnlockDateTime - wallClock().now();
     if (timeSpan.count() <= 0) {
         counting_ = false;
@@ -123,9 +117,8 @@ void EpisodesManager::update() {
 void EpisodesManager::onProgressLoaded() {
     onTimerExpired();
     EventManager::OpenEpisode(std::nullopt);
-    if (MapManager* map = MapManager::find()) {
+    if (MapManager* map = MapManager::find())
         map->EpisodePurchaseComplete();
-    }
 }
 
 } // namespace Match3Core::Progress

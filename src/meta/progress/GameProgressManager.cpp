@@ -25,17 +25,15 @@ struct ProgressEntry {
 /// The sound entries of existing levels, in their order. The server also keeps one for the level after the last.
 std::vector<ProgressEntry> readEntries(const Json& progress, int levelsCount) {
     std::vector<ProgressEntry> entries;
-    if (!progress.is_object()) {
+    if (!progress.is_object())
         return entries;
-    }
     for (const auto& item : progress.items()) {
         Utils::TryRead("a level's progress", [&] {
             const Json& value = item.value();
             const ProgressEntry entry{Utils::Int(item.key()), Utils::Int(value.at("score")),
                                       Utils::Int(value.at("stars")), value.at("unlocked").get<bool>()};
-            if (entry.lid >= 0 && entry.lid < levelsCount) {
+            if (entry.lid >= 0 && entry.lid < levelsCount)
                 entries.push_back(entry);
-            }
         });
     }
     return entries;
@@ -51,9 +49,8 @@ void GameProgressManager::init(const std::vector<LevelDataShort>& levelsDataShor
     _levelsDataShort.assign(levelsDataShort.size(), {});
     for (const LevelDataShort& source : levelsDataShort) {
         LevelDataShort* level = getShortLevelData(source.lid);
-        if (!level) {
+        if (!level)
             continue;
-        }
         *level = source;
         level->tutorial = nullptr;
         if (!source.tutorial.is_null()) {
@@ -68,9 +65,8 @@ void GameProgressManager::init(const std::vector<LevelDataShort>& levelsDataShor
 }
 
 void GameProgressManager::updateLevelProgress(const Json& data) {
-    if (!data.is_object()) {
+    if (!data.is_object())
         return;
-    }
     if (SyncManager::updateAfterSync) {
         replaceProgress(data);
         LevelConfig::userStartLevel = manager<UserDataManager>().selectedLevel;
@@ -80,15 +76,13 @@ void GameProgressManager::updateLevelProgress(const Json& data) {
 }
 
 void GameProgressManager::replaceProgress(const Json& progress) {
-    for (int lid = 0; lid < levelsCount(); ++lid) {
+    for (int lid = 0; lid < levelsCount(); ++lid)
         ProgressEntry{lid, 0, 0, lid == 0}.storeIn(*getShortLevelData(lid));
-    }
     userLevel = 0;
     for (const ProgressEntry& entry : readEntries(progress, levelsCount())) {
         entry.storeIn(*getShortLevelData(entry.lid));
-        if (entry.unlocked) {
+        if (entry.unlocked)
             userLevel = std::max(userLevel, entry.lid);
-        }
     }
     lastOpenedLevel = newOpenedLevel = userLevel;
 }
@@ -113,8 +107,7 @@ LevelDataShort* GameProgressManager::getShortLevelData(int lid) {
 }
 
 void GameProgressManager::openNewLevel() {
-    if (LevelDataShort* level = getShortLevelData(newOpenedLevel)) {
+    if (LevelDataShort* level = getShortLevelData(newOpenedLevel))
         level->unlocked = true;
-    }
     userLevel = newOpenedLevel;
 }

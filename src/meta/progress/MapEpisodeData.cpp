@@ -18,9 +18,8 @@ void MapEpisodeData::updateFromObject(const MapEpisodeData& episode) {
     unlocked = episode.unlocked;
     justOpened = episode.justOpened;
     unlockTimeout = episode.unlockTimeout;
-    if (!packId.empty()) {
+    if (!packId.empty())
         packId = episode.packId;
-    }
 }
 
 } // namespace Match3Core::Progress

@@ -18,9 +18,8 @@ std::chrono::milliseconds readTimeOut(const Json& value) {
     const std::string text = Utils::Text(value);
     std::int64_t count = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-    if (error != std::errc() || end != text.data() + text.size()) {
+    if (error != std::errc() || end != text.data() + text.size())
         throw FormatError("lifeTimeout is not a whole number");
-    }
     // It is added to the clock, which must not overflow.
     constexpr std::int64_t limit = std::numeric_limits<std::int64_t>::max() / 4;
     return std::chrono::milliseconds(std::clamp(count, -limit, limit));
@@ -37,27 +36,22 @@ UpdateKeys UserDataManager::updateKeys() {
 }
 
 void UserDataManager::InitUserData(const Json& userData) {
-    for (const char* key : {"life", "id", "lifeTimeout", "isNew"}) {
-        if (!findMember(userData, key)) {
+    for (const char* key : {"life", "id", "lifeTimeout", "isNew"})
+        if (!findMember(userData, key))
             throw FormatError(std::string("userData lacks ") + key);
-        }
-    }
     setLives(Amounts::read(userData["life"]));
     userId_ = Utils::Text(userData["id"]);
     setLivesTimeOut(readTimeOut(userData["lifeTimeout"]));
     isNew_ = readFlag(userData["isNew"]);
-    if (const Json* gold = findMember(userData, "balance")) {
+    if (const Json* gold = findMember(userData, "balance"))
         setBalance(Amounts::read(*gold));
-    }
 }
 
 void UserDataManager::UpdateUserData(const Json& data) {
-    if (const Json* life = findMember(data, "life")) {
+    if (const Json* life = findMember(data, "life"))
         setLives(Amounts::read(*life));
-    }
-    if (const Json* timeOut = findMember(data, "lifeTimeout")) {
+    if (const Json* timeOut = findMember(data, "lifeTimeout"))
         setLivesTimeOut(readTimeOut(*timeOut));
-    }
     if (const Json* gold = findMember(data, "balance")) {
         setBalance(Amounts::read(*gold));
         CurrencyManager::instance().setUserGold(balance_);

@@ -12,50 +12,42 @@ void HiddenQuest::loadQuestObject(const std::vector<QuestTask>& questObjectsData
             known->availableOnLevel = task.availableOnLevel;
             continue;
         }
-        HiddenQuestObject& added = *_questObjects.emplace_back(std::make_unique<HiddenQuestObject>(task, lastOpenedLevel));
+        HiddenQuestObject& added =
+            *_questObjects.emplace_back(std::make_unique<HiddenQuestObject>(task, lastOpenedLevel));
         added.objectFinded.add(this, &HiddenQuest::onObjectFinded);
         added.objectCallected.add(this, &HiddenQuest::OnObjectCallected);
     }
 }
 
 void HiddenQuest::updateFromObject(const QuestData& quesData) {
-    for (const QuestTask& task : quesData.tasks) {
-        if (HiddenQuestObject* known = getQuestObjectById(task.id)) {
+    for (const QuestTask& task : quesData.tasks)
+        if (HiddenQuestObject* known = getQuestObjectById(task.id))
             known->updateFromObject(task);
-        }
-    }
 }
 
 void HiddenQuest::activateQuestObjects(int lastOpenedLevelId) {
-    for (const auto& object : _questObjects) {
+    for (const auto& object : _questObjects)
         object->tryActivateObject(lastOpenedLevelId);
-    }
 }
 
 HiddenQuestObject* HiddenQuest::tryActivateNewQuestObject(int lastOpenedLevelId) {
-    for (const auto& object : _questObjects) {
-        if (object->tryActivateObject(lastOpenedLevelId)) {
+    for (const auto& object : _questObjects)
+        if (object->tryActivateObject(lastOpenedLevelId))
             return object.get();
-        }
-    }
     return nullptr;
 }
 
 HiddenQuestObject* HiddenQuest::getQuestObjectById(int objectId) const {
-    for (const auto& object : _questObjects) {
-        if (object->id == objectId) {
+    for (const auto& object : _questObjects)
+        if (object->id == objectId)
             return object.get();
-        }
-    }
     return nullptr;
 }
 
 HiddenQuestObject* HiddenQuest::getQuestObjectByType(const std::string& type) const {
-    for (const auto& object : _questObjects) {
-        if (object->type == type) {
+    for (const auto& object : _questObjects)
+        if (object->type == type)
             return object.get();
-        }
-    }
     return nullptr;
 }
 

@@ -23,9 +23,8 @@ bool mapWasDragged() {
 void HiddenQuestComponent::start() {
     const auto* quests = findManager<HiddenQuestManager>();
     ho = quests ? quests->getTaskByType(type) : nullptr;
-    if (ho && ho->finded) {
+    if (ho && ho->finded)
         object().setActive(false);
-    }
 }
 
 void HiddenQuestComponent::update() {
@@ -33,21 +32,18 @@ void HiddenQuestComponent::update() {
 }
 
 void HiddenQuestComponent::OnRelease() {
-    if (!item_enabled || finded || mapWasDragged() || !ho || !ho->activated) {
+    if (!item_enabled || finded || mapWasDragged() || !ho || !ho->activated)
         return;
-    }
     finded = true;
     ho->playFindeAnimation();
     FlyToCentre();
 }
 
 void HiddenQuestComponent::FlyToCentre() {
-    if (originSprite) {
+    if (originSprite)
         picture->sprite = originSprite;
-    }
-    for (Renderer* part : object().getAllInChildren<Renderer>(true)) {
+    for (Renderer* part : object().getAllInChildren<Renderer>(true))
         part->setSorting(SortingLayer::TopLayer, 100);
-    }
     tweenScale(object(), 2, FLIGHT_SECONDS).ease(Ease::InOutCubic);
     tweenMove(object(), Camera::main().object().position() + Vec3(0, 0, 10), FLIGHT_SECONDS)
         .ease(Ease::InOutCubic)
@@ -64,9 +60,8 @@ void HiddenQuestComponent::FlyToPanel() {
 
 void HiddenQuestComponent::Arrive() {
     object().setActive(false);
-    if (ho) {
+    if (ho)
         ho->onCompleteMove();
-    }
 }
 
 } // namespace Match3Core::Map::Quest

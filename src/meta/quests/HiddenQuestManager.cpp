@@ -28,13 +28,11 @@ void HiddenQuestManager::loadQuestData(const std::vector<QuestDataPtr>& questsDa
 }
 
 void HiddenQuestManager::updateQuestData(const std::vector<QuestDataPtr>& questsData, int lastOpenedLevel) {
-    for (const QuestDataPtr& record : questsData) {
-        if (HiddenQuest* quest = getQuestById(record->id)) {
+    for (const QuestDataPtr& record : questsData)
+        if (HiddenQuest* quest = getQuestById(record->id))
             quest->updateFromObject(*record);
-        } else {
+        else
             addQuest(*record, lastOpenedLevel);
-        }
-    }
 }
 
 void HiddenQuestManager::addQuest(const QuestData& record, int lastOpenedLevel) {
@@ -70,42 +68,35 @@ bool HiddenQuestManager::tryActivateNewQuestObject(int lastOpenedLevelId) {
 }
 
 void HiddenQuestManager::resetQuests() {
-    for (const auto& quest : _quests) {
+    for (const auto& quest : _quests)
         quest->activated = false;
-    }
 }
 
 int HiddenQuestManager::getAvailabelTasksCount(int userLevel) const {
     int count = 0;
-    for (const auto& quest : _quests) {
+    for (const auto& quest : _quests)
         count += quest->GetAvailabelTasksCount(userLevel);
-    }
     return count;
 }
 
 int HiddenQuestManager::getActivatedTasksCount(int userLevel) const {
     int count = 0;
-    for (const auto& quest : _quests) {
+    for (const auto& quest : _quests)
         count += quest->GetActivatedTasksCount(userLevel);
-    }
     return count;
 }
 
 HiddenQuest* HiddenQuestManager::getQuestById(int id) const {
-    for (const auto& quest : _quests) {
-        if (quest->id == id) {
+    for (const auto& quest : _quests)
+        if (quest->id == id)
             return quest.get();
-        }
-    }
     return nullptr;
 }
 
 HiddenQuest* HiddenQuestManager::getQuestByTaskType(const std::string& type) const {
-    for (const auto& quest : _quests) {
-        if (quest->getQuestObjectByType(type)) {
+    for (const auto& quest : _quests)
+        if (quest->getQuestObjectByType(type))
             return quest.get();
-        }
-    }
     return nullptr;
 }
 
@@ -116,9 +107,8 @@ HiddenQuestObject* HiddenQuestManager::getTaskByType(const std::string& type) co
 
 void HiddenQuestManager::OnQuestObjectCollected(int questId, int objectId, int count) {
     const auto onQuestTaskCompleted = [this, questId, objectId](const Json& /*reply*/, const ServerErrors& errors) {
-        if (errors.empty()) {
+        if (errors.empty())
             onObjectCollected(questId, objectId);
-        }
     };
     manager<NetworkManager>().GetRequest(RequestURLS::COMPLETE_QUET_TASK,
                                          {{"qid", questId}, {"tid", objectId}, {"currentCount", count}},

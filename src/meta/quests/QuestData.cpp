@@ -9,9 +9,8 @@ namespace {
 /// Empty when the record has none.
 const Json& listMember(const Json& record, const char* key) {
     const Json& list = member(record, key);
-    if (!list.is_null() && !list.is_array()) {
+    if (!list.is_null() && !list.is_array())
         throw FormatError(fmt::format("\"{}\" is not a list", key));
-    }
     return list;
 }
 
@@ -40,9 +39,8 @@ void QuestTask::updateFromObject(const Json& obj) {
 }
 
 QuestDataPtr QuestData::fromObject(const Json& obj) {
-    if (!obj.is_object()) {
+    if (!obj.is_object())
         return nullptr;
-    }
     auto quest = std::make_shared<QuestData>();
     quest->id = intMemberOr(obj, "id", 0);
     quest->episodeId = intMemberOr(obj, "episodeId", 0);
@@ -50,23 +48,19 @@ QuestDataPtr QuestData::fromObject(const Json& obj) {
     quest->descriptionId = textMemberOr(obj, "descriptionId");
     quest->status = textMemberOr(obj, "status");
     quest->reward = ValuableItem::vectorFromArray(listMember(obj, "reward"));
-    for (const Json& task : listMember(obj, "tasks")) {
+    for (const Json& task : listMember(obj, "tasks"))
         Utils::TryRead("a quest's task", [&] { quest->tasks.push_back(QuestTask::fromObject(task)); });
-    }
     return quest;
 }
 
 void QuestData::updateFromObject(const Json& questData) {
     const QuestDataPtr newer = fromObject(questData);
-    if (!newer) {
+    if (!newer)
         return;
-    }
     status = newer->status;
-    for (const QuestTask& newerTask : newer->tasks) {
-        if (QuestTask* task = getTaskById(newerTask.id)) {
+    for (const QuestTask& newerTask : newer->tasks)
+        if (QuestTask* task = getTaskById(newerTask.id))
             task->updateFromObject(newerTask);
-        }
-    }
 }
 
 QuestTask* QuestData::getTaskById(int taskId) {

@@ -19,35 +19,29 @@ void QuestsManager::initQests(const Json& list, int lastOpenedLevel) {
         return;
     }
     available = available || !list.empty();
-    for (const auto& [type, quests] : parseQuestDatas(list)) {
-        if (Strings::toUpper(type) == Strings::toUpper(QuestType::HIDDEN_OBJECT)) {
+    for (const auto& [type, quests] : parseQuestDatas(list))
+        if (Strings::toUpper(type) == Strings::toUpper(QuestType::HIDDEN_OBJECT))
             manager<HiddenQuestManager>().loadQuestData(quests, lastOpenedLevel);
-        }
-    }
 }
 
 void QuestsManager::updateQuestData(const Json& value) {
-    if (value.is_null()) {
+    if (value.is_null())
         return;
-    }
-    for (const auto& [type, quests] : parseQuestDatas(value.is_array() ? value : Json::array({value}))) {
-        if (type == QuestType::HIDDEN_OBJECT) {
+    for (const auto& [type, quests] : parseQuestDatas(value.is_array() ? value : Json::array({value})))
+        if (type == QuestType::HIDDEN_OBJECT)
             manager<HiddenQuestManager>().updateQuestData(quests, manager<GameProgressManager>().lastOpenedLevel);
-        }
-    }
 }
 
 QuestsManager::Groups QuestsManager::parseQuestDatas(const Json& list) {
     Groups groups;
     for (const Json& element : list) {
         const QuestDataPtr quest = parseQuestData(element);
-        if (!quest) {
+        if (!quest)
             continue;
-        }
-        auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& each) { return each.first == quest->type; });
-        if (group == groups.end()) {
+        auto group =
+            std::find_if(groups.begin(), groups.end(), [&](const auto& each) { return each.first == quest->type; });
+        if (group == groups.end())
             group = groups.insert(group, {quest->type, {}});
-        }
         group->second.push_back(quest);
     }
     return groups;
@@ -70,8 +64,8 @@ QuestDataPtr QuestsManager::parseQuestData(const Json& questData) {
 }
 
 QuestDataPtr QuestsManager::getQuestDataById(int id) const {
-    const auto found =
-        std::find_if(_questsData.begin(), _questsData.end(), [id](const QuestDataPtr& quest) { return quest->id == id; });
+    const auto found = std::find_if(_questsData.begin(), _questsData.end(),
+                                    [id](const QuestDataPtr& quest) { return quest->id == id; });
     return found == _questsData.end() ? nullptr : *found;
 }
 

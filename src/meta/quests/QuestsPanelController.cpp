@@ -29,14 +29,12 @@ void QuestsPanelController::awake() {
 void QuestsPanelController::ActivateQuests(const std::vector<int>& ids) {
     for (const int id : ids) {
         const HiddenQuest* quest = manager<HiddenQuestManager>().getQuestById(id);
-        if (!quest) {
+        if (!quest)
             continue;
-        }
-        if (QuestsItemController* row = GetQuestById(id)) {
+        if (QuestsItemController* row = GetQuestById(id))
             row->Init(*quest);
-        } else {
+        else
             CreateQuestsItem(*quest);
-        }
     }
 }
 
@@ -46,17 +44,14 @@ void QuestsPanelController::CreateQuestsItem(const HiddenQuest& quest) {
     row.object().setSiblingIndex(0);
     questsList.emplace_back(row);
     RefreshContentTransformRect();
-    for (const auto& each : questsList) {
+    for (const auto& each : questsList)
         currentQuestId = std::max(currentQuestId, each->id);
-    }
 }
 
 QuestsItemController* QuestsPanelController::GetQuestById(int id) const {
-    for (const auto& row : questsList) {
-        if (row->id == id && !row->completed) {
+    for (const auto& row : questsList)
+        if (row->id == id && !row->completed)
             return row;
-        }
-    }
     return nullptr;
 }
 
@@ -67,15 +62,13 @@ void QuestsPanelController::ShowQuestUI(int questId) {
 }
 
 void QuestsPanelController::QuestObjectCollected(int questId, int questObjectId) {
-    if (QuestsItemController* row = GetQuestById(questId)) {
+    if (QuestsItemController* row = GetQuestById(questId))
         row->CompleteTaskWithId(questObjectId);
-    }
 }
 
 void QuestsPanelController::QuestCompleted(int questId) {
-    if (QuestsItemController* row = GetQuestById(questId)) {
+    if (QuestsItemController* row = GetQuestById(questId))
         row->Complete();
-    }
 }
 
 void QuestsPanelController::CompleteQuest() {
@@ -87,18 +80,15 @@ void QuestsPanelController::CompleteQuest() {
 
 void QuestsPanelController::QuestCompleteCompleted() {
     currentQuestId = NO_QUEST;
-    for (const auto& row : questsList) {
-        if (!row->completed) {
+    for (const auto& row : questsList)
+        if (!row->completed)
             currentQuestId = std::max(currentQuestId, row->id);
-        }
-    }
     if (currentQuestId != NO_QUEST) {
         OpenItem(currentQuestId, true);
         return;
     }
-    if (isOpen) {
+    if (isOpen)
         ButtonAction();
-    }
     ShowQuestBtn(false, true);
 }
 
@@ -127,22 +117,18 @@ void QuestsPanelController::ShowQuestTutorial(const std::string& descriptionId) 
 }
 
 Vec3 QuestsPanelController::GetTaskPosition(const std::string& type) const {
-    for (const auto& row : questsList) {
-        if (const Vec3 position = row->GetTaskPosition(type); position != Vec3()) {
+    for (const auto& row : questsList)
+        if (const Vec3 position = row->GetTaskPosition(type); position != Vec3())
             return position;
-        }
-    }
     return {};
 }
 
 void QuestsPanelController::ButtonAction() {
-    if (tutorial->isActive) {
+    if (tutorial->isActive)
         tutorial->Hide();
-    }
     isOpen = !isOpen;
-    if (!isOpen || currentQuestId != NO_QUEST) {
+    if (!isOpen || currentQuestId != NO_QUEST)
         Show();
-    }
 }
 
 void QuestsPanelController::BackgroundAction() {
@@ -185,29 +171,25 @@ void QuestsPanelController::HideBackground() {
 void QuestsPanelController::OpenItem(int itemId, bool animated) {
     currentQuestId = itemId;
     for (const auto& row : questsList) {
-        if (row->completed) {
+        if (row->completed)
             continue; // it is folding itself away
-        }
-        if (row->id == itemId) {
+        if (row->id == itemId)
             row->Show(!animated || !row->isOpen, animated);
-        } else if (row->isOpen) {
+        else if (row->isOpen)
             row->Show(false, animated);
-        }
     }
 }
 
 void QuestsPanelController::RefreshContentTransformRect() {
-    for (Layout* layout : scrollViewContent->getAllInChildren<Layout>()) {
+    for (Layout* layout : scrollViewContent->getAllInChildren<Layout>())
         layout->arrange(); // the content's own layout also gives it the height of its rows
-    }
     CheckCurrentQuestVisibility();
 }
 
 void QuestsPanelController::CheckCurrentQuestVisibility() {
     if (const QuestsItemController* row = GetQuestById(currentQuestId)) {
-        if (const float distance = row->GetToBottomDistance(*scrollViewBottom); distance < 0) {
+        if (const float distance = row->GetToBottomDistance(*scrollViewBottom); distance < 0)
             scrollViewContent->rect().anchoredPosition.y += 5 - distance;
-        }
     }
 }
 

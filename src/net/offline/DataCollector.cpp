@@ -14,17 +14,15 @@ void DataCollector::merge(DataCollector collector) {
 
 Json DataCollector::responceData() const {
     Json result = Json::object();
-    for (const auto& [label, value] : data) {
-        if (result.contains(label)) {
+    for (const auto& [label, value] : data)
+        if (result.contains(label))
             Log::warning("данные типа {} уже помещены в ответ", label);
-        } else if (!label.empty()) {
+        else if (!label.empty())
             result[label] = value;
-        } else if (value.is_array()) {
+        else if (value.is_array())
             return value;
-        } else if (value.is_object()) {
+        else if (value.is_object())
             result.update(value);
-        }
-    }
     return result;
 }
 

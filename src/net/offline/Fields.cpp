@@ -9,16 +9,14 @@ namespace Fields {
 
 const Json& required(const Json& object, std::string_view key) {
     const Json* value = findMember(object, key);
-    if (!value) {
+    if (!value)
         throw FormatError(fmt::format("\"{}\" is missing", key));
-    }
     return *value;
 }
 
 const Json& asList(const Json& value) {
-    if (!value.is_array()) {
+    if (!value.is_array())
         throw FormatError("a list was expected");
-    }
     return value;
 }
 
@@ -40,9 +38,8 @@ int amount(const Json& object, std::string_view key, int fallback) {
 
 int gold(const Json& object, std::string_view key, int fallback) {
     const Json& value = member(object, key);
-    if (value.is_null()) {
+    if (value.is_null())
         return fallback;
-    }
     return Amounts::limited(value.is_number_integer() ? Utils::Int(value) : math::roundToInt(Utils::Float(value)));
 }
 
@@ -57,9 +54,8 @@ std::string text(const Json& object, std::string_view key, std::string fallback)
 
 bool flag(const Json& object, std::string_view key) {
     const Json& value = required(object, key);
-    if (!value.is_boolean()) {
+    if (!value.is_boolean())
         throw FormatError(fmt::format("\"{}\" is not a boolean", key));
-    }
     return value.get<bool>();
 }
 
@@ -69,9 +65,8 @@ bool flag(const Json& object, std::string_view key, bool fallback) {
 
 Json keptList(const Json& object, std::string_view key) {
     const Json* value = findMember(object, key);
-    if (!value) {
+    if (!value)
         return Json::array();
-    }
     return value->is_array() ? *value : Json();
 }
 
@@ -86,11 +81,9 @@ Json items(const Json& object, std::string_view key) {
 
 int countOf(const Json& itemList, std::string_view itemType) {
     int sum = 0;
-    for (const Json& item : itemList) {
-        if (text(item, "type") == itemType) {
+    for (const Json& item : itemList)
+        if (text(item, "type") == itemType)
             sum = Amounts::add(sum, amount(item, "count"));
-        }
-    }
     return sum;
 }
 
@@ -108,9 +101,8 @@ Deadline Deadline::after(std::chrono::milliseconds delay) {
 
 std::optional<Deadline> Deadline::saved(const Json& object, std::string_view key) {
     const auto time = parseDateTime(Fields::text(object, key, ""));
-    if (!time) {
+    if (!time)
         return std::nullopt;
-    }
     Deadline deadline;
     deadline.time_ = *time;
     return deadline;

@@ -55,19 +55,16 @@ private:
 template <class Records>
 Json objectForms(const Records& records) {
     Json forms = Json::array();
-    for (const auto& record : records) {
+    for (const auto& record : records)
         forms.push_back(record.getObjectData());
-    }
     return forms;
 }
 
 /// The first record whose `field` equals `value`, or null.
 template <class Records, class Field, class Value>
 auto findFirst(Records& records, Field field, const Value& value) -> decltype(records.data()) {
-    for (auto& record : records) {
-        if (record.*field == value) {
+    for (auto& record : records)
+        if (record.*field == value)
             return &record;
-        }
-    }
     return nullptr;
 }

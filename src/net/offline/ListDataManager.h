@@ -32,19 +32,17 @@ protected:
 
     template <class Refresh>
     bool take(const Json& data, Refresh refreshStored) {
-        if (!Utils::TryRead(type, [&] { Fields::asList(data); })) {
+        if (!Utils::TryRead(type, [&] { Fields::asList(data); }))
             return false;
-        }
         receivedEmpty |= data.empty();
         bool whole = true;
         for (const Json& object : data) {
             whole &= Utils::TryRead(type, [&] {
                 Record fresh = Record::fromObject(object);
-                if (Record* stored = findById(fresh.id)) {
+                if (Record* stored = findById(fresh.id))
                     refreshStored(*stored, std::move(fresh), object);
-                } else {
+                else
                     records.push_back(std::move(fresh));
-                }
             });
         }
         return whole;

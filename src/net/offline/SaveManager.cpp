@@ -23,12 +23,10 @@ bool SaveManager::SaveData(const Json& files) {
         Log::debug("SaveManager.Save() {} to {}", redacted(file.value()), file.key());
         changes[fileOf(file.key())] = toJsonText(file.value());
     }
-    if (dataFolder().replaceTogether(std::move(changes))) {
+    if (dataFolder().replaceTogether(std::move(changes)))
         return true;
-    }
-    for (const auto& file : files.items()) {
+    for (const auto& file : files.items())
         Log::error("Ошибка сохранения файла {}: the data folder refused the change", file.key());
-    }
     return false;
 }
 
@@ -38,19 +36,16 @@ std::optional<Json> SaveManager::Load(const std::string& fileName) {
         return std::nullopt;
     }
     auto content = parseJson(dataFolder().read(fileOf(fileName)).value_or(""));
-    if (!content) {
+    if (!content)
         SetAside(fileName);
-    }
     return content;
 }
 
 Json SaveManager::LoadData(std::span<const char* const> filesNames) {
     Json files = Json::object();
-    for (const char* name : filesNames) {
-        if (auto content = Load(name)) {
+    for (const char* name : filesNames)
+        if (auto content = Load(name))
             files[name] = std::move(*content);
-        }
-    }
     return files;
 }
 

@@ -63,18 +63,15 @@ VirtualDataManager::VirtualDataManager() {
         {LEVEL_LOSE, {&purchases}},
         {REWARD_VIDEO_AD, {&user}},
     };
-    for (const auto& [path, route] : routes) {
-        for (const DataManager* kind : route) {
+    for (const auto& [path, route] : routes)
+        for (const DataManager* kind : route)
             addRequestProcessor(path, kind->type);
-        }
-    }
 }
 
 void VirtualDataManager::addRequestProcessor(const std::string& requestType, const std::string& dataManagerType) {
     Route& route = requestLib[requestType];
-    if (DataManager* kind = find(dataManagerType); std::count(route.begin(), route.end(), kind) == 0) {
+    if (DataManager* kind = find(dataManagerType); std::count(route.begin(), route.end(), kind) == 0)
         route.push_back(kind);
-    }
 }
 
 VirtualDataManager::Route VirtualDataManager::getProcessorForRequestType(const std::string& requestType) const {
@@ -91,50 +88,42 @@ void VirtualDataManager::loadSavedFiles() {
     for (const auto& file : files.items()) {
         DataManager& kind = *find(file.key());
         const bool whole = kind.loadFromSavedData(file.value());
-        if (!kind.hasData()) {
+        if (!kind.hasData())
             ::SaveManager::SetAside(kind.type);
-        } else if (!whole) {
+        else if (!whole)
             ::SaveManager::CopyAside(kind.type);
-        }
     }
 }
 
 void VirtualDataManager::SaveAllDataManagers() {
     Route all;
-    for (const auto& kind : dataManagers) {
+    for (const auto& kind : dataManagers)
         all.push_back(kind.get());
-    }
     save(all);
 }
 
 Json VirtualDataManager::processRequest(const std::string& requestType, const Json& requestParams) {
     const Route route = getProcessorForRequestType(requestType);
     const bool answerable = Utils::TryRead(requestType, [&] {
-        for (const DataManager* kind : route) {
+        for (const DataManager* kind : route)
             kind->checkRequest(requestType, requestParams);
-        }
     });
-    if (!answerable) {
+    if (!answerable)
         return Json::object();
-    }
 
     DataCollector answer;
-    for (DataManager* kind : route) {
+    for (DataManager* kind : route)
         answer.merge(kind->processRequest(requestType, requestParams));
-    }
     save(route);
     return answer.responceData();
 }
 
 void VirtualDataManager::UpdateData(const Json& data) {
-    if (!data.is_object()) {
+    if (!data.is_object())
         return;
-    }
-    for (const auto& entry : data.items()) {
-        if (DataManager* kind = find(entry.key())) {
+    for (const auto& entry : data.items())
+        if (DataManager* kind = find(entry.key()))
             kind->UpdateData(entry.value());
-        }
-    }
 }
 
 bool VirtualDataManager::hasData(const std::string& kind) const {
@@ -143,18 +132,15 @@ bool VirtualDataManager::hasData(const std::string& kind) const {
 
 Json VirtualDataManager::GetDataForSync() {
     DataCollector changes;
-    for (const auto& kind : dataManagers) {
+    for (const auto& kind : dataManagers)
         changes.merge(kind->getSyncData());
-    }
     return changes.responceData();
 }
 
 void VirtualDataManager::confirmSync(const Json& sent) {
-    for (const auto& kind : dataManagers) {
-        if (const Json* changes = findMember(sent, kind->type)) {
+    for (const auto& kind : dataManagers)
+        if (const Json* changes = findMember(sent, kind->type))
             kind->confirmSync(*changes);
-        }
-    }
 }
 
 std::map<std::string, int> VirtualDataManager::GetLevelsVersions() const {
@@ -177,27 +163,21 @@ void VirtualDataManager::ClearStatisticsData(std::size_t sentCount) {
 }
 
 DataManager* VirtualDataManager::find(const std::string& kind) const {
-    for (const auto& each : dataManagers) {
-        if (each->type == kind) {
+    for (const auto& each : dataManagers)
+        if (each->type == kind)
             return each.get();
-        }
-    }
     return nullptr;
 }
 
 void VirtualDataManager::save(const Route& managers) {
-    for (const DataManager* kind : managers) {
+    for (const DataManager* kind : managers)
         unsaved.insert(kind->type);
-    }
     Json files = Json::object();
-    for (const auto& kind : dataManagers) {
-        if (unsaved.contains(kind->type) && kind->hasData()) {
+    for (const auto& kind : dataManagers)
+        if (unsaved.contains(kind->type) && kind->hasData())
             files[kind->type] = kind->getSavingData();
-        }
-    }
-    if (::SaveManager::SaveData(files)) {
+    if (::SaveManager::SaveData(files))
         unsaved.clear();
-    }
 }
 
 // On its own, since an event can be collected in the middle of a purchase.

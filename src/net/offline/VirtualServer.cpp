@@ -13,9 +13,8 @@ VirtualServer::~VirtualServer() = default;
 
 void VirtualServer::processRequest(RequestQueueItem request) {
     processQueue.push_back(std::move(request));
-    if (inProcess) {
+    if (inProcess)
         return;
-    }
     inProcess = true;
     while (!processQueue.empty()) {
         const RequestQueueItem item = std::move(processQueue.front());

@@ -28,9 +28,8 @@ void ColorBombPin::update() {
     const Vec3 now = math::lerp(object().position(), targetPosition, approachShare(currentLerpTime, lerpTime, 0.3f));
     object().setPosition(now);
     showAtHeight(*figure, -now.z);
-    if (math::equal(now, targetPosition)) {
+    if (math::equal(now, targetPosition))
         arrive();
-    }
 }
 
 void ColorBombPin::arrive() {

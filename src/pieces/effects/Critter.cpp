@@ -17,9 +17,8 @@ void Critter::Init() {
     firstPoint = &center->addChild("FirstPoint", Vec3(1, 1, 0) * rotationRadius);
 
     tube->radii = {0.05f, BODY_RADIUS};
-    for (int i = 2; i < pointCount; ++i) {
+    for (int i = 2; i < pointCount; ++i)
         tube->radii.push_back(math::lerp(BODY_RADIUS, 0.01f, static_cast<float>(i) / (pointCount - 1)));
-    }
 }
 
 void Critter::takeStartPose(int index) {
@@ -41,9 +40,8 @@ void Critter::update() {
     Rotate(rotationSpeed / 3 * Time::deltaTime, rotationSpeed * Time::deltaTime);
     chase(tube->points, centerPosition(), chaseSpeed * Time::deltaTime);
     head->setLocalPosition(tube->points.front());
-    if (!go) {
+    if (!go)
         return;
-    }
     center->setPosition(math::lerp(center->position(), goPosition, goSpeed * Time::deltaTime));
     if (glm::distance(center->position(), goPosition) < 0.1f) {
         go = false;

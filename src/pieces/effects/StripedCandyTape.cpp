@@ -5,11 +5,9 @@
 
 void StripedCandyTape::SetTapeColor(int color) {
     const auto [mainColor, additionalColor] = EffectManager::GetMatreialColorsForColor(color);
-    for (const SceneObject* part : {TapeBase, TapeLine}) {
-        for (Renderer* renderer : part->getAllInChildren<Renderer>(true)) {
+    for (const SceneObject* part : {TapeBase, TapeLine})
+        for (Renderer* renderer : part->getAllInChildren<Renderer>(true))
             renderer->color = &renderer->object() == part ? mainColor : additionalColor;
-        }
-    }
 }
 
 void StripedCandyTape::Enable() {

@@ -15,9 +15,8 @@ constexpr float SPIN_DEGREES_PER_FRAME = 14;
 } // namespace
 
 void StripesTapeEffect::SetTapeColor(int color) {
-    for (Renderer* renderer : tinted) {
+    for (Renderer* renderer : tinted)
         renderer->color = EffectManager::GetMatreialColorsForColor(color)[0];
-    }
 }
 
 void StripesTapeEffect::Enable() {
@@ -55,7 +54,6 @@ void StripesTapeEffect::update() {
     goSpeed = std::min(math::lerp(goSpeed, speedLerpValue, 3 * dt), maxSpeed);
 
     const Vec3 head = tapeBase->position();
-    if (std::abs(head.x) > limit.x || std::abs(head.y) > limit.y) {
+    if (std::abs(head.x) > limit.x || std::abs(head.y) > limit.y)
         object().destroy();
-    }
 }

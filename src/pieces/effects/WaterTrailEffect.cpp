@@ -38,9 +38,8 @@ void WaterTrailEffect::update() {
     drop->setAngle(glm::degrees(std::atan2(-way.x, way.y)));
     object().setPosition(math::lerp(object().position(), target, approachShare(currentLerpTime, lerpTime, 0.5f)));
     showAtHeight(*figure, -object().position().z / 2);
-    if (glm::distance(object().position(), target) < 0.01f) {
+    if (glm::distance(object().position(), target) < 0.01f)
         Dispose();
-    }
 }
 
 void WaterTrailEffect::Dispose() {

@@ -29,9 +29,8 @@ void TommyGun::RotateToHidePosition() {
 }
 
 void TommyGun::update() {
-    if (phase == Phase::Resting) {
+    if (phase == Phase::Resting)
         return;
-    }
     if (!endAnimation) {
         // The gun is still sliding in during its first aim.
         rotationDirection = targetToken->restingWorldPosition() - object().position();
@@ -46,11 +45,10 @@ void TommyGun::update() {
         }
     } else if (turnTowards(rotationDirection, 2 * perc, 0.001f)) {
         phase = Phase::Resting;
-        if (endAnimation) {
+        if (endAnimation)
             hiddenComplete(this);
-        } else {
+        else
             Fire();
-        }
     }
 }
 

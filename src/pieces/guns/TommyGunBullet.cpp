@@ -42,17 +42,15 @@ void TommyGunBullet::SwitchON() {
 }
 
 void TommyGunBullet::update() {
-    if (!flying) {
+    if (!flying)
         return;
-    }
     currentLerpTime += Time::deltaTime;
     const float perc = approachShare(currentLerpTime, flightPlan.lerpTime, 0.3f);
     object().setPosition(math::lerp(object().position(), flightPlan.endPosition, perc));
     setZ(math::lerp(z(), flightPlan.endZ, perc));
     particles->object().setPosition(sprite->position());
-    if (glm::distance(object().position(), flightPlan.endPosition) < 0.1f) {
+    if (glm::distance(object().position(), flightPlan.endPosition) < 0.1f)
         SwitchOff();
-    }
 }
 
 void TommyGunBullet::SwitchOff() {

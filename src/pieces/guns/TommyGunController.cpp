@@ -45,11 +45,10 @@ void TommyGunController::place() {
 Routine TommyGunController::StartRotation() {
     for (TommyGun* gun : guns) {
         co_await seconds(gun == guns.front() ? 0 : rotationDelay);
-        if (targetTokens.empty()) {
+        if (targetTokens.empty())
             GunHiddenComplete();
-        } else {
+        else
             RotateGun(*gun);
-        }
     }
 }
 
@@ -59,17 +58,15 @@ void TommyGunController::RotateGun(TommyGun& gun) {
 }
 
 void TommyGunController::GunRotateComplete(TommyGun* gun) {
-    if (targetTokens.empty()) {
+    if (targetTokens.empty())
         gun->RotateToHidePosition();
-    } else {
+    else
         RotateGun(*gun);
-    }
 }
 
 void TommyGunController::GunHiddenComplete() {
-    if (--activeGuns == 0) {
+    if (--activeGuns == 0)
         Kill();
-    }
 }
 
 void TommyGunController::Kill() {

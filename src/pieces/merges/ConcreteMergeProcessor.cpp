@@ -58,11 +58,9 @@ void ConcreteMergeProcessor::removeTokensFromMatrix() {
 }
 
 void ConcreteMergeProcessor::removeGlassUnderInitialTokens() {
-    for (const SolidToken* token : {&token1(), &token2()}) {
-        if (ElementToClear* clearTarget = playField.GetElementToClear(token->tileX, token->tileY)) {
+    for (const SolidToken* token : {&token1(), &token2()})
+        if (ElementToClear* clearTarget = playField.GetElementToClear(token->tileX, token->tileY))
             clearTarget->Remove({});
-        }
-    }
 }
 
 void ConcreteMergeProcessor::addCrossTapes(float delay, int offset) const {
@@ -85,11 +83,10 @@ void ConcreteMergeProcessor::scoreWithMerge(CombinationList list) {
 }
 
 void ConcreteMergeProcessor::awaitRemoval() {
-    if (tokenRemover->tokensRemoved()) {
+    if (tokenRemover->tokensRemoved())
         tokensRemovedHandler();
-    } else {
+    else
         tokenRemover->onTokensRemoved.add(weak(this), &ConcreteMergeProcessor::tokensRemovedHandler);
-    }
 }
 
 void ConcreteMergeProcessor::tokensRemovedHandler() {
@@ -105,11 +102,9 @@ void ConcreteMergeProcessor::complete() {
 
 void ConcreteMergeProcessor::releasePiecesWhenOver() {
     // A merge that had nothing to remove completes while its pieces are still on their way.
-    if (completed && !matrixStepIsDue) {
-        for (BasicToken* token : std::exchange(removedAdjacentTokens, {})) {
+    if (completed && !matrixStepIsDue)
+        for (BasicToken* token : std::exchange(removedAdjacentTokens, {}))
             token->release();
-        }
-    }
 }
 
 SolidToken& ConcreteMergeProcessor::pieceOfType(int type) const {

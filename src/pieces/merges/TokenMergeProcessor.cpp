@@ -66,19 +66,16 @@ std::shared_ptr<ConcreteMergeProcessor> makeProcessor(int mergeType, PlayField& 
 std::optional<TokenMergeResult> TokenMergeProcessor::getMergeResult(SolidToken& token1, SolidToken& token2) {
     const int type1 = token1.tokenType();
     const int type2 = token2.tokenType();
-    for (const MergeRule& rule : tokenPairs) {
-        if ((rule.type1 == type1 && rule.type2 == type2) || (rule.type1 == type2 && rule.type2 == type1)) {
+    for (const MergeRule& rule : tokenPairs)
+        if ((rule.type1 == type1 && rule.type2 == type2) || (rule.type1 == type2 && rule.type2 == type1))
             return TokenMergeResult{rule.mergeType, &token1, &token2, token2.tileX, token2.tileY};
-        }
-    }
     return std::nullopt;
 }
 
 std::optional<TokenRemoveResult> TokenMergeProcessor::mergeTokens(const TokenMergeResult& tokenMergeResult) {
     concreteProcessor = makeProcessor(tokenMergeResult.mergeType, playField);
-    if (!concreteProcessor) {
+    if (!concreteProcessor)
         return std::nullopt;
-    }
     concreteProcessor->onMergeComplete = {this, &TokenMergeProcessor::mergeCompleteHandler};
     concreteProcessor->onScore = {this, [this](const CombinationList& list) { onScore(list); }};
     return concreteProcessor->mergeTokens(tokenMergeResult);

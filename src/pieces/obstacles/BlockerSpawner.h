@@ -19,9 +19,8 @@ public:
 
     /// Takes the offset from the spawner to the new chocolate.
     void startSpawnAnimation(int tileShiftX, int tileShiftY) {
-        if (blockerSpawnerView) {
+        if (blockerSpawnerView)
             blockerSpawnerView->startSpawnEffect(tileShiftX, tileShiftY);
-        }
     }
 
     Ref<IBlockerSpawner> blockerSpawnerView;

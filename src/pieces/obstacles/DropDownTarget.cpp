@@ -29,9 +29,8 @@ void DropDownTarget::checkDropDownExit() {
 
 void DropDownTarget::DropComponentCompleteHandler() {
     finishDropDownRemove();
-    if (!std::exchange(appeared, true)) {
+    if (!std::exchange(appeared, true))
         playSound(SoundType::INGREDIENT_SPAWNED);
-    }
     SolidToken::DropComponentCompleteHandler();
 }
 
@@ -46,9 +45,8 @@ void DropDownTarget::finishDropDownRemove() {
         dropComponent->cancel();
         removed = true;
         reportScore(0, 1);
-        if (!orderItemAnimation) {
+        if (!orderItemAnimation)
             KillWithDelay(0); // the level has no goal for it to fly to
-        }
     }
 }
 

@@ -21,9 +21,8 @@ void ElementToClear::SetNormalSortingLayer() {
 }
 
 std::optional<TokenRemoveResult> ElementToClear::Remove(const RemoveParams& hit) {
-    if (removed) {
+    if (removed)
         return std::nullopt;
-    }
     playSound(SoundType::GLASS_REMOVED);
     invoke(&ElementToClear::RemoveAnimation, hit.delay);
     if (--hp <= 0) {
@@ -39,11 +38,10 @@ void ElementToClear::RemoveAnimation() {
 }
 
 void ElementToClear::ClearAnimationEnd() {
-    if (hp <= 0) {
+    if (hp <= 0)
         changeAlpha = true;
-    } else {
+    else
         SetSprite();
-    }
     onRemoveAnimationOver(this);
 }
 

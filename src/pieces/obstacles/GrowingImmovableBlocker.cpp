@@ -6,9 +6,8 @@ namespace Match3Core::Level::Tokens {
 
 void GrowingImmovableBlocker::Recycle(const RecycleParams& recycleParams) {
     ImmovableBlocker::Recycle(recycleParams);
-    if (recycleParams.param.awakeAnimation.value_or(true)) {
+    if (recycleParams.param.awakeAnimation.value_or(true))
         StartAwakeTween(recycleParams.param.delayBeforeAppear);
-    }
 }
 
 void GrowingImmovableBlocker::StartRemoveTween(float delay, float /*superDelay*/) {

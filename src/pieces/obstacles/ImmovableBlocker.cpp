@@ -7,9 +7,8 @@
 namespace Match3Core::Level::Tokens {
 
 std::optional<TokenRemoveResult> ImmovableBlocker::Remove(const RemoveParams& hit) {
-    if (removed) {
+    if (removed)
         return std::nullopt;
-    }
     RemoveParams ownHit = hit;
     ownHit.affectAdjacentReactors = ownHit.removeClearTarget = false;
     auto result = BasicToken::Remove(ownHit);

@@ -11,9 +11,8 @@ std::optional<TokenRemoveResult> MovableBlocker::Remove(const RemoveParams& hit)
     ownHit.affectAdjacentReactors = false;
     ownHit.mergeToPoint.reset();
     auto result = SolidToken::Remove(ownHit);
-    if (result) {
+    if (result)
         result->canRemoveClearTarget = false;
-    }
     return result;
 }
 

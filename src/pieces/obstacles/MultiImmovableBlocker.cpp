@@ -22,16 +22,14 @@ void MultiImmovableBlocker::CreateLayers() {
     SceneObject& base = mainRenderer->object();
     base.destroyChildren();
     layers.clear();
-    for (int index = 1; index < hp; ++index) {
+    for (int index = 1; index < hp; ++index)
         layers.emplace_back(makeBlockerLayerView(base, index));
-    }
     collectRenderers();
 }
 
 std::optional<TokenRemoveResult> MultiImmovableBlocker::Remove(const RemoveParams& hit) {
-    if (removed || removing) {
+    if (removed || removing)
         return std::nullopt;
-    }
     removing = true;
     StartRemoveTween(hit.delay,
                      hit.superToken ? LevelConfig::CREATION_ANIMATION_DURATION * LevelConfig::animationDuration : 0);

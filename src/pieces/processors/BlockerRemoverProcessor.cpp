@@ -70,33 +70,28 @@ void BlockerRemoverProcessor::AddGun() {
     playField.SetElementsTouchEnabled(false);
     EventManager::BlockHud(true);
     const std::vector<TargetToken> targets = GetTargets();
-    if (!targets.empty()) {
+    if (!targets.empty())
         manager<EffectManager>().AddTommyGunEffect({targets, &playField});
-    }
 
     // One more than there are targets, so that refused shots cannot hand the turn back before all are scheduled.
     tokensLeftToRemove = static_cast<int>(targets.size()) + 1;
     stripesDirection = 0;
     std::vector<std::pair<BasicToken*, float>> specials;
-    for (const TargetToken& target : targets) {
-        if (target.mergeType == MergeTypes::NONE) {
+    for (const TargetToken& target : targets)
+        if (target.mergeType == MergeTypes::NONE)
             shoot(target);
-        } else if (BasicToken* special = convert(target)) {
+        else if (BasicToken* special = convert(target))
             specials.emplace_back(special, target.delay + 12 * LevelConfig::animationDuration);
-        }
-    }
-    for (const auto& [special, delay] : specials) {
+    for (const auto& [special, delay] : specials)
         hit(*special, delay);
-    }
     countTargetOff();
 }
 
 void BlockerRemoverProcessor::shoot(const TargetToken& target) {
     BasicToken& token = *target.token;
     hit(token, target.delay);
-    if (token.tokenType() == TokenTypes::DROP_DOWN_TARGET) {
+    if (token.tokenType() == TokenTypes::DROP_DOWN_TARGET)
         return; // a score would count it as brought down
-    }
     // A clear target scores its own layer.
     const int kind =
         token.tokenType() == TokenTypes::CLEAR_TARGET ? CombinationTypes::NONE : CombinationTypes::UNDEFINED;
@@ -106,9 +101,8 @@ void BlockerRemoverProcessor::shoot(const TargetToken& target) {
 BasicToken* BlockerRemoverProcessor::convert(const TargetToken& target) {
     const TokenParams param{
         .direction = stripesDirection, .animateAppear = true, .delay = target.delay - LevelConfig::animationDuration};
-    if (target.mergeType == MergeTypes::FISH_STRIPES) {
+    if (target.mergeType == MergeTypes::FISH_STRIPES)
         stripesDirection = 1 - stripesDirection;
-    }
 
     BasicToken& token = *target.token;
     if (!token.isFreeCandy()) {
@@ -122,11 +116,10 @@ BasicToken* BlockerRemoverProcessor::convert(const TargetToken& target) {
 }
 
 void BlockerRemoverProcessor::hit(BasicToken& token, float delay) {
-    if (token.Remove({.delay = delay})) {
+    if (token.Remove({.delay = delay}))
         token.onRemoveAnimationOver.add(this, &BlockerRemoverProcessor::targetTokenRemoveAnimationOverHandler);
-    } else {
+    else
         countTargetOff();
-    }
 }
 
 void BlockerRemoverProcessor::targetTokenRemoveAnimationOverHandler(BasicToken* token) {
@@ -135,9 +128,8 @@ void BlockerRemoverProcessor::targetTokenRemoveAnimationOverHandler(BasicToken* 
 }
 
 void BlockerRemoverProcessor::countTargetOff() {
-    if (--tokensLeftToRemove == 0) {
+    if (--tokensLeftToRemove == 0)
         onTargetsRemoved();
-    }
 }
 
 } // namespace Match3Core::Processors

@@ -6,9 +6,8 @@
 namespace Match3Core::Processors {
 
 bool ColoredTimeBombProcessor::processTurn() {
-    for (BasicToken* token : playField.GetTokensByType(TokenTypes::TIME_BOMB)) {
+    for (BasicToken* token : playField.GetTokensByType(TokenTypes::TIME_BOMB))
         static_cast<ColoredTimeBomb*>(token)->subTimer();
-    }
     complete = true;
     return false;
 }

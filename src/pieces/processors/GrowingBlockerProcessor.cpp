@@ -18,9 +18,8 @@ TokenList preferredAmong(const TokenList& candidates) {
     for (const int type : {TokenTypes::TIME_BOMB, TokenTypes::SIMPLE_CANDY}) {
         TokenList pool = candidates;
         std::erase_if(pool, [type](const BasicToken* token) { return token->tokenType() != type; });
-        if (!pool.empty()) {
+        if (!pool.empty())
             return pool;
-        }
     }
     return candidates;
 }
@@ -31,15 +30,13 @@ bool GrowingBlockerProcessor::processTurn() {
     complete = true;
     const TokenList chocolate = playField.GetTokensByType(TokenTypes::GROWING_IMMOVABLE_BLOCKER);
     const int countBefore = std::exchange(blockersCount, static_cast<int>(chocolate.size()));
-    if (std::exchange(firstTime, false)) {
+    if (std::exchange(firstTime, false))
         return false;
-    }
 
     turnsWithoutChocolate = chocolate.empty() && countBefore != 0 ? 0 : turnsWithoutChocolate + 1;
     const bool spawnersRest = chocolate.empty() && turnsWithoutChocolate <= 1;
-    if (blockersCount < countBefore || spawnersRest) {
+    if (blockersCount < countBefore || spawnersRest)
         return false;
-    }
 
     const TokenList pool = preferredAmong(findCandidates(chocolate));
     if (!pool.empty()) {
@@ -57,10 +54,8 @@ TokenList GrowingBlockerProcessor::findCandidates(TokenList sources) const {
     for (const BasicToken* source : sources) {
         for (const Point offset : dirs) {
             BasicToken* neighbor = playField.GetToken(source->tileX + offset.x, source->tileY + offset.y);
-            if (neighbor && neighbor->isFreeCandy() &&
-                std::count(candidates.begin(), candidates.end(), neighbor) == 0) {
+            if (neighbor && neighbor->isFreeCandy() && std::count(candidates.begin(), candidates.end(), neighbor) == 0)
                 candidates.push_back(neighbor);
-            }
         }
     }
     return candidates;

@@ -17,13 +17,11 @@ bool MovingTilesProcessor::processTurn() {
         }
     }
     complete = _blocksLeftToMove == 0;
-    if (complete) {
+    if (complete)
         return false;
-    }
 
-    for (const auto& block : playField.movingBlocks()) {
+    for (const auto& block : playField.movingBlocks())
         block->updateData();
-    }
     playField.SetElementsTouchEnabled(false);
     playField.CheckCamSize(true);
     return true;

@@ -53,15 +53,12 @@ void BasicToken::onEnable() {
 }
 
 void BasicToken::update() {
-    if (!removeAnimation || explosionDieAnimation) {
+    if (!removeAnimation || explosionDieAnimation)
         return;
-    }
-    if (_z < 0.2f) {
+    if (_z < 0.2f)
         setZ(math::lerp(_z, 0.4f, Time::deltaTime * 5));
-    }
-    if (shadowSR) {
+    if (shadowSR)
         shadowSR->color.a = math::lerp(shadowSR->color.a, 0.f, Time::deltaTime * 12);
-    }
 }
 
 void BasicToken::onDisable() {
@@ -94,15 +91,13 @@ void BasicToken::resetState() {
 }
 
 void BasicToken::resetView() {
-    if (object().parent() != playField->tokensContainer) {
+    if (object().parent() != playField->tokensContainer)
         object().setParent(playField->tokensContainer);
-    }
     object().setScale(1);
     object().setAngle(0);
     sprite->setActive(true);
-    if (shadow) {
+    if (shadow)
         shadow->setActive(true);
-    }
     resetAnimations();
     SetNormalSortingLayer();
     _z = 0;
@@ -133,9 +128,8 @@ void BasicToken::setPosition(Vec3 value) {
     // Lower pieces cover higher ones.
     const int order = -static_cast<int>(value.y * 100) - static_cast<int>(value.x * 10);
     setSorting(mainRenderer->sortingLayer, order);
-    if (shadowSR) {
+    if (shadowSR)
         shadowSR->sortingOrder = order - 1;
-    }
 }
 
 Vec3 BasicToken::restingWorldPosition() const {
@@ -143,9 +137,8 @@ Vec3 BasicToken::restingWorldPosition() const {
 }
 
 void BasicToken::setZ(float value) {
-    if (value < _z && removed) {
+    if (value < _z && removed)
         ignoreAlphaChangeForZ = true;
-    }
     _z = value;
 
     // A raised piece grows, and drifts away from the eye's foot at (0, -3).
@@ -154,26 +147,22 @@ void BasicToken::setZ(float value) {
     sprite->setScale(1 + value / 2);
     if (shadowSR) {
         shadow->setScale(1 + value / 2);
-        if (!ignoreAlphaChangeForZ && _alpha != 0) {
+        if (!ignoreAlphaChangeForZ && _alpha != 0)
             shadowSR->color.a = std::max(_alpha - value, 0.f);
-        }
     }
 }
 
 void BasicToken::setAlpha(float value) {
     _alpha = value;
     sprite->opacity = value;
-    if (shadowSR) {
+    if (shadowSR)
         shadowSR->color.a = value * SHADOW_ALPHA;
-    }
 }
 
 void BasicToken::setSorting(int layer, int order) {
-    for (Renderer* renderer : spritesSR) {
-        if (renderer) {
+    for (Renderer* renderer : spritesSR)
+        if (renderer)
             renderer->setSorting(layer, order);
-        }
-    }
 }
 
 void BasicToken::collectRenderers() {
@@ -183,40 +172,33 @@ void BasicToken::collectRenderers() {
 
 void BasicToken::SetOverSortingLayer(int layer) {
     setSorting(layer, RESTING_ORDER);
-    if (shadowSR) {
+    if (shadowSR)
         shadowSR->setSorting(layer, 0);
-    }
 }
 
 void BasicToken::SetNormalSortingLayer() {
-    if (isFlyingToGoal()) {
+    if (isFlyingToGoal())
         return;
-    }
     setSorting(SortingLayer::Pieces, RESTING_ORDER);
-    if (shadowSR) {
+    if (shadowSR)
         shadowSR->sortingLayer = SortingLayer::Shadow;
-    }
 }
 
 void BasicToken::playAnimation(std::string_view trigger) {
-    if (!dying) {
-        for (Animator* animator : animators) {
+    if (!dying)
+        for (Animator* animator : animators)
             animator->setTrigger(trigger);
-        }
-    }
 }
 
 void BasicToken::resetAnimations() {
     dying = false;
-    for (Animator* animator : animators) {
+    for (Animator* animator : animators)
         animator->reset();
-    }
 }
 
 void BasicToken::Jump(float elevation, float delay) {
-    if (!explosionDieAnimation && !isFlyingToGoal()) {
+    if (!explosionDieAnimation && !isFlyingToGoal())
         jumpComponent->Jump(elevation, delay);
-    }
 }
 
 void BasicToken::stopJump() {
@@ -228,12 +210,10 @@ void BasicToken::StartAwakeTween(float delay) {
 }
 
 void BasicToken::_StartAwakeTween() {
-    if (dying || isFlyingToGoal()) {
+    if (dying || isFlyingToGoal())
         return;
-    }
-    if (_alpha == 0) {
+    if (_alpha == 0)
         playAnimation(AnimationTriggerType::Show);
-    }
     SetOverSortingLayer();
     setZ(0);
     setAlpha(1);
@@ -252,12 +232,10 @@ void BasicToken::Illuminate() {
 std::optional<TokenRemoveResult> BasicToken::Remove(const RemoveParams& hit) {
     removed = true;
     onStartRemoving(this);
-    if (hit.removeFromMatrix) {
+    if (hit.removeFromMatrix)
         leaveCell();
-    }
-    if (hit.affectAdjacentReactors) {
+    if (hit.affectAdjacentReactors)
         pokeAdjacentReactors(hit.delay);
-    }
 
     TokenRemoveResult result;
     if (ElementToClear* clearTarget = playField->GetElementToClear(tileX, tileY);
@@ -265,30 +243,25 @@ std::optional<TokenRemoveResult> BasicToken::Remove(const RemoveParams& hit) {
         clearTarget->Remove({.delay = hit.delay});
         ++result.clearTargetsRemoved;
     }
-    if (BasicToken* overhead = playField->GetOverheadElement(tileX, tileY); overhead && hit.removeOverheadElement) {
+    if (BasicToken* overhead = playField->GetOverheadElement(tileX, tileY); overhead && hit.removeOverheadElement)
         overhead->Remove({.delay = hit.delay});
-    }
     return result;
 }
 
 void BasicToken::leaveCell() {
-    if (playField->holds(*this)) {
+    if (playField->holds(*this))
         playField->RemoveTokenInTile(tileX, tileY);
-    }
 }
 
 void BasicToken::pokeAdjacentReactors(float delay) {
     const auto poke = [this, delay](int x, int y) {
-        if (auto* reactor = dynamic_cast<IReactorToken*>(playField->GetToken(x, y))) {
+        if (auto* reactor = dynamic_cast<IReactorToken*>(playField->GetToken(x, y)))
             reactor->react(delay);
-        }
     };
-    for (int x = tileX - 1; x <= tileX + 1; ++x) {
+    for (int x = tileX - 1; x <= tileX + 1; ++x)
         poke(x, tileY);
-    }
-    for (int y = std::max(0, tileY - 1); y <= tileY + 1; ++y) {
+    for (int y = std::max(0, tileY - 1); y <= tileY + 1; ++y)
         poke(tileX, y);
-    }
 }
 
 void BasicToken::reportScore(float delay, int multiplier) {
@@ -354,11 +327,10 @@ void BasicToken::KillWithDelay(float delay) {
 }
 
 void BasicToken::Kill() {
-    if (orderItemAnimation) {
+    if (orderItemAnimation)
         StartOrderAnimation();
-    } else {
+    else
         object().setActive(false);
-    }
 }
 
 // The flight to a goal
@@ -368,9 +340,8 @@ void BasicToken::InitOrderAnimation(Vec3 orderItemPosition, OrderItemAnimationCo
     orderFlightStarted = isFlyingToGoal();
     orderItemAnimation = true;
     auto* flight = object().get<OrderItemAnimationController>();
-    if (!flight) {
+    if (!flight)
         flight = &object().add<OrderItemAnimationController>();
-    }
     flight->Init(orderItemPosition, std::move(onComplete), orderItem);
     if (!object().activeSelf()) {
         object().setActive(true);
@@ -379,9 +350,8 @@ void BasicToken::InitOrderAnimation(Vec3 orderItemPosition, OrderItemAnimationCo
 }
 
 void BasicToken::StartOrderAnimation() {
-    if (!orderItemAnimation || orderFlightStarted) {
+    if (!orderItemAnimation || orderFlightStarted)
         return;
-    }
     orderFlightStarted = true;
     removeAnimation = false;
     stopMotion();

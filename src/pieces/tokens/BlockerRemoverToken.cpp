@@ -13,9 +13,8 @@ void BlockerRemoverToken::Recycle(const RecycleParams& recycleParams) {
     SolidToken::Recycle(recycleParams);
     activationPriority = 30;
     mergeType = MergeTypes::NONE;
-    if (recycleParams.param.animateAppear.value_or(false)) {
+    if (recycleParams.param.animateAppear.value_or(false))
         StartAwakeTween(recycleParams.param.delay);
-    }
 }
 
 std::optional<TokenRemoveResult> BlockerRemoverToken::Remove(const RemoveParams& hit) {

@@ -24,16 +24,14 @@ CombinationList ColorBomb::removeVictims(TokenRemover& remover, const TokenList&
     // A foiled candy reports its own blast.
     std::erase_if(combinations,
                   [](const CombinationData& each) { return each.type == CombinationTypes::FOILED_SECONDARY; });
-    for (CombinationData& combination : combinations) {
+    for (CombinationData& combination : combinations)
         combination.multiplier = SCORE_MULTIPLIER;
-    }
     return combinations;
 }
 
 void ColorBomb::throwPins(Vec3 from, const TokenList& victims, int pinColor, float delay) {
-    if (!Register::enableRibbonEffects) {
+    if (!Register::enableRibbonEffects)
         return;
-    }
     for (const BasicToken* victim : victims) {
         manager<EffectManager>().AddColorBombPin(from, victim->restingWorldPosition(), pinColor, delay);
         delay += victimInterval();
@@ -54,17 +52,14 @@ bool ColorBomb::HandleTurnComplete() {
 }
 
 std::optional<TokenRemoveResult> ColorBomb::Remove(const RemoveParams& hit) {
-    if (CheckRemoved() || firing) {
+    if (CheckRemoved() || firing)
         return std::nullopt;
-    }
-    if (blocked()) {
+    if (blocked())
         return takeCoverOff(hit.delay, true);
-    }
 
     setActivated(false);
-    if (fire(hit.delay)) {
+    if (fire(hit.delay))
         return TokenRemoveResult{};
-    }
     RemoveParams ownHit = hit;
     ownHit.removeOverheadElement = true;
     return SolidToken::Remove(ownHit);
@@ -73,18 +68,16 @@ std::optional<TokenRemoveResult> ColorBomb::Remove(const RemoveParams& hit) {
 bool ColorBomb::fire(float delay) {
     const int victimsColor = playField->FindColor(ColorSearchTypes::MOST_OFTEN);
     const TokenList victims = playField->GetTokensByColor(victimsColor);
-    if (victims.empty()) {
+    if (victims.empty())
         return false;
-    }
 
     firing = true;
     leaveCell();
     CombinationList combinations = removeVictims(tokenRemover(), victims, delay);
     playSound(SoundType::COLOR_BOMB_ACTIVATE_WV, {.delay = delay + LevelConfig::animationDuration});
     firing = hasVictimsLeft();
-    if (!firing) {
+    if (!firing)
         return false;
-    }
 
     tokenRemover().onTokensRemoved.reattach(this, &ColorBomb::tokensRemovedHandler);
     startActivationAnimation();
@@ -95,9 +88,8 @@ bool ColorBomb::fire(float delay) {
 }
 
 void ColorBomb::tokensRemovedHandler() {
-    if (ElementToClear* clearTarget = playField->GetElementToClear(tileX, tileY)) {
+    if (ElementToClear* clearTarget = playField->GetElementToClear(tileX, tileY))
         clearTarget->Remove({});
-    }
     stopActivationAnimation();
     finishRemoving();
 }

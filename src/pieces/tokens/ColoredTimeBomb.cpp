@@ -29,18 +29,15 @@ void ColoredTimeBomb::setExplosionTurns(int turns) {
 void ColoredTimeBomb::subTimer() {
     setExplosionTurns(_explosionTurns - 1);
     playAnimation(AnimationTriggerType::UpdateCount);
-    if (_explosionTurns <= WARNING_TURNS) {
+    if (_explosionTurns <= WARNING_TURNS)
         illuminateBomb();
-    }
-    if (_explosionTurns <= 0) {
+    if (_explosionTurns <= 0)
         EventManager::TurnBombExplose();
-    }
 }
 
 void ColoredTimeBomb::illuminateBomb() {
-    if (!std::exchange(bombIsAnimated, true)) {
+    if (!std::exchange(bombIsAnimated, true))
         playAnimation(AnimationTriggerType::Activate);
-    }
     textAnimated = true;
 }
 
@@ -58,16 +55,14 @@ void ColoredTimeBomb::update() {
     SolidToken::update();
     SceneObject& counter = *turnCountText->object().parent();
     counter.setScale(math::lerp(counter.localScale.x, textAnimated ? PULSE_SCALE : 1.f, Time::deltaTime * 20));
-    if (PULSE_SCALE - counter.localScale.x < 0.001f) {
+    if (PULSE_SCALE - counter.localScale.x < 0.001f)
         textAnimated = false;
-    }
 }
 
 void ColoredTimeBomb::_StartRemoveTween() {
     SolidToken::_StartRemoveTween();
-    if (!isFlyingToGoal()) {
+    if (!isFlyingToGoal())
         invoke(&ColoredTimeBomb::RemoveAnimation, 0.15f);
-    }
 }
 
 void ColoredTimeBomb::RemoveAnimation() {

@@ -20,9 +20,8 @@ void ExtraTimeColoredToken::Recycle(const RecycleParams& recycleParams) {
 
 std::optional<TokenRemoveResult> ExtraTimeColoredToken::Remove(const RemoveParams& hit) {
     const auto result = SolidToken::Remove(hit);
-    if (result) {
+    if (result)
         EventManager::ExtraTime(bonusTime);
-    }
     return result;
 }
 

@@ -31,9 +31,8 @@ void FoiledCandy::setActivated(bool value) {
 }
 
 bool FoiledCandy::HandleTurnComplete() {
-    if (!activated()) {
+    if (!activated())
         return false;
-    }
     const int explosionsAhead = std::max(++Register::foiledExplosionsCount - 2, 0);
     immuneToRemoval = false;
     const float steps = 0.2f + 1.3f * static_cast<float>(explosionsAhead);
@@ -44,16 +43,14 @@ std::optional<TokenRemoveResult> FoiledCandy::Remove(const RemoveParams& hit) {
     RemoveParams ownHit = hit;
     ownHit.removeOverheadElement = true;
     const auto result = SolidToken::Remove(ownHit);
-    if (!result || justUnblocked()) {
+    if (!result || justUnblocked())
         return result;
-    }
 
     const int clearTargetsRemoved = blast(hit.delay);
     playSound(SoundType::SMALL_EXPLOSION, {.delay = hit.delay});
     const bool isFirstBlast = !activated() && availableSecondExplose;
-    if (isFirstBlast) {
+    if (isFirstBlast)
         leaveArmedCopy(hit.delay);
-    }
     setActivated(false);
 
     const int kind = isFirstBlast ? CombinationTypes::FOILED_PRIMARY : CombinationTypes::FOILED_SECONDARY;
@@ -97,11 +94,11 @@ int FoiledCandy::blast(float delay) {
 
 void FoiledCandy::leaveArmedCopy(float delay) {
     // On the corner of an L, the blast has set off the new foiled candy there, and that one has left its copy.
-    if (const BasicToken* occupant = playField->GetToken(tileX, tileY); occupant && occupant->activated()) {
+    if (const BasicToken* occupant = playField->GetToken(tileX, tileY); occupant && occupant->activated())
         return;
-    }
-    playField->AddToken(TokenTypes::FOILED_CANDY, tileX, tileY, color(), false, availableActivate,
-                        {.delay = delay + 1.5f * LevelConfig::animationDuration, .availableActivate = availableActivate});
+    playField->AddToken(
+        TokenTypes::FOILED_CANDY, tileX, tileY, color(), false, availableActivate,
+        {.delay = delay + 1.5f * LevelConfig::animationDuration, .availableActivate = availableActivate});
 }
 
 void FoiledCandy::StartRemoveTween(float delay, float superDelay) {
@@ -130,9 +127,8 @@ void FoiledCandy::finishRemoving() {
 
 void FoiledCandy::checkRemoveComplete() {
     --Register::foiledExplosionsCount;
-    if (removeAnimationIsComplete && !hasVictimsLeft()) {
+    if (removeAnimationIsComplete && !hasVictimsLeft())
         SolidToken::finishRemoving();
-    }
 }
 
 } // namespace Match3Core::Level::Tokens

@@ -26,11 +26,10 @@ void SolidToken::awake() {
 }
 
 void SolidToken::update() {
-    if (currentCodeAnimation == CodeAnimation::Merge) {
+    if (currentCodeAnimation == CodeAnimation::Merge)
         updateMergeGlide();
-    } else {
+    else
         BasicToken::update();
-    }
 }
 
 void SolidToken::Recycle(const RecycleParams& recycleParams) {
@@ -46,9 +45,8 @@ void SolidToken::Recycle(const RecycleParams& recycleParams) {
     dispatchMove = true;
 
     blockerType = PlayFieldCodes::NO_BLOCKER;
-    if (blockedSprite) {
+    if (blockedSprite)
         blockedSprite->destroy();
-    }
     setBlocked(recycleParams.param.blocked);
 }
 
@@ -58,9 +56,8 @@ bool SolidToken::isReserved() const {
 }
 
 void SolidToken::appearUnlessSuppressed(const TokenParams& param, float delay) {
-    if (param.animateAppear || param.awakeAnimation.value_or(true)) {
+    if (param.animateAppear || param.awakeAnimation.value_or(true))
         StartAwakeTween(delay);
-    }
 }
 
 void SolidToken::_StartAwakeTween() {
@@ -74,13 +71,11 @@ void SolidToken::_StartAwakeTween() {
 // The cover
 
 void SolidToken::setBlocked(int val) {
-    if (val == PlayFieldCodes::TOFFEE_TORNADO || val == blockerType) {
+    if (val == PlayFieldCodes::TOFFEE_TORNADO || val == blockerType)
         return;
-    }
     blockerType = val;
-    if (blockedSprite) {
+    if (blockedSprite)
         blockedSprite->destroy();
-    }
     if (val == PlayFieldCodes::TOKEN_BLOCKER || val == PlayFieldCodes::MARMELADE) {
         const int cover =
             val == PlayFieldCodes::MARMELADE ? TokenTypes::TOKEN_MARMALADE_BLOCKER : TokenTypes::TOKEN_BLOCKER;
@@ -101,29 +96,25 @@ TokenRemoveResult SolidToken::takeCoverOff(float delay, bool freesClearTarget) {
 
 void SolidToken::startUnblockAnimation() {
     playSound(SoundType::MATCH_LICORICE_GRID);
-    if (blockedSprite) {
+    if (blockedSprite)
         blockedSprite->get<Animator>()->setTrigger(AnimationTriggerType::Die);
-    }
     playAnimation(AnimationTriggerType::Bounce);
 }
 
 void SolidToken::BlockedSpriteCompleteHandler() {
     _justUnblocked = false;
-    if (blockedSprite) {
+    if (blockedSprite)
         blockedSprite->destroyAfter(1);
-    }
     onRemoveAnimationOver(this);
 }
 
 // Removal
 
 std::optional<TokenRemoveResult> SolidToken::Remove(const RemoveParams& hit) {
-    if (CheckRemoved() || immuneToRemoval) {
+    if (CheckRemoved() || immuneToRemoval)
         return std::nullopt;
-    }
-    if (blocked()) {
+    if (blocked())
         return takeCoverOff(hit.delay, false);
-    }
 
     const auto result = BasicToken::Remove(hit);
     if (const auto& special = hit.superToken) {
@@ -143,16 +134,14 @@ std::optional<TokenRemoveResult> SolidToken::Remove(const RemoveParams& hit) {
 }
 
 std::optional<TokenRemoveResult> SolidToken::react(float delay) {
-    if (_justUnblocked || blockerType != PlayFieldCodes::MARMELADE) {
+    if (_justUnblocked || blockerType != PlayFieldCodes::MARMELADE)
         return std::nullopt;
-    }
     return takeCoverOff(delay, true);
 }
 
 TokenRemover& SolidToken::tokenRemover() {
-    if (!_tokenRemover) {
+    if (!_tokenRemover)
         _tokenRemover = std::make_shared<TokenRemover>();
-    }
     return *_tokenRemover;
 }
 
@@ -187,9 +176,8 @@ void SolidToken::StartMergeTween(Point mergeToPoint) {
 }
 
 void SolidToken::_StartMergeTween() {
-    if (isFlyingToGoal()) {
+    if (isFlyingToGoal())
         return;
-    }
     currentLerpTime = 0;
     targetPosition = mergePosition;
     currentCodeAnimation = CodeAnimation::Merge;
@@ -198,9 +186,8 @@ void SolidToken::_StartMergeTween() {
 void SolidToken::updateMergeGlide() {
     currentLerpTime += Time::deltaTime;
     setPosition(math::lerp(position(), targetPosition, approachShare(currentLerpTime, GLIDE_LERP_TIME, 0.5f)));
-    if (glm::distance(position(), targetPosition) > 0.05f) {
+    if (glm::distance(position(), targetPosition) > 0.05f)
         return;
-    }
 
     currentCodeAnimation = CodeAnimation::None;
     stopJump();
@@ -209,11 +196,10 @@ void SolidToken::updateMergeGlide() {
 }
 
 void SolidToken::MergeAnimationOverHandler() {
-    if (onMergeAnimationComplete) {
+    if (onMergeAnimationComplete)
         onMergeAnimationComplete(this);
-    } else {
+    else
         Kill();
-    }
 }
 
 // Falling
@@ -247,9 +233,8 @@ BasicToken* SolidToken::CreateDublicateView(TokenParams param) {
 }
 
 void SolidToken::RemoveDublicateView() {
-    if (dublicateView) {
+    if (dublicateView)
         std::exchange(dublicateView, nullptr)->Kill();
-    }
 }
 
 } // namespace Match3Core::Level::Tokens

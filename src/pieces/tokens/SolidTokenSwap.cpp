@@ -20,24 +20,21 @@ constexpr float SELECT_PULSE_SECONDS = 0.45f;
 constexpr float MIX_SECONDS = 1;
 
 void reportFirstMatch() {
-    if (StatisticManager::SendMessageOnce(StatisticEventsTypes::firstMatch, SettingKeys::FIRST_MATCH)) {
+    if (StatisticManager::SendMessageOnce(StatisticEventsTypes::firstMatch, SettingKeys::FIRST_MATCH))
         StatisticManager::CollectStatisticsEvent("first_match");
-    }
 }
 
 const char* directedSwapTrigger(Point shift) {
-    if (shift.y != 0) {
+    if (shift.y != 0)
         return shift.y > 0 ? AnimationTriggerType::SwapD : AnimationTriggerType::SwapU;
-    }
     return shift.x > 0 ? AnimationTriggerType::SwapR : AnimationTriggerType::SwapL;
 }
 
 } // namespace
 
 void SolidToken::MoveAttemptHandler(SolidToken* secondToken, bool ignoreMode) {
-    if (secondToken && !secondToken->blocked() && secondToken->touchEnabled) {
+    if (secondToken && !secondToken->blocked() && secondToken->touchEnabled)
         SwapTokens(*secondToken, ignoreMode);
-    }
 }
 
 bool SolidToken::SwapTokens(SolidToken& secondToken, bool ignoreMode) {
@@ -45,9 +42,8 @@ bool SolidToken::SwapTokens(SolidToken& secondToken, bool ignoreMode) {
     playField->SetElementsTouchEnabled(false);
     EventManager::BlockHud(true);
 
-    if (_swapTokens(secondToken, ignoreMode) || secondToken._swapTokens(*this, ignoreMode)) {
+    if (_swapTokens(secondToken, ignoreMode) || secondToken._swapTokens(*this, ignoreMode))
         return true;
-    }
     ShowDeniedMoveAttempt(secondToken);
     // A tutorial whose match is no longer on the board would otherwise wait for it for ever.
     onStartSwap(this);
@@ -60,9 +56,8 @@ bool SolidToken::_swapTokens(SolidToken& secondToken, bool ignoreMode) {
 
 bool SolidToken::CheckMerge(SolidToken& secondToken, bool ignoreMode) {
     const auto merge = TokenMergeProcessor::getMergeResult(*this, secondToken);
-    if (!merge || ignoreMode) {
+    if (!merge || ignoreMode)
         return false;
-    }
     playField->SwapElements(tileX, tileY, secondToken.tileX, secondToken.tileY);
     onTokenMerge(*merge);
     onStartSwap(this);
@@ -116,11 +111,10 @@ void SolidToken::Swap(Point shift, bool over) {
 }
 
 void SolidToken::StartSwapAnimation(Point shift) {
-    if (!AnimationDirection) {
+    if (!AnimationDirection)
         playAnimation(AnimationTriggerType::Swap);
-    } else if (shift != Point{}) {
+    else if (shift != Point{})
         playAnimation(directedSwapTrigger(shift));
-    }
 }
 
 Tween SolidToken::tweenZ(float to, float duration) {
@@ -142,11 +136,10 @@ void SolidToken::SwapAnimationEndHandler() {
 void SolidToken::SwapAnimationCompleteHandler() {
     SetNormalSortingLayer();
     onSwapAnimationComplete(this);
-    if (!dispatchMove) {
+    if (!dispatchMove)
         dispatchMove = true;
-    } else if (swapOver) {
+    else if (swapOver)
         onTokenMoved(std::exchange(pendingMove, {}));
-    }
 }
 
 // A refused swap

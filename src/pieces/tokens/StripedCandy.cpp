@@ -26,16 +26,14 @@ std::optional<TokenRemoveResult> StripedCandy::Remove(const RemoveParams& hit) {
     RemoveParams ownHit = hit;
     ownHit.removeClearTarget = ownHit.removeOverheadElement = true;
     ownHit.mergeToPoint.reset(); // it fires where it stands
-    if (const auto result = SolidToken::Remove(ownHit); !result || justUnblocked()) {
+    if (const auto result = SolidToken::Remove(ownHit); !result || justUnblocked())
         return result;
-    }
 
     TokenRemover& remover = tokenRemover();
-    if (_direction == StripedCandyDirection::VERTICAL) {
+    if (_direction == StripedCandyDirection::VERTICAL)
         remover.RemoveColumn(*playField, tileX, tileY, {.delay = hit.delay});
-    } else {
+    else
         remover.RemoveRow(*playField, tileX, tileY, {.delay = hit.delay});
-    }
     if (hasVictimsLeft()) {
         remover.onTokensRemoved.reattach(this, &StripedCandy::tokensRemovedHandler);
         onScore(remover.combinations);
@@ -51,15 +49,13 @@ void StripedCandy::StartRemoveTween(float delay, float superDelay) {
 
 void StripedCandy::finishRemoving() {
     removeAnimationIsComplete = true;
-    if (!hasVictimsLeft()) {
+    if (!hasVictimsLeft())
         SolidToken::finishRemoving();
-    }
 }
 
 void StripedCandy::tokensRemovedHandler() {
-    if (removeAnimationIsComplete) {
+    if (removeAnimationIsComplete)
         finishRemoving();
-    }
 }
 
 BasicToken* StripedCandy::CreateDublicateView(TokenParams param) {

@@ -42,24 +42,21 @@ void StripedMakerToken::Recycle(const RecycleParams& recycleParams) {
     setSecondToken(nullptr);
     firesAfterSwap = hitIsUnreported = hasLeapt = false;
     setActivated(recycleParams.param.activated);
-    if (recycleParams.param.animateAppear.value_or(false)) {
+    if (recycleParams.param.animateAppear.value_or(false))
         StartAwakeTween(0);
-    }
 }
 
 void StripedMakerToken::update() {
     SolidToken::update();
-    if (hasLeapt) {
+    if (hasLeapt)
         setAlpha(math::lerp(alpha(), 0.f, Time::deltaTime * 6));
-    }
 }
 
 void StripedMakerToken::setSecondToken(SolidToken* partner) {
     secondToken = partner;
     partnerType = partner ? partner->tokenType() : TokenTypes::NONE;
-    if (partner) {
+    if (partner)
         shift = partner->cell() - cell();
-    }
 }
 
 // The swap, the hit and the leap
@@ -84,12 +81,10 @@ void StripedMakerToken::SwapAnimationCompleteHandler() {
 }
 
 std::optional<TokenRemoveResult> StripedMakerToken::Remove(const RemoveParams& hit) {
-    if (CheckRemoved() || activated() || hasLeapt) {
+    if (CheckRemoved() || activated() || hasLeapt)
         return std::nullopt;
-    }
-    if (blocked()) {
+    if (blocked())
         return takeCoverOff(hit.delay, true);
-    }
     setActivated(true);
     hitIsUnreported = true;
     invoke(&StripedMakerToken::_remove, hit.delay);
@@ -121,9 +116,8 @@ void StripedMakerToken::_remove() {
 // The passes
 
 bool StripedMakerToken::HandleTurnComplete() {
-    if (!activated()) {
+    if (!activated())
         return false;
-    }
     if (!hasLeapt) {
         cancelInvoke(&StripedMakerToken::_remove);
         _remove();
@@ -147,9 +141,8 @@ Routine StripedMakerToken::CreateStripedTokens(Point firstCell) {
     // Empty cells cost no step until the walk has met its first piece.
     Point next = firstCell;
     while (isOnBoard(next.x, next.y) && !playField->GetTileDataFromMatrix(next.x, next.y)->exists &&
-           !isMeetingCell(next)) {
+           !isMeetingCell(next))
         next = next + shift;
-    }
     for (; pass.stepsLeft > 0 && isOnBoard(next.x, next.y) && !isMeetingCell(next); --pass.stepsLeft) {
         ChangeToken(next);
         next = next + shift;
@@ -159,18 +152,16 @@ Routine StripedMakerToken::CreateStripedTokens(Point firstCell) {
     // Over the right or the lower edge it fires its pieces even with a pass to come; over the others it leaves that
     // to the wheel.
     const bool ranOut = pass.stepsLeft > 0 && !isOnBoard(next.x, next.y);
-    if (ranOut ? shift.x + shift.y > 0 : pass.isLast) {
+    if (ranOut ? shift.x + shift.y > 0 : pass.isLast)
         RemoveCreatedTokens();
-    }
     pass.walkHasEnded = true;
     continueAfterPass();
 }
 
 void StripedMakerToken::ChangeToken(Point place) {
     const BasicToken* old = playField->GetToken(place.x, place.y);
-    if (!old || !old->isFreeCandy() || std::count(createdTokens.begin(), createdTokens.end(), old) > 0) {
+    if (!old || !old->isFreeCandy() || std::count(createdTokens.begin(), createdTokens.end(), old) > 0)
         return;
-    }
     const int newColor = std::max(old->color(), 0);
     const int type = partnerType == TokenTypes::FOILED_CANDY ? TokenTypes::FOILED_CANDY : TokenTypes::STRIPED_CANDY;
     const int across = shift.x != 0 ? StripedCandyDirection::VERTICAL : StripedCandyDirection::HORIZONTAL;
@@ -185,9 +176,8 @@ void StripedMakerToken::wheelRollComplete() {
 }
 
 void StripedMakerToken::continueAfterPass() {
-    if (!pass.walkHasEnded || !pass.wheelHasArrived) {
+    if (!pass.walkHasEnded || !pass.wheelHasArrived)
         return;
-    }
     if (!pass.isLast) {
         RollMergedWithStriped();
         return;
@@ -195,9 +185,8 @@ void StripedMakerToken::continueAfterPass() {
     visible = false;
     wheelRollingIsComplete = true;
     RemoveCreatedTokens();
-    if (!hasVictimsLeft()) {
+    if (!hasVictimsLeft())
         finishRemoving();
-    }
 }
 
 void StripedMakerToken::RollMergedWithStriped() {
@@ -214,9 +203,8 @@ void StripedMakerToken::RemoveCreatedTokens() {
 }
 
 void StripedMakerToken::createdTokensRemoved() {
-    if (wheelRollingIsComplete) {
+    if (wheelRollingIsComplete)
         finishRemoving();
-    }
 }
 
 void StripedMakerToken::finishRemoving() {
@@ -228,18 +216,16 @@ void StripedMakerToken::Kill() {
     // It may be converted between a hit and its turn to fire.
     cancelInvoke(&StripedMakerToken::_remove);
     setActivated(false);
-    if (stripedMakerEffect) {
+    if (stripedMakerEffect)
         stripedMakerEffect->object().destroy();
-    }
     SolidToken::Kill();
 }
 
 // The line
 
 Vec3 StripedMakerToken::rollTarget(Point direction) const {
-    if (direction.x != 0) {
+    if (direction.x != 0)
         return playField->TileToGlobal(GetTargetPointX(direction.x), tileY);
-    }
     return playField->TileToGlobal(tileX, GetTargetPointY(direction.y));
 }
 
@@ -252,9 +238,8 @@ int StripedMakerToken::GetFirstExistY(int side) const {
 }
 
 Point StripedMakerToken::firstTile(Point from, Point step) const {
-    while (isOnBoard(from.x, from.y) && !playField->hasTile(from.x, from.y)) {
+    while (isOnBoard(from.x, from.y) && !playField->hasTile(from.x, from.y))
         from = from + step;
-    }
     return from;
 }
 

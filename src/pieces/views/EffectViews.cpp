@@ -151,9 +151,8 @@ StripedMakerEffect& makeStripedMakerWheel() {
     Assembly assembly;
     SceneObject& root = SceneObject::create("StripedMakerWheel");
     auto& wheel = root.add<StripedMakerEffect>();
-    for (const int skin : {0x3fe3d0, 0xff6fb5, 0xffd521}) {
+    for (const int skin : {0x3fe3d0, 0xff6fb5, 0xffd521})
         wheel.critters.push_back(&addCritter(root, Color::hex(skin)));
-    }
     return wheel;
 }
 

@@ -41,9 +41,8 @@ TommyGunController& makeTommyGuns() {
     SceneObject& root = SceneObject::create("TommyGuns");
     auto& controller = root.add<TommyGunController>();
     controller.carriage = &root.addChild("Carriage");
-    for (const float y : {2.2f, 0.f, -2.2f}) {
+    for (const float y : {2.2f, 0.f, -2.2f})
         controller.guns.push_back(&addGun(*controller.carriage, {0, y, 0}));
-    }
     return controller;
 }
 

@@ -66,9 +66,8 @@ Rig<Token> makeRig(const char* name) {
     SceneObject& body = token.sprite->addChild("Body");
     SceneObject& picture = body.addChild("Picture");
     token.mainRenderer = &picture.add<SpriteRenderer>();
-    if constexpr (std::is_base_of_v<SolidToken, Token>) {
+    if constexpr (std::is_base_of_v<SolidToken, Token>)
         token.dropComponent = &root.add<DropComponent>();
-    }
 
     auto& gestures = body.add<Animator>();
     addGestureClips(gestures, body);

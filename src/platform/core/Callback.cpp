@@ -18,8 +18,7 @@ void Owner::bind(Helper& helper, bool keepAlive) {
     helper_ = helper.weak_from_this();
     if (keepAlive) {
         keptAlive_ = helper_.lock();
-        if (!keptAlive_) {
+        if (!keptAlive_)
             throw std::logic_error("a Helper owns callbacks only once a shared_ptr owns it");
-        }
     }
 }

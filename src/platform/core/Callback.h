@@ -12,13 +12,12 @@ class Owner {
 public:
     template <class T>
     Owner(T* owner) {
-        if constexpr (std::is_base_of_v<Helper, T>) {
+        if constexpr (std::is_base_of_v<Helper, T>)
             bind(*owner, true);
-        } else if constexpr (std::is_base_of_v<Object, T>) {
+        else if constexpr (std::is_base_of_v<Object, T>)
             bind(*owner);
-        } else {
+        else
             bind(dynamic_cast<Object&>(*owner));
-        }
     }
 
     /// For code that outlives the call by construction: static functions and tests.
@@ -88,17 +87,15 @@ public:
     requires std::is_member_function_pointer_v<Method> Callback(const Holder& holder, Method method) {
         auto* target = &*holder;
         auto call = [target, method]([[maybe_unused]] Args... args) {
-            if constexpr (std::is_invocable_v<Method, decltype(target), Args...>) {
+            if constexpr (std::is_invocable_v<Method, decltype(target), Args...>)
                 (target->*method)(std::forward<Args>(args)...);
-            } else {
+            else
                 (target->*method)();
-            }
         };
-        if constexpr (std::is_convertible_v<Holder, Owner>) {
+        if constexpr (std::is_convertible_v<Holder, Owner>)
             bound_ = std::make_shared<const Bound>(Bound{holder, MethodId::of(method), call});
-        } else {
+        else
             bound_ = std::make_shared<const Bound>(Bound{target, MethodId::of(method), call});
-        }
     }
 
     template <class Function>

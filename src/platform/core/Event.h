@@ -49,9 +49,8 @@ public:
 
     /// Takes off every handler of `owner`, lambdas included.
     void removeAll(const Object* owner) {
-        if (const auto before = handlers_) {
+        if (const auto before = handlers_)
             std::erase_if(edit(), [owner](const Handler& each) { return each.belongsTo(owner); });
-        }
     }
 
     void clear() { handlers_.reset(); }
@@ -63,21 +62,18 @@ public:
     }
 
     void operator()(Args... args) const {
-        if (const auto snapshot = handlers_) {
-            for (const Handler& handler : *snapshot) {
+        if (const auto snapshot = handlers_)
+            for (const Handler& handler : *snapshot)
                 handler(args...);
-            }
-        }
     }
 
 private:
     /// The list is copied only when a raise is walking it.
     std::vector<Handler>& edit() {
-        if (!handlers_) {
+        if (!handlers_)
             handlers_ = std::make_shared<std::vector<Handler>>();
-        } else if (handlers_.use_count() > 1) {
+        else if (handlers_.use_count() > 1)
             handlers_ = std::make_shared<std::vector<Handler>>(*handlers_);
-        }
         return *handlers_;
     }
 

@@ -8,9 +8,8 @@ std::set<std::string> reported;
 }
 
 void report(std::string description) {
-    if (const auto [flaw, isNew] = reported.insert(std::move(description)); isNew) {
+    if (const auto [flaw, isNew] = reported.insert(std::move(description)); isNew)
         Log::debug("{}", *flaw);
-    }
 }
 
 std::set<std::string> take() {

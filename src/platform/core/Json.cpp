@@ -9,15 +9,14 @@ bool nestsTooDeep(std::string_view text) {
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '"') {
+        if (c == '"')
             inString = !inString;
-        } else if (inString) {
+        else if (inString)
             i += c == '\\';
-        } else if (c == ']' || c == '}') {
+        else if (c == ']' || c == '}')
             --depth;
-        } else if ((c == '[' || c == '{') && ++depth > maxDepth) {
+        else if ((c == '[' || c == '{') && ++depth > maxDepth)
             return true;
-        }
     }
     return false;
 }
@@ -25,13 +24,11 @@ bool nestsTooDeep(std::string_view text) {
 } // namespace
 
 std::optional<Json> parseJson(std::string_view text) {
-    if (nestsTooDeep(text)) {
+    if (nestsTooDeep(text))
         return std::nullopt;
-    }
     Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded()) {
+    if (value.is_discarded())
         return std::nullopt;
-    }
     return std::optional<Json>(std::in_place, std::move(value));
 }
 
@@ -41,11 +38,9 @@ std::string toJsonText(const Json& value) {
 
 const Json* findMember(const Json& object, std::string_view key) {
     if (object.is_object()) {
-        for (const auto& [name, value] : object.get_ref<const Json::object_t&>()) {
-            if (name == key) {
+        for (const auto& [name, value] : object.get_ref<const Json::object_t&>())
+            if (name == key)
                 return &value;
-            }
-        }
     }
     return nullptr;
 }

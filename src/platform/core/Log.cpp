@@ -26,9 +26,8 @@ void setLevel(Level level) {
 }
 
 void write(Level level, const std::string& message) {
-    for (Capture* capture : captures) {
+    for (Capture* capture : captures)
         capture->lines.push_back(message);
-    }
     if (level >= threshold) {
         constexpr spdlog::level::level_enum levels[] = {spdlog::level::debug, spdlog::level::info, spdlog::level::warn,
                                                         spdlog::level::err, spdlog::level::off};

@@ -74,8 +74,6 @@ inline bool equal(Vec3 a, Vec3 b) {
     return glm::distance(a, b) < 1e-5f;
 }
 
-Vec3 moveTowards(Vec3 from, Vec3 to, float maxDistance);
-
 /// A turn about `axis`; the default turns anticlockwise on the screen.
 Quat turn(float degrees, Vec3 axis = {0, 0, 1});
 

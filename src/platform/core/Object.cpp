@@ -11,7 +11,6 @@ void detail::failOnNullRef(const char* typeName) {
 
 Object::~Object() {
     life_->alive = false;
-    if (--life_->holders == 0) {
+    if (--life_->holders == 0)
         delete life_;
-    }
 }

@@ -60,9 +60,8 @@ public:
         return *this;
     }
     ~Ref() {
-        if (life_ && --life_->holders == 0) {
+        if (life_ && --life_->holders == 0)
             delete life_;
-        }
     }
 
     T* get() const { return life_ && life_->alive ? target_ : nullptr; }
@@ -70,28 +69,24 @@ public:
     T& operator*() const { return *operator->(); }
     T* operator->() const {
         T* target = get();
-        if (!target) {
+        if (!target)
             detail::failOnNullRef(typeid(T*).name());
-        }
         return target;
     }
 
 private:
     static detail::Life* lifeOf(T* target) {
-        if (!target) {
+        if (!target)
             return nullptr;
-        }
-        if constexpr (std::is_base_of_v<Object, T>) {
+        if constexpr (std::is_base_of_v<Object, T>)
             return static_cast<const Object*>(target)->life_;
-        } else {
+        else
             return dynamic_cast<const Object&>(*target).life_;
-        }
     }
 
     void retain() {
-        if (life_) {
+        if (life_)
             ++life_->holders;
-        }
     }
 
     T* target_ = nullptr;

@@ -13,9 +13,8 @@ std::uint32_t RandomStream::next() {
 }
 
 int RandomStream::range(int min, int max) {
-    if (max <= min) {
+    if (max <= min)
         return min;
-    }
     const auto span = static_cast<std::uint64_t>(std::int64_t{max} - min);
     return static_cast<int>(min + static_cast<std::int64_t>(next() * span >> 32));
 }

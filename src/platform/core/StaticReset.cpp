@@ -16,7 +16,6 @@ StaticReset::StaticReset(void (*reset)()) {
 }
 
 void StaticReset::runAll() {
-    for (const auto reset : resets()) {
+    for (const auto reset : resets())
         reset();
-    }
 }

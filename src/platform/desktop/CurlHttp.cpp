@@ -37,11 +37,10 @@ struct CurlHttp::Transfer {
     static std::size_t takeHeader(char* bytes, std::size_t, std::size_t count, Transfer* self) {
         const std::string_view line(bytes, count);
         self->lastProgress = Clock::now();
-        if (line.starts_with("HTTP/")) {
+        if (line.starts_with("HTTP/"))
             self->response.headers = {{"STATUS", trimmed(line)}};
-        } else if (const std::size_t colon = line.find(':'); colon != line.npos) {
+        else if (const std::size_t colon = line.find(':'); colon != line.npos)
             self->response.headers[Strings::toUpper(line.substr(0, colon))] = trimmed(line.substr(colon + 1));
-        }
         return count;
     }
 
@@ -50,9 +49,8 @@ struct CurlHttp::Transfer {
         curl_off_t down = 0, up = 0;
         curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &down);
         curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &up);
-        if (std::exchange(bytesMoved, down + up) != down + up) {
+        if (std::exchange(bytesMoved, down + up) != down + up)
             lastProgress = Clock::now();
-        }
         return Clock::now() - lastProgress;
     }
 
@@ -60,11 +58,10 @@ struct CurlHttp::Transfer {
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
-        if (result != CURLE_OK) {
+        if (result != CURLE_OK)
             response.error = curl_easy_strerror(*result);
-        } else if (status >= 300) {
+        else if (status >= 300)
             response.error = "HTTP " + std::to_string(status);
-        }
         return response;
     }
 
@@ -99,9 +96,8 @@ void CurlHttp::send(HttpRequest request, Callback<const HttpResponse&> done) {
         transfer.result = CURLE_URL_MALFORMAT;
         return;
     }
-    for (const auto& [name, value] : transfer.request.headers) {
+    for (const auto& [name, value] : transfer.request.headers)
         transfer.headers = curl_slist_append(transfer.headers, (name + ": " + value).c_str());
-    }
     transfer.headers = curl_slist_append(transfer.headers, "Expect:");
 
     CURL* easy = transfer.easy;
@@ -126,33 +122,27 @@ void CurlHttp::send(HttpRequest request, Callback<const HttpResponse&> done) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body->c_str());
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body->size()));
     }
-    if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+    if (curl_multi_add_handle(multi_, easy) != CURLM_OK)
         transfer.result = CURLE_FAILED_INIT;
-    }
 }
 
 void CurlHttp::poll() {
-    if (transfers_.empty()) {
+    if (transfers_.empty())
         return;
-    }
     int count = 0;
     curl_multi_perform(multi_, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+    while (const CURLMsg* message = curl_multi_info_read(multi_, &count))
         std::ranges::find(transfers_, message->easy_handle, &Transfer::easy)->result = message->data.result;
-    }
     std::list<Transfer> finished;
     for (auto each = transfers_.begin(); each != transfers_.end();) {
         const auto transfer = each++;
-        if (!transfer->result && transfer->silence() > patience_.forNextByte) {
+        if (!transfer->result && transfer->silence() > patience_.forNextByte)
             transfer->result = CURLE_OPERATION_TIMEDOUT;
-        }
-        if (transfer->result) {
+        if (transfer->result)
             finished.splice(finished.end(), transfers_, transfer);
-        }
     }
-    for (Transfer& transfer : finished) {
+    for (Transfer& transfer : finished)
         transfer.done(transfer.finish());
-    }
 }
 
 void CurlHttp::cancelAll() {

@@ -20,11 +20,9 @@ std::chrono::minutes SystemClock::utcOffset() const {
 }
 
 std::string DesktopDevice::systemLanguage() const {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* locale = std::getenv(variable); locale && locale[0]) {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* locale = std::getenv(variable); locale && locale[0])
             return std::string(locale).substr(0, 2);
-        }
-    }
     return "en";
 }
 
@@ -34,11 +32,10 @@ float DesktopDevice::dotsPerInch() const {
 }
 
 void DesktopDevice::keepScreenAwake(bool awake) {
-    if (awake) {
+    if (awake)
         SDL_DisableScreenSaver();
-    } else {
+    else
         SDL_EnableScreenSaver();
-    }
 }
 
 std::string DesktopDevice::newRandomId() {
@@ -48,9 +45,8 @@ std::string DesktopDevice::newRandomId() {
 
 void DesktopDevice::openBrowser(const std::string& url) {
     // SDL starts the browser directly, not through a shell.
-    if (SDL_OpenURL(url.c_str()) != 0) {
+    if (SDL_OpenURL(url.c_str()) != 0)
         Log::warning("cannot open the browser: {}", SDL_GetError());
-    }
 }
 
 Outside DesktopMachine::outside() {

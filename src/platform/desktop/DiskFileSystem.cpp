@@ -19,24 +19,20 @@ bool isPlain(const std::string& name) {
 
 DiskFileSystem::DiskFileSystem(const std::filesystem::path& folder) {
     std::error_code error;
-    if (std::filesystem::create_directories(folder, error)) {
+    if (std::filesystem::create_directories(folder, error))
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
-    }
     const auto refuse = [&](const std::string& why) {
         close(folder_);
         throw std::runtime_error("cannot use the data folder " + folder.string() + ": " + why);
     };
     folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder_ < 0) {
+    if (folder_ < 0)
         refuse(error ? error.message() : std::strerror(errno));
-    }
-    if (flock(folder_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    if (flock(folder_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         refuse("another copy of the game is running on it");
-    }
     const int probe = openat(folder_, "probe.tmp", O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (probe < 0) {
+    if (probe < 0)
         refuse(std::strerror(errno));
-    }
     close(probe);
     remove("probe.tmp");
 }
@@ -47,13 +43,11 @@ DiskFileSystem::~DiskFileSystem() {
 
 std::filesystem::path DiskFileSystem::defaultFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && data[0] == '/') {
+    if (data && data[0] == '/')
         return std::filesystem::path(data) / "bonbon-trail";
-    }
     const char* home = std::getenv("HOME");
-    if (!home || !home[0]) {
+    if (!home || !home[0])
         throw std::runtime_error("HOME is not set: name a data folder with --data-dir");
-    }
     return std::filesystem::path(home) / ".local/share/bonbon-trail";
 }
 
@@ -63,15 +57,13 @@ bool DiskFileSystem::exists(const std::string& name) {
 
 std::optional<std::string> DiskFileSystem::read(const std::string& name) {
     const int file = isPlain(name) ? openat(folder_, name.c_str(), O_RDONLY | O_CLOEXEC) : -1;
-    if (file < 0) {
+    if (file < 0)
         return std::nullopt;
-    }
     std::string bytes;
     char block[1 << 16];
     ssize_t count = 0;
-    while ((count = TEMP_FAILURE_RETRY(::read(file, block, sizeof block))) > 0) {
+    while ((count = TEMP_FAILURE_RETRY(::read(file, block, sizeof block))) > 0)
         bytes.append(block, static_cast<std::size_t>(count));
-    }
     close(file);
     return count == 0 ? std::optional(std::move(bytes)) : std::nullopt;
 }
@@ -80,14 +72,12 @@ bool DiskFileSystem::write(const std::string& name, std::string_view bytes) {
     // Made anew, so that it never keeps the permissions of a leftover.
     const int file =
         remove(name) ? openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR) : -1;
-    if (file < 0) {
+    if (file < 0)
         return false;
-    }
     while (!bytes.empty()) {
         const ssize_t count = TEMP_FAILURE_RETRY(::write(file, bytes.data(), bytes.size()));
-        if (count <= 0) {
+        if (count <= 0)
             break;
-        }
         bytes.remove_prefix(static_cast<std::size_t>(count));
     }
     const bool written = bytes.empty() && fsync(file) == 0;

@@ -36,14 +36,12 @@ GameWindow::Size sizeForDisplay() {
 
 struct Video {
     Video() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             throwSdlError("cannot open a window");
-        }
         // Without a display SDL falls back to a window that nobody sees.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
             throw std::runtime_error("cannot open a window: there is no display");
-        }
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
@@ -60,9 +58,8 @@ struct GameWindow::Parts {
 };
 
 GameWindow::GameWindow(const std::string& title, Size size) : parts_(std::make_unique<Parts>()) {
-    if (size.width == 0) {
+    if (size.width == 0)
         size = sizeForDisplay();
-    }
     // Pictures come and go with the scenes: keep them out of the heap, which they would leave full of holes.
     mallopt(M_MMAP_THRESHOLD, 128 << 10);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -71,9 +68,8 @@ GameWindow::GameWindow(const std::string& title, Size size) : parts_(std::make_u
                                           size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     SDL_Window* window = parts_->window.get();
     parts_->renderer.reset(window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr);
-    if (!parts_->renderer) {
+    if (!parts_->renderer)
         throwSdlError("cannot open a window");
-    }
     SDL_SetWindowMinimumSize(window, 180, 320);
     SDL_SetWindowIcon(window, SpriteTextures::loadSurface("windowIcon", 100).get());
     SDL_StopTextInput();
@@ -144,9 +140,8 @@ bool GameWindow::takeEvents(Engine& engine) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (const auto key = keyOf(event.key.keysym.scancode); key && !event.key.repeat) {
+            if (const auto key = keyOf(event.key.keysym.scancode); key && !event.key.repeat)
                 engine.pushKey(*key, event.type == SDL_KEYDOWN);
-            }
             break;
         }
     }

@@ -14,9 +14,8 @@ std::uint64_t keyOf(char32_t letter, int size, int outline) {
 
 GlyphAtlas::GlyphAtlas(SDL_Renderer& renderer)
     : texture_(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, SIDE, SIDE)) {
-    if (!texture_) {
+    if (!texture_)
         throwSdlError("cannot make a texture");
-    }
     SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
 }
@@ -27,16 +26,14 @@ bool GlyphAtlas::holds(char32_t letter, int size, int outline) const {
 
 GlyphAtlas::Glyph GlyphAtlas::glyph(char32_t letter, int size, int outline) {
     const std::uint64_t key = keyOf(letter, size, outline);
-    if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
+    if (const auto found = glyphs_.find(key); found != glyphs_.end())
         return found->second;
-    }
     // A clear border keeps filtering from reaching the neighbours.
     const TtfFont::Bitmap bitmap = TtfFont::game().rasterise(letter, size, outline);
     const SDL_Rect area = reserve(bitmap.width + 4, bitmap.height + 4);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(area.w * area.h), 0x00ffffff);
-    for (int i = 0; i < bitmap.width * bitmap.height; ++i) {
+    for (int i = 0; i < bitmap.width * bitmap.height; ++i)
         pixels[(i / bitmap.width + 2) * area.w + i % bitmap.width + 2] |= std::uint32_t{bitmap.coverage[i]} << 24;
-    }
     SDL_UpdateTexture(texture_.get(), &area, pixels.data(), area.w * 4);
     return glyphs_[key] = {{area.x + 1, area.y + 1, area.w - 2, area.h - 2}, bitmap.left - 1, bitmap.top + 1};
 }

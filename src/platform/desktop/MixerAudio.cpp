@@ -29,9 +29,8 @@ MixerAudio::~MixerAudio() {
         Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltMusic();
         Mix_FreeMusic(music_);
-        for (const auto& [clip, loaded] : chunks_) {
+        for (const auto& [clip, loaded] : chunks_)
             Mix_FreeChunk(loaded);
-        }
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -58,9 +57,8 @@ AudioDevice::Voice MixerAudio::play(const Playback& playback) {
     const bool isDouble =
         std::exchange(lastStartFrames_[playback.clip], Time::frameCount()) == Time::frameCount() && !playback.loop;
     const int channel = clip && !isDouble ? Mix_GroupAvailable(-1) : -1;
-    if (channel < 0) {
+    if (channel < 0)
         return 0;
-    }
     const auto side = [](float share) { return static_cast<Uint8>(255 * math::clamp01(share)); };
     Mix_Volume(channel, mixerVolume(playback.volume));
     Mix_SetPanning(channel, side(1 - playback.pan), side(1 + playback.pan));
@@ -69,9 +67,8 @@ AudioDevice::Voice MixerAudio::play(const Playback& playback) {
 }
 
 AudioDevice::Voice MixerAudio::playMusic(const Playback& playback) {
-    if (!isOpen()) {
+    if (!isOpen())
         return 0;
-    }
     Mix_HaltMusic();
     Mix_FreeMusic(std::exchange(music_, Mix_LoadMUS(fileOf(playback.clip).c_str())));
     Mix_VolumeMusic(mixerVolume(playback.volume));
@@ -79,11 +76,10 @@ AudioDevice::Voice MixerAudio::playMusic(const Playback& playback) {
 }
 
 void MixerAudio::stop(Voice voice) {
-    if (voice == musicVoice_) {
+    if (voice == musicVoice_)
         Mix_HaltMusic();
-    } else if (const int channel = channelOf(voice); channel >= 0) {
+    else if (const int channel = channelOf(voice); channel >= 0)
         Mix_FadeOutChannel(channel, 30);
-    }
 }
 
 bool MixerAudio::isPlaying(Voice voice) const {
@@ -92,9 +88,8 @@ bool MixerAudio::isPlaying(Voice voice) const {
 
 Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
     const auto [entry, isNew] = chunks_.try_emplace(clip);
-    if (isNew && !(entry->second = Mix_LoadWAV(fileOf(clip).c_str()))) {
+    if (isNew && !(entry->second = Mix_LoadWAV(fileOf(clip).c_str())))
         Log::warning("cannot read the sound {}: {}", clip, SDL_GetError());
-    }
     return entry->second;
 }
 

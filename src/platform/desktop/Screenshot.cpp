@@ -10,14 +10,12 @@ namespace {
 struct Studio {
     Studio(int width, int height) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (!SDL_GetCurrentVideoDriver() && SDL_VideoInit("offscreen") != 0) {
+        if (!SDL_GetCurrentVideoDriver() && SDL_VideoInit("offscreen") != 0)
             throwSdlError("cannot draw without a display");
-        }
         window.reset(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN));
         renderer.reset(window ? SDL_CreateRenderer(window.get(), -1, 0) : nullptr);
-        if (!renderer) {
+        if (!renderer)
             throwSdlError("cannot draw without a display");
-        }
         painter.emplace(*renderer);
     }
 
@@ -34,7 +32,6 @@ void saveScreenshot(const std::filesystem::path& file, int width, int height) {
     SdlPainter& painter = *studios.try_emplace({width, height}, width, height).first->second.painter;
     painter.paintFrame();
     const SdlPtr<SDL_Surface> image(SDL_ConvertSurfaceFormat(painter.readPixels().get(), SDL_PIXELFORMAT_RGB24, 0));
-    if (!image || IMG_SavePNG(image.get(), file.c_str()) != 0) {
+    if (!image || IMG_SavePNG(image.get(), file.c_str()) != 0)
         throwSdlError("cannot write " + file.string());
-    }
 }

@@ -21,12 +21,10 @@ SdlPtr<SDL_Surface> resized(SDL_Surface& source, int width, int height) {
 
 /// Halving and doubling with a linear filter spreads each pixel over its neighbours.
 SdlPtr<SDL_Surface> blurred(SdlPtr<SDL_Surface> image) {
-    while (image->h > 160 && image->w > 1) {
+    while (image->h > 160 && image->w > 1)
         image = resized(*image, image->w / 2, image->h / 2);
-    }
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
         image = resized(*image, image->w * 2, image->h * 2);
-    }
     return image;
 }
 
@@ -60,9 +58,8 @@ SdlPtr<SDL_Surface> SdlPainter::readPixels() {
     flush();
     SdlPtr<SDL_Surface> image(
         SDL_CreateRGBSurfaceWithFormat(0, viewport_.area.w, viewport_.area.h, 32, SDL_PIXELFORMAT_RGB888));
-    if (!image) {
+    if (!image)
         throwSdlError("cannot make a picture");
-    }
     SDL_RenderReadPixels(&renderer_, &viewport_.area, image->format->format, image->pixels, image->pitch);
     return image;
 }
@@ -103,9 +100,8 @@ void SdlPainter::setClip(const std::optional<Rect>& clip) {
 void SdlPainter::drawTriangles(const SpriteInfo* sprite, float magnification, std::span<const Vertex> vertices,
                                Blend blend) {
     SDL_Texture* texture = sprite ? sprites_.texture(*sprite, magnification * viewport_.scale.y) : nullptr;
-    if (texture || !sprite) {
+    if (texture || !sprite)
         add(texture, blend, vertices);
-    }
 }
 
 void SdlPainter::drawGlyph(const GlyphShape& shape, const GlyphPlace& place, Color color) {
@@ -113,9 +109,8 @@ void SdlPainter::drawGlyph(const GlyphShape& shape, const GlyphPlace& place, Col
     const int size = std::clamp(math::roundToInt(shape.size * viewport_.scale.y), 1, largest);
     const float unit = shape.size / static_cast<float>(size);
     const int outline = shape.outline > 0 ? std::clamp(math::roundToInt(shape.outline / unit), 1, largest / 4) : 0;
-    if (!glyphs_.holds(shape.letter, size, outline)) {
+    if (!glyphs_.holds(shape.letter, size, outline))
         flush(); // a new glyph may take the place of one that the batch still needs
-    }
     const GlyphAtlas::Glyph glyph = glyphs_.glyph(shape.letter, size, outline);
     const SDL_Rect area = glyph.area;
 
@@ -155,11 +150,10 @@ void SdlPainter::add(SDL_Texture* texture, Blend blend, std::span<const Vertex> 
 void SdlPainter::flush() {
     if (!batch_.empty() && !SDL_RectEmpty(&clip_)) {
         const SDL_BlendMode mode = batchBlend_ == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        if (batchTexture_) {
+        if (batchTexture_)
             SDL_SetTextureBlendMode(batchTexture_, mode);
-        } else {
+        else
             SDL_SetRenderDrawBlendMode(&renderer_, mode);
-        }
         SDL_RenderGeometry(&renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
     }
     batch_.clear();

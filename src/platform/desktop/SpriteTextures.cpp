@@ -16,9 +16,8 @@ constexpr float MAX_STRETCH = 1.2f;
 void bleedEdges(SDL_Surface& surface) {
     const int pitch = surface.pitch / 4;
     const auto bleed = [](std::uint32_t& pixel, std::uint32_t neighbour) {
-        if (pixel == 0 && neighbour >> 24) {
+        if (pixel == 0 && neighbour >> 24)
             pixel = neighbour & 0xffffff;
-        }
     };
     for (int y = 0; y < surface.h; ++y) {
         auto* row = static_cast<std::uint32_t*>(surface.pixels) + y * pitch;
@@ -53,7 +52,8 @@ SDL_Texture* SpriteTextures::texture(const SpriteInfo& sprite, float magnificati
 
 void SpriteTextures::nextFrame() {
     while (bytes_ - bytesInFrame_ > SPARE_BYTES) {
-        const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& each) { return each.second.lastUsed; });
+        const auto oldest =
+            std::ranges::min_element(entries_, {}, [](const auto& each) { return each.second.lastUsed; });
         bytes_ -= oldest->second.bytes;
         entries_.erase(oldest);
     }
@@ -73,9 +73,8 @@ SdlPtr<SDL_Surface> SpriteTextures::loadSurface(const std::string& name, int per
 
 SpriteTextures::Entry SpriteTextures::load(const SpriteInfo& sprite, int percent) {
     const SdlPtr<SDL_Surface> surface = loadSurface(sprite.name, percent);
-    if (!surface) {
+    if (!surface)
         return {};
-    }
     bleedEdges(*surface);
     SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);

@@ -24,17 +24,14 @@ TtfFont::~TtfFont() {
 
 TTF_Font* TtfFont::face(int size, int outline) {
     if (!face_) {
-        if (TTF_Init() != 0 || !(face_ = TTF_OpenFont((Resources::folder() / "font.ttf").c_str(), size))) {
+        if (TTF_Init() != 0 || !(face_ = TTF_OpenFont((Resources::folder() / "font.ttf").c_str(), size)))
             throwSdlError("cannot open the game's font");
-        }
         TTF_SetFontHinting(face_, TTF_HINTING_NONE);
     }
-    if (std::exchange(size_, size) != size) {
+    if (std::exchange(size_, size) != size)
         TTF_SetFontSize(face_, size);
-    }
-    if (TTF_GetFontOutline(face_) != outline) {
+    if (TTF_GetFontOutline(face_) != outline)
         TTF_SetFontOutline(face_, outline);
-    }
     return face_;
 }
 
@@ -55,9 +52,8 @@ bool TtfFont::canDraw(char32_t letter) {
 TtfFont::Bitmap TtfFont::rasterise(char32_t letter, int size, int outline) {
     TTF_Font* font = face(size, outline);
     const SdlPtr<SDL_Surface> line(TTF_RenderGlyph32_Blended(font, letter, {255, 255, 255, 255}));
-    if (!line) {
+    if (!line)
         return {};
-    }
     const auto coverageAt = [&line](int x, int y) {
         const auto* row = static_cast<const std::uint32_t*>(line->pixels) + y * line->pitch / 4;
         return static_cast<std::uint8_t>(row[x] >> 24);
@@ -75,18 +71,15 @@ TtfFont::Bitmap TtfFont::rasterise(char32_t letter, int size, int outline) {
             }
         }
     }
-    if (left >= right) {
+    if (left >= right)
         return {};
-    }
     int bearing = 0;
     TTF_GlyphMetrics32(font, letter, &bearing, nullptr, nullptr, nullptr, nullptr);
     // With an outline, the ascent counts it twice and the surface has grown by it on every side.
     Bitmap bitmap{
         right - left, bottom - top, left + std::min(bearing, 0) - outline, TTF_FontAscent(font) - top - outline, {}};
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
             bitmap.coverage.push_back(coverageAt(x, y));
-        }
-    }
     return bitmap;
 }

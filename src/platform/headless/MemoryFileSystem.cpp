@@ -12,9 +12,8 @@ void MemoryFileSystem::heal() {
 }
 
 bool MemoryFileSystem::proceed() {
-    if (beforeOperation) {
+    if (beforeOperation)
         beforeOperation();
-    }
     const bool fails = operations++ == failAt_ || (failed_ && fault_ == Fault::FromThenOn);
     failed_ = failed_ || fails;
     return !fails;
@@ -30,28 +29,24 @@ std::optional<std::string> MemoryFileSystem::read(const std::string& name) {
 }
 
 bool MemoryFileSystem::write(const std::string& name, std::string_view bytes) {
-    if (operations == failAt_) {
+    if (operations == failAt_)
         contents[name] = bytes.substr(0, bytes.size() / 2);
-    }
-    if (!proceed()) {
+    if (!proceed())
         return false;
-    }
     contents[name] = bytes;
     return true;
 }
 
 bool MemoryFileSystem::rename(const std::string& from, const std::string& to) {
-    if (!proceed() || !exists(from)) {
+    if (!proceed() || !exists(from))
         return false;
-    }
     contents[to] = std::move(contents.extract(from).mapped());
     return true;
 }
 
 bool MemoryFileSystem::remove(const std::string& name) {
-    if (!proceed()) {
+    if (!proceed())
         return false;
-    }
     contents.erase(name);
     return true;
 }

@@ -18,21 +18,18 @@ class NoPainter final : public Painter {
 };
 
 SceneObject* findActiveBelow(const SceneObject& parent, std::string_view name) {
-    for (SceneObject* child : parent.children()) {
+    for (SceneObject* child : parent.children())
         if (SceneObject* found = !child->activeSelf()  ? nullptr
                                  : child->name == name ? child
-                                                       : findActiveBelow(*child, name)) {
+                                                       : findActiveBelow(*child, name))
             return found;
-        }
-    }
     return nullptr;
 }
 
 SceneObject* findActive(std::string_view path) {
     const std::size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos) {
+    if (slash == std::string_view::npos)
         return SceneObject::find(path);
-    }
     const SceneObject* parent = findActive(path.substr(0, slash));
     return parent ? findActiveBelow(*parent, path.substr(slash + 1)) : nullptr;
 }
@@ -46,9 +43,8 @@ void Robot::step(int frames) {
         if (beforeFrame)
             beforeFrame();
         Engine::current().step();
-        if (afterFrame) {
+        if (afterFrame)
             afterFrame();
-        }
     }
 }
 
@@ -58,9 +54,8 @@ void Robot::wait(float duration) {
 
 bool Robot::waitUntil(const std::function<bool()>& condition, float limit) {
     for (int left = math::roundToInt(limit * Time::framesPerSecond); !condition(); --left) {
-        if (left <= 0) {
+        if (left <= 0)
             return false;
-        }
         step();
     }
     return true;
@@ -82,9 +77,8 @@ void Robot::tap(Vec2 point) {
 }
 
 void Robot::drag(Vec2 from, Vec2 to, int frames) {
-    for (int i = 0; i <= frames; ++i) {
+    for (int i = 0; i <= frames; ++i)
         press(math::lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
-    }
     release(to);
 }
 
@@ -107,9 +101,8 @@ bool Robot::tap(std::string_view path, float limit) {
         const auto before = std::exchange(seenAt, object ? std::optional(middleOf(*object)) : std::nullopt);
         return before && seenAt && glm::distance(*before, *seenAt) < 2;
     };
-    if (!waitUntil(isSteady, limit)) {
+    if (!waitUntil(isSteady, limit))
         return false;
-    }
     tap(*seenAt);
     return true;
 }
@@ -120,13 +113,11 @@ SceneObject* Robot::findTappable(std::string_view path) {
 }
 
 bool Robot::isTappable(const SceneObject& object) {
-    if (!Rect{{}, Screen::size()}.contains(middleOf(object))) {
+    if (!Rect{{}, Screen::size()}.contains(middleOf(object)))
         return false;
-    }
     const Control* control = object.get<Control>();
-    if (!control || !control->isInteractable()) {
+    if (!control || !control->isInteractable())
         return !control;
-    }
     const Graphic* hit = Stage::graphicAt(middleOf(object));
     // A control in the world hears the finger through its collider, wherever the interface does not.
     return hit ? hit->object().getInParents<Control>() == control : object.get<Collider>() != nullptr;

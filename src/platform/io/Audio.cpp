@@ -6,11 +6,9 @@ bool audioClipExists(const std::string& clip) {
     static const std::set<std::string> clips = [] {
         std::set<std::string> names;
         std::error_code noFolder;
-        for (const auto& file : std::filesystem::directory_iterator(Resources::folder() / "sounds", noFolder)) {
-            if (file.path().extension() == ".ogg") {
+        for (const auto& file : std::filesystem::directory_iterator(Resources::folder() / "sounds", noFolder))
+            if (file.path().extension() == ".ogg")
                 names.insert(file.path().stem());
-            }
-        }
         return names;
     }();
     return clips.contains(clip);
@@ -18,9 +16,8 @@ bool audioClipExists(const std::string& clip) {
 
 void AudioSource::play(float delay) {
     stop();
-    if (!isActiveAndEnabled()) {
+    if (!isActiveAndEnabled())
         return;
-    }
     if (delay > 0) {
         waiting_ = true;
         invoke(&AudioSource::begin, delay);
@@ -35,12 +32,10 @@ void AudioSource::begin() {
 }
 
 void AudioSource::stop() {
-    if (std::exchange(waiting_, false)) {
+    if (std::exchange(waiting_, false))
         cancelInvoke();
-    }
-    if (const AudioDevice::Voice voice = std::exchange(voice_, 0)) {
+    if (const AudioDevice::Voice voice = std::exchange(voice_, 0))
         audioDevice().stop(voice);
-    }
 }
 
 bool AudioSource::isPlaying() const {

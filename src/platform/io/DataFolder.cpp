@@ -12,9 +12,8 @@ const std::string JOURNAL = "journal";
 
 std::string encode(const DataFolder::Files& files) {
     Json journal = Json::object();
-    for (const auto& [name, bytes] : files) {
+    for (const auto& [name, bytes] : files)
         journal[name] = Json::binary({bytes.begin(), bytes.end()});
-    }
     std::string packed;
     Json::to_cbor(journal, packed);
     return packed;
@@ -40,9 +39,8 @@ public:
         for (std::uint64_t i = 0; count && i < *count; ++i) {
             const std::optional<std::string> name = run(TEXT);
             const std::optional<std::string> bytes = run(BYTES);
-            if (!name || !bytes || !isFileName(*name)) {
+            if (!name || !bytes || !isFileName(*name))
                 return std::nullopt;
-            }
             files[*name] = *bytes;
         }
         return count && rest_.empty() ? std::optional(std::move(files)) : std::nullopt;
@@ -54,26 +52,22 @@ private:
     /// The length of the next item, which must be of that kind. From 24 on it follows in 1, 2, 4 or 8 bytes.
     std::optional<std::uint64_t> header(Kind kind) {
         const int code = rest_.empty() ? -1 : static_cast<unsigned char>(rest_[0]) - (kind << 5);
-        if (code < 0 || code > 27) {
+        if (code < 0 || code > 27)
             return std::nullopt;
-        }
         const std::size_t width = code < 24 ? 0 : std::size_t{1} << (code - 24);
-        if (rest_.size() <= width) {
+        if (rest_.size() <= width)
             return std::nullopt;
-        }
         std::uint64_t length = width == 0 ? code : 0;
-        for (const char byte : rest_.substr(1, width)) {
+        for (const char byte : rest_.substr(1, width))
             length = length << 8 | static_cast<unsigned char>(byte);
-        }
         rest_.remove_prefix(1 + width);
         return length;
     }
 
     std::optional<std::string> run(Kind kind) {
         const std::optional<std::uint64_t> length = header(kind);
-        if (!length || *length > rest_.size()) {
+        if (!length || *length > rest_.size())
             return std::nullopt;
-        }
         return std::string(std::exchange(rest_, rest_.substr(*length)).substr(0, *length));
     }
 
@@ -111,9 +105,8 @@ bool DataFolder::replace(const std::string& name, std::string bytes) {
 
 bool DataFolder::replaceTogether(Files changes) {
     std::erase_if(changes, [this](const auto& change) { return read(change.first) == change.second; });
-    if (changes.empty()) {
+    if (changes.empty())
         return true;
-    }
     const bool alone = changes.size() == 1;
     const auto& [name, bytes] = *changes.begin();
     if (!finishJournal() || !(alone ? writeAtomically(name, bytes) : writeAtomically(JOURNAL, encode(changes)))) {
@@ -146,33 +139,27 @@ bool DataFolder::copyAside(const std::string& name) {
 
 bool DataFolder::writeAtomically(const std::string& name, std::string_view bytes) {
     const std::string temporary = name + ".tmp";
-    if (files_.write(temporary, bytes) && files_.rename(temporary, name)) {
+    if (files_.write(temporary, bytes) && files_.rename(temporary, name))
         return true;
-    }
     files_.remove(temporary);
     return false;
 }
 
 bool DataFolder::finishJournal() {
-    if (journal_.empty()) {
+    if (journal_.empty())
         return true;
-    }
-    for (const auto& [name, bytes] : journal_) {
-        if (!writeAtomically(name, bytes)) {
+    for (const auto& [name, bytes] : journal_)
+        if (!writeAtomically(name, bytes))
             return false;
-        }
-    }
-    if (!files_.sync() || !files_.remove(JOURNAL) || !files_.sync()) {
+    if (!files_.sync() || !files_.remove(JOURNAL) || !files_.sync())
         return false;
-    }
     journal_.clear();
     return true;
 }
 
 std::string DataFolder::freeNameFor(const std::string& name) {
     std::string candidate = name + ".damaged";
-    for (int number = 2; files_.exists(candidate); ++number) {
+    for (int number = 2; files_.exists(candidate); ++number)
         candidate = fmt::format("{}.damaged{}", name, number);
-    }
     return candidate;
 }

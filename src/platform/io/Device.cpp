@@ -4,9 +4,8 @@
 #include "platform/io/SettingsStore.h"
 
 void Device::openUrl(const std::string& url) {
-    if (isWebAddress(url)) {
+    if (isWebAddress(url))
         openBrowser(url);
-    }
 }
 
 std::string deviceUniqueId() {

@@ -40,10 +40,8 @@ void InProcessHttp::send(HttpRequest request, Callback<const HttpResponse&> done
 }
 
 void InProcessHttp::poll() {
-    if (stalled) {
+    if (stalled)
         return;
-    }
-    for (const auto& [request, done] : std::exchange(waiting_, {})) {
+    for (const auto& [request, done] : std::exchange(waiting_, {}))
         done(handler ? handler(request) : HttpResponse{.status = 0, .error = "Couldn't connect to server"});
-    }
 }

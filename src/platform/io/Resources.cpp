@@ -12,9 +12,8 @@ std::filesystem::path folder() {
 
 std::optional<std::string> text(const std::string& path) {
     std::ifstream file(folder() / path, std::ios::binary);
-    if (!file) {
+    if (!file)
         return std::nullopt;
-    }
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return std::move(bytes).str();
@@ -23,9 +22,8 @@ std::optional<std::string> text(const std::string& path) {
 const Json& json(const std::string& path) {
     static std::map<std::string, Json> parsed;
     const auto [entry, isNew] = parsed.try_emplace(path);
-    if (isNew) {
+    if (isNew)
         entry->second = parseJson(text(path).value_or("")).value_or(nullptr);
-    }
     return entry->second;
 }
 

@@ -3,15 +3,13 @@
 #include "platform/io/DataFolder.h"
 
 SettingsStore::SettingsStore(DataFolder& folder) : folder_(folder) {
-    if (!folder_.exists(FILE_NAME)) {
+    if (!folder_.exists(FILE_NAME))
         return;
-    }
     auto saved = parseJson(folder_.read(FILE_NAME).value_or(""));
-    if (saved && saved->is_object()) {
+    if (saved && saved->is_object())
         values_ = std::move(*saved);
-    } else {
+    else
         folder_.setAside(FILE_NAME);
-    }
 }
 
 bool SettingsStore::has(std::string_view key) const {
@@ -50,7 +48,6 @@ void SettingsStore::clear() {
 
 void SettingsStore::save() {
     // After a failure, the next change writes everything again.
-    if (std::exchange(changed_, false)) {
+    if (std::exchange(changed_, false))
         folder_.replace(FILE_NAME, toJsonText(values_));
-    }
 }

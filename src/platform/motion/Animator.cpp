@@ -6,9 +6,8 @@ namespace {
 
 float sample(const Clip::Keys& keys, float time) {
     const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
-    if (next == keys.begin() || next == keys.end()) {
+    if (next == keys.begin() || next == keys.end())
         return next == keys.end() ? keys.back().value : next->value;
-    }
     const Keyframe& last = next[-1];
     return math::lerpUnclamped(last.value, next->value,
                                evaluate(next->ease, (time - last.time) / (next->time - last.time)));
@@ -58,9 +57,8 @@ Clip& Clip::opacity(SceneObject& target, Keys keys) {
 }
 
 Clip& Clip::track(Callback<float> set, Keys keys, float rest) {
-    if (!keys.empty()) {
+    if (!keys.empty())
         tracks_.push_back({std::move(set), std::move(keys), rest});
-    }
     return *this;
 }
 
@@ -84,9 +82,8 @@ Clip& Animator::addClip(std::string name, float length) {
 }
 
 void Animator::setTrigger(std::string_view name) {
-    if (const Clip* clip = findClip(name)) {
+    if (const Clip* clip = findClip(name))
         switchTo(clip);
-    }
 }
 
 void Animator::reset() {
@@ -102,9 +99,8 @@ void Animator::awake() {
 }
 
 void Animator::onEnable() {
-    if (!current_) {
+    if (!current_)
         reset();
-    }
 }
 
 void Animator::onDisable() {
@@ -113,45 +109,37 @@ void Animator::onDisable() {
 
 void Animator::advance() {
     // A clip without length still takes one step, for its events and for what follows it.
-    if (!current_ || (time_ > 0 && time_ >= current_->length_)) {
+    if (!current_ || (time_ > 0 && time_ >= current_->length_))
         return;
-    }
     const Clip& clip = *current_;
     const float from = time_;
     const float to = time_ += Time::deltaTime * speed;
-    for (const Clip::Track& track : clip.tracks_) {
+    for (const Clip::Track& track : clip.tracks_)
         track.set(sample(track.keys, to));
-    }
     const int play = plays_;
     for (const Clip::Cue& cue : clip.cues_) {
         if ((cue.time > from || from == 0) && cue.time <= to) {
             cue.callback();
-            if (play != plays_) {
+            if (play != plays_)
                 return;
-            }
         }
     }
-    if (to >= clip.length_ && clip.loops_) {
+    if (to >= clip.length_ && clip.loops_)
         time_ = 0;
-    } else if (to >= clip.length_) {
+    else if (to >= clip.length_)
         setTrigger(clip.next_);
-    }
 }
 
 void Animator::switchTo(const Clip* clip) {
-    if (current_) {
-        for (const Clip::Track& track : current_->tracks_) {
+    if (current_)
+        for (const Clip::Track& track : current_->tracks_)
             track.set(track.rest);
-        }
-    }
     current_ = clip;
     time_ = 0;
     ++plays_;
-    if (clip) {
-        for (const Clip::Track& track : clip->tracks_) {
+    if (clip)
+        for (const Clip::Track& track : clip->tracks_)
             track.set(sample(track.keys, 0));
-        }
-    }
 }
 
 const Clip* Animator::findClip(std::string_view name) const {

@@ -36,7 +36,6 @@ void DelayedCalls::cancelIf(const std::function<bool(const Call&)>& matches) {
 
 void DelayedCalls::run() {
     const std::pair limit(Ticks::now(), serial_);
-    while (!calls_.empty() && calls_.begin()->first < limit) {
+    while (!calls_.empty() && calls_.begin()->first < limit)
         calls_.extract(calls_.begin()).mapped().callback();
-    }
 }

@@ -9,12 +9,10 @@ template <class T, class Predicate>
 void eraseReentrantly(std::vector<T>& list, Predicate goes) {
     std::vector<T> leaving;
     auto kept = list.begin();
-    for (T& element : list) {
-        if (goes(element)) {
+    for (T& element : list)
+        if (goes(element))
             leaving.push_back(std::move(element));
-        } else {
+        else
             std::swap(*kept++, element);
-        }
-    }
     list.erase(kept, list.end());
 }

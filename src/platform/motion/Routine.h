@@ -31,9 +31,8 @@ public:
 
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     ~Routine() {
-        if (handle_) {
+        if (handle_)
             handle_.destroy();
-        }
     }
 
 private:

@@ -36,15 +36,13 @@ bool RoutineHandle::isRunning() const {
 }
 
 void RoutineHandle::stop() {
-    if (const auto state = state_.lock()) {
+    if (const auto state = state_.lock())
         state->stopped = true;
-    }
 }
 
 bool RoutineState::isDue(bool atEndOfFrame) const {
-    if (wait.endOfFrame || atEndOfFrame) {
+    if (wait.endOfFrame || atEndOfFrame)
         return wait.endOfFrame && atEndOfFrame;
-    }
     return dueAt <= Ticks::now() && (!wait.condition || wait.condition());
 }
 
@@ -73,17 +71,15 @@ RoutineHandle Routines::start(Object& owner, Routine routine) {
 }
 
 void Routines::stopAll(const Object& owner) {
-    for (const auto& state : running_) {
+    for (const auto& state : running_)
         state->stopped = state->stopped || state->owner == &owner;
-    }
 }
 
 void Routines::run(bool atEndOfFrame) {
     for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
         RoutineState& state = *running_[i];
-        if (state.isRunning() && state.isDue(atEndOfFrame)) {
+        if (state.isRunning() && state.isDue(atEndOfFrame))
             state.resume();
-        }
     }
     eraseReentrantly(running_, [](const auto& state) { return !state->isRunning(); });
 }

@@ -79,9 +79,8 @@ bool Tween::isActive() const {
 }
 
 void Tween::kill() const {
-    if (const auto state = state_) {
+    if (const auto state = state_)
         state->kill();
-    }
 }
 
 void Tween::complete() const {
@@ -144,10 +143,6 @@ Tween tweenLocalMoveX(SceneObject& target, float to, float duration) {
     return tweenAxis(target, &SceneObject::localPosition, &SceneObject::setLocalPosition, 0, to, duration);
 }
 
-Tween tweenLocalMoveY(SceneObject& target, float to, float duration) {
-    return tweenAxis(target, &SceneObject::localPosition, &SceneObject::setLocalPosition, 1, to, duration);
-}
-
 Tween tweenScale(SceneObject& target, Vec3 to, float duration) {
     return tweenField(target, target.localScale, to, duration);
 }
@@ -159,14 +154,6 @@ Tween tweenScale(SceneObject& target, float to, float duration) {
 Tween tweenAngle(SceneObject& target, float degrees, float duration) {
     return tweenTo(&target, degrees, duration, std::bind_front(&SceneObject::angle, &target),
                    std::bind_front(&SceneObject::setAngle, &target));
-}
-
-Tween tweenRotation(SceneObject& target, Quat to, float duration) {
-    return Tween(World::current().tweens.add(&target, duration, [&target, to]() -> TweenState::Apply {
-        return [&target, from = glm::normalize(target.localRotation), end = glm::normalize(to)](float t) {
-            target.localRotation = t == 1 ? end : glm::slerp(from, end, t);
-        };
-    }));
 }
 
 Tween tweenOpacity(SceneObject& target, float to, float duration) {

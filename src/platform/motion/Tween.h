@@ -61,12 +61,10 @@ Tween tweenMoveX(SceneObject& target, float to, float duration);
 Tween tweenMoveY(SceneObject& target, float to, float duration);
 Tween tweenLocalMove(SceneObject& target, Vec3 to, float duration);
 Tween tweenLocalMoveX(SceneObject& target, float to, float duration);
-Tween tweenLocalMoveY(SceneObject& target, float to, float duration);
 Tween tweenScale(SceneObject& target, Vec3 to, float duration);
 Tween tweenScale(SceneObject& target, float to, float duration);
 /// The local angle, straight to `degrees`: 360 from 0 is a whole turn.
 Tween tweenAngle(SceneObject& target, float degrees, float duration);
-Tween tweenRotation(SceneObject& target, Quat to, float duration);
 Tween tweenOpacity(SceneObject& target, float to, float duration);
 Tween tweenAnchoredPosition(SceneObject& target, Vec2 to, float duration);
 Tween tweenSizeDelta(SceneObject& target, Vec2 to, float duration);

@@ -15,37 +15,32 @@ float TweenState::totalLength() const {
 }
 
 void TweenState::advanceTo(float time) {
-    if (!isActive() || time + SLACK < delay) {
+    if (!isActive() || time + SLACK < delay)
         return;
-    }
     const auto pinned = owner->pin();
     if (!std::exchange(started, true)) {
         onStart();
-        if (begin && isActive()) {
+        if (begin && isActive())
             apply = begin();
-        }
     }
     const bool over = time + SLACK >= totalLength();
     const float elapsed = std::max(time - delay, 0.f);
     const int nowLoop = over ? loops - 1 : duration > 0 ? static_cast<int>(elapsed / duration) : 0;
     const auto runsBack = [this] { return loopType == LoopType::Yoyo && loop % 2 == 1; };
     if (nowLoop != loop) {
-        if (!runsBack()) {
+        if (!runsBack())
             play(duration);
-        }
         loop = nowLoop;
         rewindParts();
     }
     // A sequence with an endless part has an infinite duration, and never leaves its first loop.
     const float inLoop = over ? duration : loop == 0 ? elapsed : elapsed - duration * static_cast<float>(loop);
-    if (runsBack()) {
+    if (runsBack())
         pose(duration - inLoop);
-    } else {
+    else
         play(inLoop);
-    }
-    if (isActive()) {
+    if (isActive())
         onUpdate();
-    }
     if (over && isActive()) {
         finished = true;
         onComplete();
@@ -54,9 +49,8 @@ void TweenState::advanceTo(float time) {
 
 /// Forwards, with the callbacks of its parts.
 void TweenState::play(float time) {
-    if (parts.empty()) {
+    if (parts.empty())
         pose(time);
-    }
     for (std::size_t i = 0; i < parts.size() && isActive(); ++i) {
         const Part part = parts[i];
         part.tween->advanceTo(time - part.start);
@@ -65,18 +59,16 @@ void TweenState::play(float time) {
 
 /// Only sets the values.
 void TweenState::pose(float time) {
-    if (!isActive()) {
+    if (!isActive())
         return;
-    }
     if (apply) {
         const float progress = time >= duration ? 1 : std::max(time, 0.f) / duration;
         apply(progress >= 1 ? 1 : customEase ? customEase(progress) : evaluate(ease, progress));
     }
     for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
         const float partTime = time - part->start - part->tween->delay;
-        if (partTime <= part->tween->duration + Time::deltaTime) {
+        if (partTime <= part->tween->duration + Time::deltaTime)
             part->tween->pose(partTime);
-        }
     }
 }
 
@@ -89,17 +81,15 @@ void TweenState::rewindParts() {
 }
 
 void TweenState::kill() {
-    for (const Part& part : parts) {
+    for (const Part& part : parts)
         part.tween->kill();
-    }
     onStart = onUpdate = onComplete = nullptr;
     owner.reset();
 }
 
 bool TweenState::anyOf(const Object& target, const std::function<bool(TweenState&)>& visit) {
-    if (!isActive()) {
+    if (!isActive())
         return false;
-    }
     return (owner->address() == &target && visit(*this)) ||
            std::ranges::any_of(parts, [&](const Part& part) { return part.tween->anyOf(target, visit); });
 }
@@ -110,25 +100,20 @@ std::shared_ptr<TweenState> Tweens::add(Owner owner, float duration, TweenState:
 }
 
 bool Tweens::anyOf(const Object& target, const std::function<bool(TweenState&)>& visit) {
-    for (std::size_t i = 0; i < running_.size(); ++i) {
-        if (running_[i]->anyOf(target, visit)) {
+    for (std::size_t i = 0; i < running_.size(); ++i)
+        if (running_[i]->anyOf(target, visit))
             return true;
-        }
-    }
     return false;
 }
 
 void Tweens::run() {
     for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
         TweenState& tween = *running_[i];
-        if (!tween.inSequence) {
+        if (!tween.inSequence)
             tween.advanceTo(static_cast<float>(++tween.frames) / Time::framesPerSecond);
-        }
     }
-    for (std::size_t i = 0; i < running_.size(); ++i) {
-        if (!running_[i]->inSequence && !running_[i]->isActive()) {
+    for (std::size_t i = 0; i < running_.size(); ++i)
+        if (!running_[i]->inSequence && !running_[i]->isActive())
             running_[i]->kill();
-        }
-    }
     eraseReentrantly(running_, [](const auto& tween) { return tween->inSequence || !tween->owner; });
 }

@@ -73,25 +73,22 @@ void Brush::sliced(const Sprite& sprite, const Rect& box, float unit, Color colo
 void Brush::triangles(const Sprite& sprite, float unit, std::span<Vertex> vertices) const {
     for (Vertex& vertex : vertices) {
         const auto screen = toScreen({vertex.position, 0});
-        if (!screen) {
+        if (!screen)
             return;
-        }
         vertex.position = *screen;
     }
     screenTriangles(sprite, unit * pixelsPerUnit(), vertices);
 }
 
 void Brush::screenTriangles(const Sprite& sprite, float magnification, std::span<Vertex> vertices) const {
-    if (vertices.empty()) {
+    if (vertices.empty())
         return;
-    }
     Rect bounds{vertices[0].position, vertices[0].position};
     for (Vertex& vertex : vertices) {
         vertex.color = faded(vertex.color);
         bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
     }
     // What is off the screen costs no texture.
-    if (!bounds.intersection({{}, Screen::size()}).isEmpty()) {
+    if (!bounds.intersection({{}, Screen::size()}).isEmpty())
         painter.drawTriangles(sprite.info(), magnification, vertices, blend_);
-    }
 }

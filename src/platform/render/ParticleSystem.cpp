@@ -56,9 +56,8 @@ void ParticleSystem::clear() {
 }
 
 void ParticleSystem::onEnable() {
-    if (settings.playOnEnable) {
+    if (settings.playOnEnable)
         play();
-    }
 }
 
 void ParticleSystem::onDisable() {
@@ -87,9 +86,8 @@ void ParticleSystem::lateUpdate() {
 
 void ParticleSystem::draw(Brush& brush) const {
     for (const Particle& particle : particles_) {
-        if (!particle.sprite) {
+        if (!particle.sprite)
             continue;
-        }
         const float life = particle.age / particle.lifetime;
         const float fade = std::min({1.f, settings.fadeIn > 0 ? life / settings.fadeIn : 1,
                                      settings.fadeOut > 0 ? (1 - life) / settings.fadeOut : 1});

@@ -10,9 +10,8 @@ namespace {
 const std::unordered_map<std::string, SpriteInfo>& catalogue() {
     static const auto sprites = [] {
         const auto list = parseJson(Resources::text("art/sprites.json").value_or(""));
-        if (!list) {
+        if (!list)
             throw std::runtime_error("the game's art is missing from " + Resources::folder().string());
-        }
         std::unordered_map<std::string, SpriteInfo> all;
         for (const auto& [name, entry] : list->items()) {
             const std::array<float, 2> pivot = entry.at("pivot");
@@ -34,16 +33,14 @@ const std::unordered_map<std::string, SpriteInfo>& catalogue() {
 } // namespace
 
 Sprite::Sprite(const std::string& spriteName) : Sprite(find(spriteName)) {
-    if (!info_ && !spriteName.empty()) {
+    if (!info_ && !spriteName.empty())
         Flaws::report("missing sprite: " + spriteName);
-    }
 }
 
 Sprite Sprite::find(const std::string& spriteName) {
     Sprite sprite;
-    if (const auto found = catalogue().find(spriteName); found != catalogue().end()) {
+    if (const auto found = catalogue().find(spriteName); found != catalogue().end())
         sprite.info_ = &found->second;
-    }
     return sprite;
 }
 

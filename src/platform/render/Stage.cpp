@@ -10,9 +10,8 @@
 Stage::Stage(Purpose purpose) : purpose_(purpose) {
     Context context;
     context.camera = &Camera::main();
-    for (const auto& root : World::current().roots) {
+    for (const auto& root : World::current().roots)
         visit(*root, context);
-    }
     std::ranges::stable_sort(entries_, {}, &Entry::key);
 }
 
@@ -25,9 +24,8 @@ void Stage::draw(Painter& painter) {
     const auto cover = std::find_if(stage.entries_.rbegin(), stage.entries_.rend(), coversScreen);
     const auto first = cover == stage.entries_.rend() ? stage.entries_.begin() : cover.base() - 1;
     for (const auto& [key, renderer, context] : std::span(first, stage.entries_.end())) {
-        if (std::exchange(camera, context.camera) != context.camera) {
+        if (std::exchange(camera, context.camera) != context.camera)
             worldToScreen = camera->worldToScreenMatrix();
-        }
         painter.setClip(context.clip);
         Brush brush(painter, worldToScreen, context.matrix, context.opacity, renderer->blend);
         renderer->draw(brush);
@@ -42,10 +40,9 @@ const Graphic* Stage::graphicAt(Vec2 point) {
         const Context& context = entry->context;
         const bool collapsed = glm::length(context.matrix[0]) == 0 || glm::length(context.matrix[1]) == 0;
         if (!collapsed && (!context.clip || context.clip->contains(point)) &&
-            graphic.stops(graphic.object().inverseTransformPoint(
-                context.camera->screenToPlane(point, context.matrix[3].z)))) {
+            graphic.stops(
+                graphic.object().inverseTransformPoint(context.camera->screenToPlane(point, context.matrix[3].z))))
             return &graphic;
-        }
     }
     return nullptr;
 }
@@ -61,27 +58,24 @@ bool Stage::coversScreen(const Entry& entry) {
 void Stage::visit(const SceneObject& object, Context context) {
     const bool drawing = purpose_ == Purpose::Drawing;
     context.opacity *= object.opacity;
-    if (!object.activeSelf() || (drawing && context.opacity <= 0)) {
+    if (!object.activeSelf() || (drawing && context.opacity <= 0))
         return;
-    }
-    if (const CanvasGroup* group = drawing ? nullptr : object.get<CanvasGroup>(); group && !group->blocksRaycasts) {
+    if (const CanvasGroup* group = drawing ? nullptr : object.get<CanvasGroup>(); group && !group->blocksRaycasts)
         return;
-    }
-    if (object.viewCamera) {
+    if (object.viewCamera)
         context.camera = object.viewCamera;
-    }
     const Canvas* canvas = object.canvas_;
     context.matrix = canvas && !context.canvas ? canvas->rootMatrix() : context.matrix * object.localMatrix();
     if (drawing) {
         context.matrix[0] *= object.drawScale;
         context.matrix[1] *= object.drawScale;
     }
-    if (canvas) {
+    if (canvas)
         context.canvas = nextKey(canvas->sortingLayer, canvas->sortingOrder, context);
-    }
 
     for (const auto& component : object.components_) {
-        const auto* renderer = component->isActiveAndEnabled() ? dynamic_cast<const Renderer*>(component.get()) : nullptr;
+        const auto* renderer =
+            component->isActiveAndEnabled() ? dynamic_cast<const Renderer*>(component.get()) : nullptr;
         const auto* graphic = dynamic_cast<const Graphic*>(renderer);
         if (drawing ? renderer && renderer->color.a > 0 : graphic && graphic->raycastTarget) {
             const SortKey key = graphic && context.canvas
@@ -95,9 +89,8 @@ void Stage::visit(const SceneObject& object, Context context) {
         const Rect box = object.findRect()->screenRect();
         context.clip = context.clip ? context.clip->intersection(box) : box;
     }
-    for (const auto& child : object.children_) {
+    for (const auto& child : object.children_)
         visit(*child, context);
-    }
 }
 
 Stage::SortKey Stage::nextKey(int layer, int order, const Context& context) {

@@ -47,8 +47,9 @@ Mat4 Camera::viewToScreenMatrix() const {
     const float aspect = half.x / half.y;
     const float width = orthographicSize * aspect;
     Mat4 projection = customProjection ? *customProjection
-                      : orthographic ? glm::ortho(-width, width, -orthographicSize, orthographicSize, nearPlane, farPlane)
-                                     : glm::perspective(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
+                      : orthographic
+                          ? glm::ortho(-width, width, -orthographicSize, orthographicSize, nearPlane, farPlane)
+                          : glm::perspective(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
     projection[2] *= -1; // those matrices look along -z
     Mat4 viewport;
     viewport[0].x = half.x;

@@ -8,38 +8,32 @@ void Component::setEnabled(bool enabled) {
 }
 
 void Component::refresh() {
-    if (!assembled_ || !isAlive()) {
+    if (!assembled_ || !isAlive())
         return;
-    }
     if (object_->activeInHierarchy() && !awoken_) {
         awoken_ = true;
         awake();
     }
-    if (!object_->activeInHierarchy()) {
+    if (!object_->activeInHierarchy())
         stopAllRoutines();
-    }
     const bool shouldRun = isAlive() && enabled_ && object_->activeInHierarchy();
-    if (shouldRun == std::exchange(running_, shouldRun)) {
+    if (shouldRun == std::exchange(running_, shouldRun))
         return;
-    }
     if (!shouldRun) {
         onDisable();
         return;
     }
-    if (!started_) {
+    if (!started_)
         World::current().startLater(*this);
-    }
     onEnable();
 }
 
 void Component::retire() {
     assembled_ = false;
-    if (std::exchange(running_, false)) {
+    if (std::exchange(running_, false))
         onDisable();
-    }
-    if (std::exchange(awoken_, false)) {
+    if (std::exchange(awoken_, false))
         onDestroy();
-    }
 }
 
 void Component::invoke(std::string name, float delay, std::function<void()> function) {
@@ -69,17 +63,15 @@ void Component::cancelInvoke() {
 }
 
 RoutineHandle Component::startRoutine(Routine routine) {
-    if (!isAlive() || !object_->activeInHierarchy()) {
+    if (!isAlive() || !object_->activeInHierarchy())
         return {};
-    }
     hasRoutines_ = true;
     return World::current().routines.start(*this, std::move(routine));
 }
 
 void Component::stopAllRoutines() {
-    if (std::exchange(hasRoutines_, false)) {
+    if (std::exchange(hasRoutines_, false))
         World::current().routines.stopAll(*this);
-    }
 }
 
 void delayCall(float delay, OnComplete callback) {

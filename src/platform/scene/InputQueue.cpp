@@ -12,19 +12,16 @@ constexpr float DRAG_THRESHOLD = 12;
 PointerHandler* handlerOf(const Graphic* graphic, bool forDrag) {
     for (SceneObject* object = graphic ? &graphic->object() : nullptr; object; object = object->parent()) {
         auto* handler = object->get<PointerHandler>();
-        if (handler && handler->isActiveAndEnabled() && (!forDrag || handler->wantsDrag())) {
+        if (handler && handler->isActiveAndEnabled() && (!forDrag || handler->wantsDrag()))
             return handler;
-        }
     }
     return nullptr;
 }
 
 Collider* listeningColliderAt(Vec2 point) {
-    for (Collider* collider : Collider::allAt(point)) {
-        if (collider->onPress || collider->onRelease || collider->onClick) {
+    for (Collider* collider : Collider::allAt(point))
+        if (collider->onPress || collider->onRelease || collider->onClick)
             return collider;
-        }
-    }
     return nullptr;
 }
 
@@ -41,9 +38,8 @@ void InputQueue::beginFrame() {
     while (!pointerEvents_.empty() && !wentDown && !wentUp) {
         const auto [point, isDown] = pointerEvents_.front();
         // The last stretch of a quick swipe gets a frame of its own, or the game would never see the finger there.
-        if (held && !isDown && moved) {
+        if (held && !isDown && moved)
             break;
-        }
         pointerEvents_.pop_front();
         moved = moved || point != position;
         position = point;
@@ -51,13 +47,12 @@ void InputQueue::beginFrame() {
         wentUp = held && !isDown;
         held = isDown;
     }
-    if (wentDown) {
+    if (wentDown)
         press();
-    } else if (wentUp) {
+    else if (wentUp)
         release();
-    } else if (held) {
+    else if (held)
         move();
-    }
 }
 
 void InputQueue::press() {
@@ -68,44 +63,38 @@ void InputQueue::press() {
     pressed_ = handlerOf(hit, false);
     dragTarget_ = handlerOf(hit, true);
     pressedCollider_ = hit ? nullptr : listeningColliderAt(position);
-    if (pressed_) {
+    if (pressed_)
         pressed_->onPointerDown(position);
-    } else if (pressedCollider_) {
+    else if (pressedCollider_)
         pressedCollider_->onPress();
-    }
 }
 
 void InputQueue::move() {
-    if (!dragTarget_ || !dragTarget_->isActiveAndEnabled()) {
+    if (!dragTarget_ || !dragTarget_->isActiveAndEnabled())
         return;
-    }
     if (dragging_) {
         dragTarget_->onDrag(position);
     } else if (glm::distance(position, pressedAt_) > DRAG_THRESHOLD) {
         dragging_ = true;
         dragTarget_->onDragBegin(position);
-        if (PointerHandler* handler = std::exchange(pressed_, nullptr)) {
+        if (PointerHandler* handler = std::exchange(pressed_, nullptr))
             handler->onPointerUp();
-        }
     }
 }
 
 void InputQueue::release() {
     const Graphic* hit = Stage::graphicAt(position);
-    if (PointerHandler* handler = std::exchange(dragTarget_, nullptr); handler && dragging_) {
+    if (PointerHandler* handler = std::exchange(dragTarget_, nullptr); handler && dragging_)
         handler->onDragEnd();
-    }
     if (PointerHandler* handler = std::exchange(pressed_, nullptr)) {
         handler->onPointerUp();
-        if (handler == handlerOf(hit, false)) {
+        if (handler == handlerOf(hit, false))
             handler->onPointerClick();
-        }
     }
     if (Collider* collider = std::exchange(pressedCollider_, nullptr)) {
         collider->onRelease();
-        if (!hit && collider->isActiveAndEnabled() && collider->contains(position)) {
+        if (!hit && collider->isActiveAndEnabled() && collider->contains(position))
             collider->onClick();
-        }
     }
 }
 

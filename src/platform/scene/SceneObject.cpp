@@ -12,15 +12,12 @@ using Objects = std::vector<std::unique_ptr<SceneObject>>;
 template <class Visit>
 SceneObject* search(const Objects& objects, Objects SceneObject::*children, bool includeInactive, const Visit& visit) {
     for (const auto& object : objects) {
-        if (!includeInactive && !object->activeSelf()) {
+        if (!includeInactive && !object->activeSelf())
             continue;
-        }
-        if (visit(*object)) {
+        if (visit(*object))
             return object.get();
-        }
-        if (SceneObject* found = search((*object).*children, children, includeInactive, visit)) {
+        if (SceneObject* found = search((*object).*children, children, includeInactive, visit))
             return found;
-        }
     }
     return nullptr;
 }
@@ -64,9 +61,8 @@ SceneObject* SceneObject::findWithTag(std::string_view objectTag) {
 std::vector<SceneObject*> SceneObject::findAllWithTag(std::string_view objectTag) {
     std::vector<SceneObject*> found;
     search(World::current().roots, &SceneObject::children_, false, [&](SceneObject& each) {
-        if (each.tag == objectTag) {
+        if (each.tag == objectTag)
             found.push_back(&each);
-        }
         return false;
     });
     return found;
@@ -78,12 +74,10 @@ SceneObject* SceneObject::findChild(std::string_view childName) const {
 }
 
 void SceneObject::destroy() {
-    if (std::exchange(dying_, true)) {
+    if (std::exchange(dying_, true))
         return;
-    }
-    for (Component* component : getAllInChildren<Component>(true)) {
+    for (Component* component : getAllInChildren<Component>(true))
         component->retire();
-    }
     std::vector<SceneObject*> doomed;
     collect(doomed);
     for (SceneObject* each : doomed) {
@@ -103,9 +97,8 @@ void SceneObject::destroyAfter(float delay) {
 }
 
 void SceneObject::destroyChildren() {
-    for (SceneObject* child : children()) {
+    for (SceneObject* child : children())
         child->destroy();
-    }
 }
 
 void SceneObject::makePersistent() {
@@ -113,42 +106,35 @@ void SceneObject::makePersistent() {
 }
 
 void SceneObject::setActive(bool active) {
-    if (std::exchange(activeSelf_, active) != active) {
+    if (std::exchange(activeSelf_, active) != active)
         refreshActive();
-    }
 }
 
 void SceneObject::refreshActive() {
     const auto shouldBeActive = [](const SceneObject& object) {
         return object.isAlive() && object.activeSelf_ && (!object.parent_ || object.parent_->activeInHierarchy_);
     };
-    if (shouldBeActive(*this) == activeInHierarchy_) {
+    if (shouldBeActive(*this) == activeInHierarchy_)
         return;
-    }
     // Every flag is right before any component hears of the change.
     std::vector<SceneObject*> objects;
     collect(objects);
-    for (SceneObject* each : objects) {
+    for (SceneObject* each : objects)
         each->activeInHierarchy_ = shouldBeActive(*each);
-    }
-    for (SceneObject* each : objects) {
-        for (std::size_t i = 0; i < each->components_.size(); ++i) {
+    for (SceneObject* each : objects)
+        for (std::size_t i = 0; i < each->components_.size(); ++i)
             each->components_[i]->refresh();
-        }
-    }
 }
 
 void SceneObject::attach(std::unique_ptr<Component> component, bool updates, bool lateUpdates) {
     Component& added = *components_.emplace_back(std::move(component));
     added.object_ = this;
-    if (auto* canvas = dynamic_cast<Canvas*>(&added)) {
+    if (auto* canvas = dynamic_cast<Canvas*>(&added))
         canvas_ = canvas;
-    }
-    if (isAlive()) {
+    if (isAlive())
         World::current().enlist(added, updates, lateUpdates);
-    } else {
+    else
         added.markDead();
-    }
 }
 
 void SceneObject::remove(Component& component) {
@@ -163,21 +149,17 @@ void SceneObject::remove(Component& component) {
 }
 
 void SceneObject::visitComponents(bool includeInactive, const std::function<void(Component&)>& visit) const {
-    for (const auto& component : components_) {
+    for (const auto& component : components_)
         visit(*component);
-    }
-    for (const auto& child : children_) {
-        if (includeInactive || child->activeSelf_) {
+    for (const auto& child : children_)
+        if (includeInactive || child->activeSelf_)
             child->visitComponents(includeInactive, visit);
-        }
-    }
 }
 
 void SceneObject::collect(std::vector<SceneObject*>& objects) {
     objects.push_back(this);
-    for (const auto& child : children_) {
+    for (const auto& child : children_)
         child->collect(objects);
-    }
 }
 
 Objects& SceneObject::siblings() {
@@ -193,9 +175,8 @@ std::unique_ptr<SceneObject> SceneObject::detach() {
 }
 
 void SceneObject::setParent(SceneObject* newParent, bool keepWorldTransform) {
-    if (!isAlive() || newParent == parent_) {
+    if (!isAlive() || newParent == parent_)
         return;
-    }
     if (newParent && !newParent->isAlive()) {
         destroy();
         return;
@@ -217,18 +198,16 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorldTransform) {
         setPosition(oldPosition);
         setRotation(oldRotation);
         const Vec3 newScale = worldScale();
-        for (int axis = 0; axis < 3; ++axis) {
+        for (int axis = 0; axis < 3; ++axis)
             localScale[axis] *= newScale[axis] > 0 ? oldScale[axis] / newScale[axis] : 1;
-        }
     }
     refreshActive();
 }
 
 std::vector<SceneObject*> SceneObject::children() const {
     std::vector<SceneObject*> snapshot;
-    for (const auto& child : children_) {
+    for (const auto& child : children_)
         snapshot.push_back(child.get());
-    }
     return snapshot;
 }
 
@@ -240,19 +219,14 @@ void SceneObject::setSiblingIndex(int index) {
     }
 }
 
-void SceneObject::setAsLastSibling() {
-    setSiblingIndex(std::numeric_limits<int>::max());
-}
-
 Vec3 SceneObject::localPosition() const {
     return rect_ ? Vec3(rect_->anchorPoint() + rect_->anchoredPosition, localPosition_.z) : localPosition_;
 }
 
 void SceneObject::setLocalPosition(Vec3 value) {
     localPosition_ = value;
-    if (rect_) {
+    if (rect_)
         rect_->anchoredPosition = Vec2(value) - rect_->anchorPoint();
-    }
 }
 
 Vec3 SceneObject::position() const {
@@ -288,35 +262,30 @@ Vec3 SceneObject::inverseTransformPoint(Vec3 world) const {
     const Mat4 matrix = worldMatrix();
     glm::mat3 axes(matrix);
     // An axis scaled to nothing has no inverse; any point along it will do.
-    for (int axis = 0; axis < 3; ++axis) {
-        if (glm::length(axes[axis]) < 1e-9f) {
+    for (int axis = 0; axis < 3; ++axis)
+        if (glm::length(axes[axis]) < 1e-9f)
             axes[axis][axis] = 1;
-        }
-    }
     return glm::inverse(axes) * (world - Vec3(matrix[3]));
 }
 
 Mat4 SceneObject::localMatrix() const {
     Mat4 matrix = localRotation == Quat() ? Mat4() : glm::mat4_cast(glm::normalize(localRotation));
-    for (int axis = 0; axis < 3; ++axis) {
+    for (int axis = 0; axis < 3; ++axis)
         matrix[axis] *= localScale[axis];
-    }
     matrix[3] = glm::vec4(localPosition(), 1);
     return matrix;
 }
 
 Mat4 SceneObject::worldMatrix() const {
-    if (canvas_ && canvas_->isRoot()) {
+    if (canvas_ && canvas_->isRoot())
         return canvas_->rootMatrix();
-    }
     return parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
 }
 
 Vec2 SceneObject::screenPosition() const {
     const SceneObject* viewed = this;
-    while (viewed && !viewed->viewCamera) {
+    while (viewed && !viewed->viewCamera)
         viewed = viewed->parent_;
-    }
     return (viewed ? *viewed->viewCamera : Camera::main()).worldToScreen(position());
 }
 

@@ -64,11 +64,9 @@ public:
 
     template <class T>
     T* get() const {
-        for (const auto& component : components_) {
-            if (T* found = dynamic_cast<T*>(component.get())) {
+        for (const auto& component : components_)
+            if (T* found = dynamic_cast<T*>(component.get()))
                 return found;
-            }
-        }
         return nullptr;
     }
 
@@ -84,9 +82,8 @@ public:
     std::vector<T*> getAllInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
         visitComponents(includeInactive, [&found](Component& component) {
-            if (T* match = dynamic_cast<T*>(&component)) {
+            if (T* match = dynamic_cast<T*>(&component))
                 found.push_back(match);
-            }
         });
         return found;
     }
@@ -108,7 +105,6 @@ public:
     /// The first object of that name below this one, at any depth, active or not.
     SceneObject* findChild(std::string_view childName) const;
     void setSiblingIndex(int index);
-    void setAsLastSibling();
 
     // Transform
 

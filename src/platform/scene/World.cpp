@@ -34,9 +34,8 @@ World::~World() {
 }
 
 World& World::current() {
-    if (!currentWorld) {
+    if (!currentWorld)
         throw std::logic_error("no engine is running");
-    }
     return *currentWorld;
 }
 
@@ -46,18 +45,15 @@ void World::step() {
     delayedCalls.run();
     routines.run(false);
     tweens.run();
-    for (std::size_t i = 0, count = animators.size(); i < count; ++i) {
-        if (Animator* animator = animators[i]; animator && animator->isActiveAndEnabled()) {
+    for (std::size_t i = 0, count = animators.size(); i < count; ++i)
+        if (Animator* animator = animators[i]; animator && animator->isActiveAndEnabled())
             animator->advance();
-        }
-    }
     runStarts();
     runHook(lateUpdating_, &Component::lateUpdate);
     routines.run(true);
     freeDestroyed();
-    if (const auto name = std::exchange(nextScene, std::nullopt)) {
+    if (const auto name = std::exchange(nextScene, std::nullopt))
         loadScene(*name);
-    }
 }
 
 void World::clear() {
@@ -66,9 +62,8 @@ void World::clear() {
 }
 
 void World::endAssembly() {
-    if (--assemblyDepth_ > 0) {
+    if (--assemblyDepth_ > 0)
         return;
-    }
     for (const Ref<Component>& component : std::exchange(unassembled_, {})) {
         if (Component* living = component) {
             living->assembled_ = true;
@@ -80,12 +75,10 @@ void World::endAssembly() {
 void World::enlist(Component& component, bool updates, bool lateUpdates) {
     const Assembly assembly;
     unassembled_.emplace_back(component);
-    if (updates) {
+    if (updates)
         updating_.emplace_back(component);
-    }
-    if (lateUpdates) {
+    if (lateUpdates)
         lateUpdating_.emplace_back(component);
-    }
 }
 
 void World::runStarts() {
@@ -100,11 +93,9 @@ void World::runStarts() {
 }
 
 void World::runHook(const Components& components, void (Component::*hook)()) {
-    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
-        if (Component* component = components[i]; component && component->running_ && component->started_) {
+    for (std::size_t i = 0, count = components.size(); i < count; ++i)
+        if (Component* component = components[i]; component && component->running_ && component->started_)
             (component->*hook)();
-        }
-    }
 }
 
 void World::destroyRoots(bool persistentToo) {
@@ -112,20 +103,17 @@ void World::destroyRoots(bool persistentToo) {
     const auto goes = [persistentToo](const auto& root) { return persistentToo || !root->persistent_; };
     for (;;) {
         const auto last = std::find_if(roots.rbegin(), roots.rend(), goes);
-        if (last == roots.rend()) {
+        if (last == roots.rend())
             return;
-        }
         (*last)->destroy();
     }
 }
 
 void World::freeDestroyed() {
-    if (graveyard_.empty()) {
+    if (graveyard_.empty())
         return;
-    }
-    while (!graveyard_.empty()) {
+    while (!graveyard_.empty())
         std::exchange(graveyard_, {});
-    }
     dropDead(updating_);
     dropDead(lateUpdating_);
     dropDead(animators);

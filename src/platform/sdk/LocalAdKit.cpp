@@ -21,9 +21,8 @@ void LocalAdKit::load(Format format, const std::string& /*unit*/) {
 }
 
 void LocalAdKit::show(Format format, const std::string& unit) {
-    if (ready_.erase(format) > 0) {
+    if (ready_.erase(format) > 0)
         startRoutine(play(format, unit));
-    }
 }
 
 void LocalAdKit::runDry() {
@@ -41,9 +40,8 @@ Routine LocalAdKit::play(Format format, std::string unit) {
         const Ref<SceneObject> card = makeCard_(duration);
         co_await seconds(duration);
         card->destroy();
-        if (isVideo && !videosAreSkipped) {
+        if (isVideo && !videosAreSkipped)
             rewardReceived();
-        }
         notificationsOf(format).hidden();
     }
     load(format, unit);

@@ -13,40 +13,34 @@ constexpr float SAVE_DELAY = 10;
 
 void LocalAnalyticsKit::awake() {
     std::istringstream saved(dataFolder().read(FILE_NAME).value_or(""));
-    for (std::string line; std::getline(saved, line);) {
+    for (std::string line; std::getline(saved, line);)
         append(line);
-    }
 }
 
 void LocalAnalyticsKit::reportEvent(const std::string& name, const Json& parameters) {
-    if (sending_) {
+    if (sending_)
         record("analytics", name, parameters);
-    }
 }
 
 void LocalAnalyticsKit::record(std::string_view source, const std::string& name, const Json& parameters) {
     append(fmt::format("{} {} {}{}", formatDateTime(wallClock().now()), source, name,
                        parameters.is_null() ? "" : " " + toJsonText(parameters)));
-    if (!std::exchange(unsaved_, true)) {
+    if (!std::exchange(unsaved_, true))
         invoke(&LocalAnalyticsKit::save, SAVE_DELAY);
-    }
 }
 
 void LocalAnalyticsKit::append(std::string line) {
     line.resize(std::min(line.size(), MAX_LINE_LENGTH));
     lines_.push_back(std::move(line));
-    if (lines_.size() > MAX_LINES) {
+    if (lines_.size() > MAX_LINES)
         lines_.pop_front();
-    }
 }
 
 void LocalAnalyticsKit::save() {
-    if (!std::exchange(unsaved_, false)) {
+    if (!std::exchange(unsaved_, false))
         return;
-    }
     std::string bytes;
-    for (const std::string& line : lines_) {
+    for (const std::string& line : lines_)
         bytes += line + '\n';
-    }
     dataFolder().replace(FILE_NAME, std::move(bytes));
 }

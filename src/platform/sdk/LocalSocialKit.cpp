@@ -30,17 +30,15 @@ void LocalSocialKit::init(OnComplete onInitialised, Callback<bool> /*onGameShown
 }
 
 std::optional<AccessToken> LocalSocialKit::accessToken() const {
-    if (!initialised_ || settingsStore().getInt(SIGNED_IN_KEY) != 1) {
+    if (!initialised_ || settingsStore().getInt(SIGNED_IN_KEY) != 1)
         return std::nullopt;
-    }
     return AccessToken{profileId(), "token-of-" + profileId()};
 }
 
 void LocalSocialKit::logIn(const std::vector<std::string>& /*readPermissions*/, OnComplete done) {
     askSignIn_(profilePicture(), {this, [done](bool confirmed) {
-                                      if (confirmed) {
+                                      if (confirmed)
                                           settingsStore().setInt(SIGNED_IN_KEY, 1);
-                                      }
                                       delayCall(0, done);
                                   }});
 }
@@ -56,9 +54,8 @@ void LocalSocialKit::requestPicture(const std::string& /*graphPath*/, int /*widt
 
 void LocalSocialKit::share(const FeedPost& post, Callback<bool> done) {
     const bool posted = accessToken() && !sharesFail;
-    if (posted) {
+    if (posted)
         onShared("post", {{"link", post.link}, {"name", post.linkName}, {"picture", post.picture}});
-    }
     invoke(0, [done, posted] { done(posted); });
 }
 

@@ -3,18 +3,15 @@
 #include "platform/ui/Canvas.h"
 
 bool Control::isInteractable() const {
-    for (const SceneObject* each = &object(); each; each = each->parent()) {
-        if (const auto* group = each->get<CanvasGroup>(); group && !group->interactable) {
+    for (const SceneObject* each = &object(); each; each = each->parent())
+        if (const auto* group = each->get<CanvasGroup>(); group && !group->interactable)
             return false;
-        }
-    }
     return interactable;
 }
 
 void Control::awake() {
-    if (auto* graphic = object().get<Graphic>()) {
+    if (auto* graphic = object().get<Graphic>())
         graphic->raycastTarget = true;
-    }
 }
 
 void Control::onDisable() {
@@ -40,18 +37,15 @@ void Control::onPointerUp() {
 }
 
 void Button::onPointerClick() {
-    if (isInteractable()) {
+    if (isInteractable())
         onClick();
-    }
 }
 
 void Toggle::setOn(bool on) {
-    if (checkMark) {
+    if (checkMark)
         checkMark->setActive(on);
-    }
-    if (std::exchange(on_, on) != on) {
+    if (std::exchange(on_, on) != on)
         onValueChanged(on);
-    }
 }
 
 void Toggle::awake() {
@@ -60,7 +54,6 @@ void Toggle::awake() {
 }
 
 void Toggle::onPointerClick() {
-    if (isInteractable()) {
+    if (isInteractable())
         setOn(!on_);
-    }
 }

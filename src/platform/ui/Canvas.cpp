@@ -13,18 +13,15 @@ Canvas& Canvas::addTo(SceneObject& object, int layer, int order) {
 }
 
 bool Canvas::isRoot() const {
-    for (const SceneObject* above = object().parent(); above; above = above->parent()) {
-        if (above->canvas_) {
+    for (const SceneObject* above = object().parent(); above; above = above->parent())
+        if (above->canvas_)
             return false;
-        }
-    }
     return true;
 }
 
 float Canvas::scaleFactor() const {
-    if (!isRoot()) {
+    if (!isRoot())
         return object().parent()->getInParents<Canvas>()->scaleFactor();
-    }
     return std::pow(Screen::size().x / Screen::MIN_WIDTH, 1 - matchWidthOrHeight);
 }
 
@@ -34,8 +31,9 @@ Vec2 Canvas::size() const {
 
 Mat4 Canvas::rootMatrix() const {
     const Camera& camera = Camera::main();
-    const float halfHeight = camera.orthographic ? camera.orthographicSize
-                                                 : DISTANCE_FROM_CAMERA * std::tan(glm::radians(camera.fieldOfView / 2));
+    const float halfHeight = camera.orthographic
+                                 ? camera.orthographicSize
+                                 : DISTANCE_FROM_CAMERA * std::tan(glm::radians(camera.fieldOfView / 2));
     Mat4 inFront(2 * halfHeight / size().y);
     inFront[3] = {0, 0, DISTANCE_FROM_CAMERA, 1};
     return camera.object().worldMatrix() * inFront;

@@ -5,7 +5,8 @@
 
 bool HoleMask::stops(Vec2 localPoint) const {
     const Vec2 point = Camera::main().worldToScreen(object().transformPoint({localPoint, 0}));
-    return Graphic::stops(localPoint) && std::ranges::none_of(holes, [point](const Rect& hole) { return hole.contains(point); });
+    return Graphic::stops(localPoint) &&
+           std::ranges::none_of(holes, [point](const Rect& hole) { return hole.contains(point); });
 }
 
 void HoleMask::draw(Brush& brush) const {
@@ -34,8 +35,9 @@ void HoleMask::draw(Brush& brush) const {
     std::vector<Vertex> vertices;
     for (std::size_t y = 1; y < lines[1].size(); ++y) {
         for (std::size_t x = 1; x < lines[0].size(); ++x) {
-            std::ranges::copy(twoTriangles(crossing(x - 1, y - 1), crossing(x, y - 1), crossing(x, y), crossing(x - 1, y)),
-                              std::back_inserter(vertices));
+            std::ranges::copy(
+                twoTriangles(crossing(x - 1, y - 1), crossing(x, y - 1), crossing(x, y), crossing(x - 1, y)),
+                std::back_inserter(vertices));
         }
     }
     brush.screenTriangles({}, 1, vertices);

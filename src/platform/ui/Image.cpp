@@ -15,24 +15,17 @@ void drawRadial(const Image& image, const Rect& box, const Brush& brush) {
     constexpr float wedge = 5;
     const float sweep = 360 * math::clamp01(image.fillAmount);
     std::vector<Vertex> vertices;
-    for (float swept = 0; swept < sweep; swept += wedge) {
+    for (float swept = 0; swept < sweep; swept += wedge)
         vertices.insert(vertices.end(), {vertexAt(Vec2(0.5f)), rimAt(swept), rimAt(std::min(swept + wedge, sweep))});
-    }
     brush.triangles(image.sprite, box.size().x / std::max(image.sprite.size().x, 1.f), vertices);
 }
 
 } // namespace
 
-void Image::setNativeSize() {
-    rect().anchorMax = rect().anchorMin;
-    rect().sizeDelta = sprite.size();
-}
-
 void Image::draw(Brush& brush) const {
     Rect box = rect().localRect();
-    if ((!sprite && !solid) || box.isEmpty()) {
+    if ((!sprite && !solid) || box.isEmpty())
         return;
-    }
     if (sprite && preserveAspect) {
         const Vec2 room = box.size() / sprite.size();
         const Vec2 half = sprite.size() * std::min(room.x, room.y) / 2.f;

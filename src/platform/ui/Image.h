@@ -10,8 +10,6 @@ class Image final : public Graphic {
 public:
     explicit Image(Sprite picture = {}) : sprite(picture) {}
 
-    /// Makes the box as large as the sprite.
-    void setNativeSize();
     void draw(Brush& brush) const override;
 
     Sprite sprite;

@@ -5,9 +5,8 @@ void Layout::arrange() {
     std::erase_if(items, [](const SceneObject* item) { return !item->activeSelf(); });
     const std::vector<Rect> boxes = measure(items);
     Vec2 extent;
-    for (const Rect& box : boxes) {
+    for (const Rect& box : boxes)
         extent = glm::max(extent, box.max);
-    }
 
     RectTransform& own = object().rect();
     if (fitToChildren) {
@@ -29,9 +28,8 @@ std::vector<Rect> StackLayout::measure(const std::vector<SceneObject*>& items) c
     const int along = direction == Horizontal ? 0 : 1;
     const int across = 1 - along;
     float thickness = 0;
-    for (SceneObject* item : items) {
+    for (SceneObject* item : items)
         thickness = std::max(thickness, item->rect().size()[across]);
-    }
     std::vector<Rect> boxes;
     Vec2 corner;
     for (SceneObject* item : items) {

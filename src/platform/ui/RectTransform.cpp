@@ -29,9 +29,8 @@ void RectTransform::setOffsets(Vec2 bottomLeft, Vec2 topRight) {
 }
 
 Vec2 RectTransform::size() const {
-    if (object_.canvas_ && object_.canvas_->isRoot()) {
+    if (object_.canvas_ && object_.canvas_->isRoot())
         return object_.canvas_->size();
-    }
     return anchorMin == anchorMax ? sizeDelta : parentRect().size() * (anchorMax - anchorMin) + sizeDelta;
 }
 

@@ -3,9 +3,8 @@
 void Slider::setValue(float newValue) {
     const float before = std::exchange(value_, math::clamp01(newValue));
     showValue();
-    if (before != value_) {
+    if (before != value_)
         onValueChanged(value_);
-    }
 }
 
 void Slider::awake() {

@@ -40,15 +40,12 @@ void Text::draw(Brush& brush) const {
     const auto origin = brush.toScreen({box.min, 0});
     const auto right = brush.toScreen({box.min + Vec2(100, 0), 0});
     const auto up = brush.toScreen({box.min + Vec2(0, 100), 0});
-    if (text.empty() || !origin || !right || !up) {
+    if (text.empty() || !origin || !right || !up)
         return;
-    }
-    if (!layout_ || !layout_->isFor(text, style, rect().size())) {
+    if (!layout_ || !layout_->isFor(text, style, rect().size()))
         layout_ = std::make_unique<TextLayout>(text, style, rect().size());
-    }
-    if (!layout_->fits) {
+    if (!layout_->fits)
         Flaws::report("text leaves its box: " + object().name + ": " + text);
-    }
 
     // A text that grows or shrinks is stretched between a few rasterised sizes.
     const float zoom = brush.pixelsPerUnit();
@@ -62,16 +59,14 @@ void Text::draw(Brush& brush) const {
             const Vec2 pen = *origin + unitX * glyph.position.x + unitY * glyph.position.y;
             const Color ink = outline > 0 ? style.outlineColor : glyph.color.value_or(color.withAlpha(1));
             const bool bare = outline > 0 && style.outlineMarkupOnly && !glyph.color;
-            if (!bare && visible.contains(pen)) {
+            if (!bare && visible.contains(pen))
                 brush.painter.drawGlyph({glyph.letter, layout_->size * raster, outline * raster},
                                         {pen, unitX / raster, unitY / raster},
                                         brush.faded(ink.withAlpha(ink.a * color.a)));
-            }
         }
     };
-    if (style.outline > 0) {
+    if (style.outline > 0)
         paint(style.outline * layout_->size / style.size);
-    }
     paint(0);
 }
 

@@ -22,15 +22,13 @@ struct Line {
 /// The colour of a "<color=#RRGGBB>" or "<color=#RRGGBBAA>" tag.
 std::optional<Color> colorOfTag(std::u32string_view tag) {
     constexpr std::u32string_view opening = U"<color=#";
-    if (!tag.starts_with(opening)) {
+    if (!tag.starts_with(opening))
         return std::nullopt;
-    }
     const std::string digits = Strings::encodeUtf8(tag.substr(opening.size()));
     std::uint32_t value = 0;
     const char* end = digits.data() + digits.size();
-    if ((digits.size() != 6 && digits.size() != 8) || std::from_chars(digits.data(), end, value, 16).ptr != end) {
+    if ((digits.size() != 6 && digits.size() != 8) || std::from_chars(digits.data(), end, value, 16).ptr != end)
         return std::nullopt;
-    }
     return digits.size() == 6 ? Color::hex(static_cast<int>(value))
                               : Color::hex(static_cast<int>(value >> 8), static_cast<float>(value & 255) / 255);
 }
@@ -64,9 +62,8 @@ std::vector<Line> breakLines(const Glyphs& glyphs, Font& font, float maxWidth) {
     std::optional<Line> upToSpace;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const char32_t letter = glyphs[i].letter;
-        if (letter == U' ') {
+        if (letter == U' ')
             upToSpace = line;
-        }
         const float advance = letter == U'\n' ? 0 : font.advance(letter);
         if (letter == U'\n' || (upToSpace && line.width + advance > maxWidth)) {
             lines.push_back(letter == U'\n' ? line : *upToSpace);
@@ -96,18 +93,16 @@ TextLayout::TextLayout(const std::string& content, const TextStyle& textStyle, V
         extent = size * Vec2(std::ranges::max(lines, {}, &Line::width).width,
                              1 + style.lineSpacing * static_cast<float>(lines.size() - 1));
         fits = letters.empty() || (extent.x <= box.x + 0.5f && extent.y <= box.y + 0.5f);
-        if (fits || scale <= style.minScale) {
+        if (fits || scale <= style.minScale)
             break;
-        }
     }
 
     float baseline = (box.y - extent.y) * style.align.y + extent.y - size * (0.5f + BASELINE_DROP);
     for (const Line& line : lines) {
         float pen = (box.x - line.width * size) * style.align.x;
         for (std::size_t i = line.begin; i < line.end; ++i) {
-            if (letters[i].letter != U' ') {
+            if (letters[i].letter != U' ')
                 glyphs.push_back({letters[i].letter, letters[i].color, {pen, baseline}});
-            }
             pen += font.advance(letters[i].letter) * size;
         }
         baseline -= size * style.lineSpacing;

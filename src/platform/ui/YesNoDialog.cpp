@@ -28,9 +28,8 @@ void addAnswer(SceneObject& panel, bool answer, const std::string& caption, cons
 } // namespace
 
 void askYesNo(const YesNoQuestion& question, Callback<bool> onAnswer) {
-    if (openDialog) {
+    if (openDialog)
         return;
-    }
     SceneObject& dialog = Canvas::create("YesNoDialog", std::numeric_limits<int>::max()).object();
     dialog.makePersistent();
     openDialog = dialog;

@@ -9,9 +9,8 @@ void AdManager::Init(const Json& adsData, int session, std::string adAppId, std:
     sessionNumber = session;
     adZoneId = std::move(zoneId);
     Utils::TryRead("videoAds", [&] { UpdateData(adsData); });
-    if (AdsAnalyticsManager::instance) {
+    if (AdsAnalyticsManager::instance)
         AdsAnalyticsManager::instance->interstitialCallback = {this, [this] { onAdShowComplete(); }};
-    }
 }
 
 UpdateKeys AdManager::updateKeys() {
@@ -23,9 +22,8 @@ void AdManager::UpdateData(const Json& data) {
 
     // All is read before anything is replaced, so settings that cannot be read leave the old ones.
     std::vector<ShowParams> rules = ShowParams::vectorFromArray(member(data, "showParams"));
-    if (data.is_null()) {
+    if (data.is_null())
         rules.push_back({.showPoint = ShowPointType::BUTTON_CLICK, .adType = AdType::REWARDED});
-    }
     std::vector<ValuableItem> items = ValuableItem::vectorFromArray(member(data, "reward"));
     allowSkip = flagMember(data, "allowSkip");
     type = textMemberOr(data, "type", AdType::INTERSTITIAL);
@@ -49,19 +47,16 @@ bool AdManager::MustShow(const std::string& showPointType, int showPointReachedC
 }
 
 std::string AdManager::GetAdType(const std::string& showPointType) const {
-    for (const ShowParams& rule : showParams) {
-        if (rule.showPoint == showPointType) {
+    for (const ShowParams& rule : showParams)
+        if (rule.showPoint == showPointType)
             return rule.adType;
-        }
-    }
     return AdType::INTERSTITIAL;
 }
 
 bool AdManager::ShowAd(const std::string& adType) {
     AdsAnalyticsManager* networks = AdsAnalyticsManager::instance;
-    if (adType == AdType::INTERSTITIAL) {
+    if (adType == AdType::INTERSTITIAL)
         return networks && networks->CanShowInterstitial() && networks->ShowInterstitial();
-    }
     if (adType == AdType::REWARDED && RewardedAdIsAvailable()) {
         networks->ShowRewarded({this, &AdManager::OnRewardedVideoEnded}, adZoneId);
         return true;
@@ -70,8 +65,7 @@ bool AdManager::ShowAd(const std::string& adType) {
 }
 
 void AdManager::OnRewardedVideoEnded(bool watched) {
-    if (watched) {
+    if (watched)
         onCompleteRewardExpirience();
-    }
     onAdShowComplete();
 }

@@ -22,15 +22,12 @@ const StaticReset reset([] {
 void AdsAnalyticsManager::create() {
     Assembly assembly;
     auto& made = SceneObject::create("AdsAnalyticsManager").add<AdsAnalyticsManager>();
-    if (kits().adverts) {
+    if (kits().adverts)
         made.ads.push_back(std::make_unique<MediationAd>(*kits().adverts));
-    }
-    if (kits().analytics) {
+    if (kits().analytics)
         made.analytics.push_back(std::make_unique<MetricsAnalytics>(*kits().analytics));
-    }
-    if (kits().attribution) {
+    if (kits().attribution)
         made.analytics.push_back(std::make_unique<AttributionAnalytics>(*kits().attribution));
-    }
 }
 
 void AdsAnalyticsManager::awake() {
@@ -40,9 +37,8 @@ void AdsAnalyticsManager::awake() {
     }
     instance = this;
     object().makePersistent();
-    for (const auto& network : ads) {
+    for (const auto& network : ads)
         network->Init();
-    }
     tellSinks(&IAnalytics::Init);
     startRoutine(KeepAdsLoaded());
 }
@@ -56,18 +52,15 @@ Routine AdsAnalyticsManager::KeepAdsLoaded() {
 }
 
 BaseAd* AdsAnalyticsManager::firstWith(bool (BaseAd::*isLoaded)() const) const {
-    for (const auto& network : ads) {
-        if ((*network.*isLoaded)()) {
+    for (const auto& network : ads)
+        if ((*network.*isLoaded)())
             return network.get();
-        }
-    }
     return nullptr;
 }
 
 bool AdsAnalyticsManager::ShowInterstitial() {
-    if (AdSwitches::interstitialsRefused()) {
+    if (AdSwitches::interstitialsRefused())
         return false;
-    }
     BaseAd* network = firstWith(&BaseAd::IsLoadedInterstitial);
     if (network) {
         network->isLoadingInterstitial = false;
@@ -90,23 +83,19 @@ void AdsAnalyticsManager::ShowRewarded(RewardedVideoCallback callback, const std
 
 void AdsAnalyticsManager::ShowBanner() {
     BaseAd* network = firstWith(&BaseAd::IsLoadedBanner);
-    if (network && !AdSwitches::adsRemoved()) {
+    if (network && !AdSwitches::adsRemoved())
         network->ShowBanner();
-    }
 }
 
 void AdsAnalyticsManager::HideBanner() {
-    for (const auto& network : ads) {
-        if (network->IsLoadedBanner()) {
+    for (const auto& network : ads)
+        if (network->IsLoadedBanner())
             network->HideBanner();
-        }
-    }
 }
 
 void AdsAnalyticsManager::LoadInterstitial() {
-    if (AdSwitches::adsRemoved() || CanShowInterstitial()) {
+    if (AdSwitches::adsRemoved() || CanShowInterstitial())
         return;
-    }
     for (const auto& network : ads) {
         network->isLoadingInterstitial = true;
         network->LoadInterstitial();
@@ -114,9 +103,8 @@ void AdsAnalyticsManager::LoadInterstitial() {
 }
 
 void AdsAnalyticsManager::LoadRewarded() {
-    if (CanShowRewarded()) {
+    if (CanShowRewarded())
         return;
-    }
     for (const auto& network : ads) {
         network->isLoadingRewarded = true;
         network->LoadRewarded();
@@ -124,17 +112,14 @@ void AdsAnalyticsManager::LoadRewarded() {
 }
 
 void AdsAnalyticsManager::LoadBanner() {
-    if (AdSwitches::adsRemoved()) {
+    if (AdSwitches::adsRemoved())
         return;
-    }
-    for (const auto& network : ads) {
+    for (const auto& network : ads)
         network->LoadBanner();
-    }
 }
 
 void AdsAnalyticsManager::SetGDRP(bool value) {
-    for (const auto& network : ads) {
+    for (const auto& network : ads)
         network->SetGDRP(value);
-    }
     tellSinks(&IAnalytics::SetGDRP, value);
 }

@@ -13,9 +13,8 @@ Routine deliver(RewardedVideoCallback callback, bool result) {
 } // namespace
 
 void BaseAd::ApplyReward(bool result) {
-    if (const RewardedVideoCallback callback = std::exchange(rewardedVideoCallback, {})) {
+    if (const RewardedVideoCallback callback = std::exchange(rewardedVideoCallback, {}))
         AdsAnalyticsManager::instance->startRoutine(deliver(callback, result));
-    }
 }
 
 const std::string& BaseAd::GetInterstitialUnit() const {

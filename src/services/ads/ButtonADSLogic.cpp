@@ -23,9 +23,8 @@ int GetADSForToday() {
 
 void SetADSForToday(int value) {
     settingsStore().setInt(todaysKey(), value);
-    if (SceneObject* button = value >= MaxADSForOneDay ? SceneObject::find("RewardVideoBtn") : nullptr) {
+    if (SceneObject* button = value >= MaxADSForOneDay ? SceneObject::find("RewardVideoBtn") : nullptr)
         button->setActive(false);
-    }
 }
 
 void IncrementADSForToday() {

@@ -23,9 +23,8 @@ void InterstitialWrapper::LoadAd() {
 
 void InterstitialWrapper::Show() {
     Log::debug("Show, ready: {}", ready ? "True" : "False");
-    if (ready) {
+    if (ready)
         return;
-    }
     notReadyCallback();
     willShow = true;
     notReadyCallback.clear();
@@ -44,22 +43,21 @@ void InterstitialWrapper::Complete() {
 
 void InterstitialWrapper::ShowLongResponseAlert() {
     Log::debug("ShowLongResponseAlert");
-    longResponseMenu = manager<MenuManager>().AddMenu(MenuType::LONG_RESPONSE_ALERT, ShowPriority::Low, {}, {}, {}, true);
+    longResponseMenu =
+        manager<MenuManager>().AddMenu(MenuType::LONG_RESPONSE_ALERT, ShowPriority::Low, {}, {}, {}, true);
 }
 
 void InterstitialWrapper::CloseLongResponseAlert() {
     Log::debug("CloseLongResponseAlert");
-    if (const Ref<IMenu> alert = std::exchange(longResponseMenu, nullptr)) {
+    if (const Ref<IMenu> alert = std::exchange(longResponseMenu, nullptr))
         alert->StartCloseAnimation();
-    }
 }
 
 void InterstitialWrapper::onInterstitialLoaded() {
     Log::debug("onInterstitialLoaded");
     ready = true;
-    if (willShow) {
+    if (willShow)
         Show();
-    }
 }
 
 void InterstitialWrapper::onInterstitialFailedToLoad() {

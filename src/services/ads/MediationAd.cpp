@@ -10,11 +10,9 @@ using Format = AdKit::Format;
 
 template <class Observer>
 void tell(std::vector<Ref<Observer>> observers, void (Observer::*notification)()) {
-    for (const Ref<Observer>& observer : observers) {
-        if (observer) {
+    for (const Ref<Observer>& observer : observers)
+        if (observer)
             (observer.get()->*notification)();
-        }
-    }
 }
 
 void reportInterstitialEnd(bool shown) {
@@ -38,9 +36,8 @@ void MediationAd::Init() {
 }
 
 void MediationAd::OnInitialised(bool consentApplies) {
-    if (consentApplies) {
+    if (consentApplies)
         ApplyConsent();
-    }
     SetUpRewardedVideos();
     if (!AdSwitches::noAds()) {
         SetUpInterstitials();
@@ -51,9 +48,8 @@ void MediationAd::OnInitialised(bool consentApplies) {
 void MediationAd::ApplyConsent() {
     constexpr int NOT_ASKED = -1;
     settingsStore().setInt(AdSwitches::CONSENT_REQUIRED, 1);
-    if (settingsStore().getInt(AdSwitches::CONSENT, NOT_ASKED) == NOT_ASKED) {
+    if (settingsStore().getInt(AdSwitches::CONSENT, NOT_ASKED) == NOT_ASKED)
         tell(AdsAnalyticsManager::consentObservers, &IConsentObserver::OnConsentDialog);
-    }
     SetGDRP(settingsStore().getInt(AdSwitches::CONSENT) == 1);
 }
 
@@ -95,22 +91,19 @@ bool MediationAd::IsLoadedVideo() const {
 }
 
 void MediationAd::Showinterstitial() {
-    if (IsLoadedInterstitial()) {
+    if (IsLoadedInterstitial())
         kit->show(Format::Interstitial, GetInterstitialUnit());
-    }
 }
 
 void MediationAd::ShowVideo(RewardedVideoCallback callback) {
     rewardedVideoCallback = std::move(callback);
-    if (IsLoadedVideo()) {
+    if (IsLoadedVideo())
         kit->show(Format::Rewarded, GetRewardedUnit());
-    }
 }
 
 void MediationAd::ShowBanner() {
-    if (!AdSwitches::noAds()) {
+    if (!AdSwitches::noAds())
         kit->setBannerShown(GetBannerUnit(), true);
-    }
 }
 
 void MediationAd::HideBanner() {

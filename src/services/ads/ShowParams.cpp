@@ -5,17 +5,14 @@
 namespace Match3Core::Menu::Control {
 
 ShowPointCounters::ShowPointCounters() {
-    for (const char* type : ShowPointType::SHOW_POINT_TYPES) {
+    for (const char* type : ShowPointType::SHOW_POINT_TYPES)
         _showPointsData.push_back({type});
-    }
 }
 
 std::optional<int> ShowPointCounters::reach(const std::string& showPointType) {
-    for (ShowPointData& counter : _showPointsData) {
-        if (counter.type == showPointType) {
+    for (ShowPointData& counter : _showPointsData)
+        if (counter.type == showPointType)
             return ++counter.showCount;
-        }
-    }
     return std::nullopt;
 }
 

@@ -33,7 +33,8 @@ public:
     virtual void upgrade_purchase(Str /*item_id*/, Str /*level*/, Str /*location_id*/) {}
     virtual void booster_purchase(Str /*booster_id*/) {}
     virtual void lucky_spin(Str /*spin_reward*/, Str /*currency_name*/) {}
-    virtual void item_purchase(Str /*currency_name*/, Str /*value*/, Str /*item_id*/, int /*item_rank*/, Str /*purchase_type*/) {}
+    virtual void item_purchase(Str /*currency_name*/, Str /*value*/, Str /*item_id*/, int /*item_rank*/,
+                               Str /*purchase_type*/) {}
     virtual void fast_box(Str /*button*/) {}
     virtual void periodic_bonus(Str /*button*/, Str /*bouns_recieved*/) {}
     virtual void premium_activation() {}

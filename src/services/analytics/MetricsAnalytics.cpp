@@ -8,11 +8,14 @@ void MetricsAnalytics::SetGDRP(bool value) {
 }
 
 void MetricsAnalytics::ShowRewarded(Str placement) {
-    kit->reportEvent("video_ads_watch", {{"ad_type", "rewarded"}, {"placement", placement}, {"network", gameSetting("adMediationNetwork")}});
+    kit->reportEvent(
+        "video_ads_watch",
+        {{"ad_type", "rewarded"}, {"placement", placement}, {"network", gameSetting("adMediationNetwork")}});
 }
 
 void MetricsAnalytics::Purchase(Str productId, Str currency, float price) {
-    kit->reportEvent("payment_succeed", {{"inapp_id", productId}, {"currency", currency}, {"price", Strings::number(price)}});
+    kit->reportEvent("payment_succeed",
+                     {{"inapp_id", productId}, {"currency", currency}, {"price", Strings::number(price)}});
 }
 
 void MetricsAnalytics::TutorialShown(int id) {
@@ -72,7 +75,9 @@ void MetricsAnalytics::video_ads_watch(Str placement, Str result, Str ad_type) {
 }
 
 void MetricsAnalytics::transaction(Str inapp_id, Str currency, float price, Str transaction_id) {
-    kit->reportEvent("transaction", {{"inapp_id", inapp_id}, {"currency", currency}, {"price", price}, {"transaction_id", transaction_id}});
+    kit->reportEvent(
+        "transaction",
+        {{"inapp_id", inapp_id}, {"currency", currency}, {"price", price}, {"transaction_id", transaction_id}});
 }
 
 void MetricsAnalytics::upgrade_purchase(Str item_id, Str level, Str location_id) {
@@ -88,7 +93,11 @@ void MetricsAnalytics::lucky_spin(Str spin_reward, Str currency_name) {
 }
 
 void MetricsAnalytics::item_purchase(Str currency_name, Str value, Str item_id, int item_rank, Str purchase_type) {
-    kit->reportEvent("item_purchase", {{"currency_name", currency_name}, {"value", value}, {"item_id", item_id}, {"item_rank", item_rank}, {"purchase_type", purchase_type}});
+    kit->reportEvent("item_purchase", {{"currency_name", currency_name},
+                                       {"value", value},
+                                       {"item_id", item_id},
+                                       {"item_rank", item_rank},
+                                       {"purchase_type", purchase_type}});
 }
 
 void MetricsAnalytics::fast_box(Str button) {

@@ -21,7 +21,8 @@ const StatisticEvent StatisticEventsTypes::firstMatch = funnel("Первый м�
 const StatisticEvent StatisticEventsTypes::newPlayerCompletedTutorial1 = funnel("Прохождение туториала 1 (1 уровень)");
 const StatisticEvent StatisticEventsTypes::dialogWatched = funnel("Просмотр диалога");
 const StatisticEvent StatisticEventsTypes::newPlayerCompletedTutorial5 = funnel("Прохождение туториала 5 (5 уровень)");
-const StatisticEvent StatisticEventsTypes::newPlayerCompletedTutorial10 = funnel("Прохождение туториала 10 (11 уровень)");
+const StatisticEvent StatisticEventsTypes::newPlayerCompletedTutorial10 =
+    funnel("Прохождение туториала 10 (11 уровень)");
 const StatisticEvent StatisticEventsTypes::newEpisodeOpen = funnel("Открытие нового эпизода");
 const StatisticEvent StatisticEventsTypes::levelEnd = {"Уровни"};
 const StatisticEvent StatisticEventsTypes::offerShow = {"Показ оффера"};

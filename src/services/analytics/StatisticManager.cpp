@@ -16,50 +16,43 @@ void SendMessage(const StatisticEvent& statisticEvent, const Json& parameters) {
 }
 
 bool SendMessageOnce(const StatisticEvent& statisticEvent, const std::string& settingsKey) {
-    if (settingsStore().has(settingsKey)) {
+    if (settingsStore().has(settingsKey))
         return false;
-    }
     SendMessage(statisticEvent);
     settingsStore().setInt(settingsKey, 1);
     return true;
 }
 
 void CollectStatisticsEvent(const StatisticsData& data) {
-    if (auto* network = findManager<NetworkManager>()) {
+    if (auto* network = findManager<NetworkManager>())
         network->CollectStatisticsEvent(data);
-    }
 }
 
 void CollectStatisticsEvent(const std::string& type, const Json& details) {
     StatisticsData data(type);
-    for (const auto& detail : details.items()) {
+    for (const auto& detail : details.items())
         data.AddStatisticsParam(detail.key(), detail.value());
-    }
     CollectStatisticsEvent(data);
 }
 
 void SendStatisticsEventsToServer() {
-    if (auto* network = findManager<NetworkManager>()) {
+    if (auto* network = findManager<NetworkManager>())
         network->SendStatisticsEvents();
-    }
 }
 
 void AddEndGameStatisticsParamValue(const std::string& param_type, const std::string& amount) {
-    if (auto* network = findManager<NetworkManager>()) {
+    if (auto* network = findManager<NetworkManager>())
         network->AddEndGameStatisticsParamValue(param_type, amount);
-    }
 }
 
 void AddEndGameStatistics(const std::string& param, const Json& value) {
-    if (auto* network = findManager<NetworkManager>()) {
+    if (auto* network = findManager<NetworkManager>())
         network->AddEndGameStatistics(param, value);
-    }
 }
 
 void CollectEndGameStatistics() {
-    if (auto* network = findManager<NetworkManager>()) {
+    if (auto* network = findManager<NetworkManager>())
         network->CollectEndGameStatistics();
-    }
 }
 
 void AddDictToHastable(const Json& dict, Json& hashtable) {

@@ -30,9 +30,8 @@ void CachingLoadAssets::StartLoading(const std::string& assetName, AssetsLoaded 
                                      AssetsLoadingIndicator process) {
     bundleUrl = NetworkManager::staticUrl;
     SettingsStore& settings = settingsStore();
-    if (settings.getInt(VERSION_KEY, version) != version) {
+    if (settings.getInt(VERSION_KEY, version) != version)
         CleanCache();
-    }
     settings.setInt(VERSION_KEY, version);
     loadingComplete = std::move(complete);
     loadingProcess = std::move(process);

@@ -21,9 +21,8 @@ const Table CurrencySigns::CURRENCY_ICONS_BIG = {{CurrencyTypes::VK, "LIB_curren
                                                  {CurrencyTypes::OK, "LIB_currencyOK_big_"}};
 
 std::optional<CurrencySettings> CurrencySettings::fromObject(const Json& object) {
-    if (object.is_null()) {
+    if (object.is_null())
         return std::nullopt;
-    }
     return CurrencySettings{.offset = Utils::Int(requiredMember(object, "currency_offset")),
                             .usdExchange = Utils::Float(requiredMember(object, "usd_exchange")),
                             .usdExchangeInverse = Utils::Float(requiredMember(object, "usd_exchange_inverse")),

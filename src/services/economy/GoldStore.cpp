@@ -13,9 +13,8 @@ int GoldStore::recommendedPackageIndex(const PackageList& goldPackages, int gold
     int best = -1;
     for (int i = 0; goldNeeded != NO_SHORTFALL && i < std::ssize(goldPackages); ++i) {
         const int coins = goldPackages[i]->firstItemCount();
-        if (coins >= goldNeeded && (best < 0 || coins < goldPackages[best]->firstItemCount())) {
+        if (coins >= goldNeeded && (best < 0 || coins < goldPackages[best]->firstItemCount()))
             best = i;
-        }
     }
     return best;
 }
@@ -26,12 +25,12 @@ void GoldStore::showStore(int goldNeeded, int storeOrigin, std::optional<std::st
     lid = std::move(levelId);
 
     const PackageList& packs = CurrencyManager::instance().goldPackages();
-    goldStoreMenu = dynamic_cast<GoldStoreMenu*>(manager<MenuManager>().AddMenu(
-        MenuType::GOLD_STORE, ShowPriority::High, GoldStoreMenuParams(packs, recommendedPackageIndex(packs, goldNeeded)),
-        {}, {this, &GoldStore::goldStoreMenuRemoveHandler}));
-    if (goldStoreMenu) {
+    goldStoreMenu = dynamic_cast<GoldStoreMenu*>(
+        manager<MenuManager>().AddMenu(MenuType::GOLD_STORE, ShowPriority::High,
+                                       GoldStoreMenuParams(packs, recommendedPackageIndex(packs, goldNeeded)), {},
+                                       {this, &GoldStore::goldStoreMenuRemoveHandler}));
+    if (goldStoreMenu)
         goldStoreMenu->purchasablePackageSelected = {this, &GoldStore::packagePickedHandler};
-    }
     StatisticManager::CollectStatisticsEvent(EventsTypes::BUY_COINS_OPEN, {{StatisticsParams::PLACE, origin}});
 }
 
@@ -42,9 +41,8 @@ void GoldStore::Destroy() {
 }
 
 void GoldStore::packagePickedHandler(const PackagePtr& pack) {
-    if (purchaseInProgress) {
+    if (purchaseInProgress)
         return;
-    }
     StatisticManager::CollectStatisticsEvent(EventsTypes::BUY_CLICK_COINS,
                                              {{StatisticsParams::PLACE, origin},
                                               {StatisticsParams::ID, pack->id},
@@ -78,13 +76,11 @@ void GoldStore::goldStoreMenuRemoveHandler() {
 
 void GoldStore::closeMenu() {
     // A gold pack that costs more gold than the player has opens a second store, which takes the one menu over.
-    if (goldStoreMenu && goldStoreMenu->completeCallback.belongsTo(this)) {
+    if (goldStoreMenu && goldStoreMenu->completeCallback.belongsTo(this))
         goldStoreMenu->StartCloseAnimation();
-    }
 }
 
 void GoldStore::reportCancellation() {
-    if (!std::exchange(_settled, true)) {
+    if (!std::exchange(_settled, true))
         onPurchaseCanceled();
-    }
 }

@@ -1,24 +1,15 @@
 #include "services/economy/PackagesInfo.h"
 
 const PackagesInfo::Table PackagesInfo::PACKAGE_NAMES = {
-    {"goldPack", "packageNameGold"},
-    {"popGoldPack", "packageNameGold"},
-    {"valGoldPack", "packageNameGold"},
-    {"livesPack", "packageNameGold"},
-    {"ladyBugPack", "ladybugPackName"},
-    {"fruitBombPack", "fruitBombPackName"},
-    {"fruitWheelPack", "cocosWheelPackName"},
-    {"stripedPack", "stripedPackName"},
-    {"extraTimePack", "extraTimePackName"},
-    {"tokenRemoverPack", "tokenRemoverPackName"},
-    {"extraMovePack", "extraMovePackName"},
-    {"freeSwitchPack", "freeSwitchPackName"},
-    {"catsPawPack", "catsPawPackName"},
-    {"bombCoolerPack", "bombCoolerPackName"},
-    {"shopPackName1", "shopPackName1"},
-    {"shopPackName2", "shopPackName2"},
-    {"shopPackName3", "shopPackName3"},
-    {"offerPack", "packageNameGold"},
+    {"goldPack", "packageNameGold"},          {"popGoldPack", "packageNameGold"},
+    {"valGoldPack", "packageNameGold"},       {"livesPack", "packageNameGold"},
+    {"ladyBugPack", "ladybugPackName"},       {"fruitBombPack", "fruitBombPackName"},
+    {"fruitWheelPack", "cocosWheelPackName"}, {"stripedPack", "stripedPackName"},
+    {"extraTimePack", "extraTimePackName"},   {"tokenRemoverPack", "tokenRemoverPackName"},
+    {"extraMovePack", "extraMovePackName"},   {"freeSwitchPack", "freeSwitchPackName"},
+    {"catsPawPack", "catsPawPackName"},       {"bombCoolerPack", "bombCoolerPackName"},
+    {"shopPackName1", "shopPackName1"},       {"shopPackName2", "shopPackName2"},
+    {"shopPackName3", "shopPackName3"},       {"offerPack", "packageNameGold"},
 };
 
 const PackagesInfo::Table PackagesInfo::PACKAGE_DESCRIPTIONS = {

@@ -27,9 +27,8 @@ PackagePtr PurchasablePackage::fromObject(const Json& object) {
     pack->setPaymentMethod(Utils::Int(field("paymentMethod")));
     pack->_price = Utils::Float(field("price"));
     pack->_finalPrice = roundToCents(Utils::Float(field("finalPrice")));
-    if (!object.contains("items")) {
+    if (!object.contains("items"))
         throw FormatError("the key \"items\" is missing");
-    }
     pack->items = ValuableItem::vectorFromArray(object["items"]);
     pack->paymentCode = Utils::Text(field("code"));
     pack->removed = flagMember(object, "removed");
@@ -43,7 +42,8 @@ PackageList PurchasablePackage::vectorFromArray(const Json& list) {
 }
 
 int PurchasablePackage::getFirstIndFromVectorById(const PackageList& list, const std::string& packId) {
-    const auto found = std::find_if(list.begin(), list.end(), [&](const PackagePtr& pack) { return pack->id == packId; });
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&](const PackagePtr& pack) { return pack->id == packId; });
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
@@ -110,7 +110,8 @@ std::string PurchasablePackage::getPriceWithPrefix(const std::string& priceText)
     int gold = 0;
     std::from_chars(priceText.data(), priceText.data() + priceText.size(), gold);
     const LangManager& lang = LangManager::instance();
-    return fmt::format("{} {} {}", priceText, lang.setWordNumber("vnGold", gold), lang.setWordNumber("vnBullion", gold));
+    return fmt::format("{} {} {}", priceText, lang.setWordNumber("vnGold", gold),
+                       lang.setWordNumber("vnBullion", gold));
 }
 
 std::string PurchasablePackage::getFinalPriceString() const {

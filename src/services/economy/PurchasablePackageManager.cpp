@@ -9,18 +9,15 @@ UpdateKeys PurchasablePackageManager::updateKeys() {
 }
 
 void PurchasablePackageManager::UpdateData(const Json& value) {
-    if (!value.is_null()) {
+    if (!value.is_null())
         updatePurchasablePackage(value.is_array() ? value : Json::array({value}));
-    }
 }
 
 void PurchasablePackageManager::loadPurchasablePackages(const Json& list) {
-    if (!list.is_array()) {
+    if (!list.is_array())
         return;
-    }
-    for (const Json& object : list) {
+    for (const Json& object : list)
         Utils::TryRead("a pack", [&] { _purchasablePackages.push_back(PurchasablePackage::fromObject(object)); });
-    }
 }
 
 void PurchasablePackageManager::updatePurchasablePackage(const Json& list) {
@@ -28,13 +25,12 @@ void PurchasablePackageManager::updatePurchasablePackage(const Json& list) {
         Json unknown = Json::array();
         for (const Json& object : list) {
             const PackagePtr known = getPurchasablePackageById(Utils::Text(requiredMember(object, "id")));
-            if (!known) {
+            if (!known)
                 unknown.push_back(object);
-            } else if (flagMember(object, "removed")) {
+            else if (flagMember(object, "removed"))
                 removePurchasablePackage(known);
-            } else {
+            else
                 known->updateFromObject(object);
-            }
         }
         loadPurchasablePackages(unknown);
     });
@@ -46,19 +42,16 @@ PackagePtr PurchasablePackageManager::getPurchasablePackageById(const std::strin
 
 PackageList PurchasablePackageManager::getPurchasablesPackageByType(const std::string& type) const {
     PackageList packs = getPurchasablesPackageByTypes({type});
-    if (packs.empty()) {
+    if (packs.empty())
         Log::error("Отсутствуют пакеты покупок с заданным типом {}", type);
-    }
     return packs;
 }
 
 PackageList PurchasablePackageManager::getPurchasablesPackageByTypes(const std::vector<std::string>& types) const {
     PackageList packs;
-    for (const PackagePtr& pack : _purchasablePackages) {
-        if (std::find(types.begin(), types.end(), pack->type) != types.end()) {
+    for (const PackagePtr& pack : _purchasablePackages)
+        if (std::find(types.begin(), types.end(), pack->type) != types.end())
             packs.push_back(pack);
-        }
-    }
     PurchasablePackage::sortBySortIndex(packs);
     return packs;
 }
@@ -82,9 +75,8 @@ Ref<PurchaseProcessor> PurchasablePackageManager::buyPurchasablePackage(const st
 
 void PurchasablePackageManager::removePurchasablePackage(const PackagePtr& pack) {
     const auto found = std::find(_purchasablePackages.begin(), _purchasablePackages.end(), pack);
-    if (found != _purchasablePackages.end()) {
+    if (found != _purchasablePackages.end())
         _purchasablePackages.erase(found);
-    }
 }
 
 void PurchasablePackageManager::removePurchasablePackageById(const std::string& id) {

@@ -21,13 +21,12 @@ void PurchaseProcessor::purchase(PackagePtr pack, std::vector<std::string> boost
 }
 
 void PurchaseProcessor::attempt() {
-    if (curPackage->paymentMethod() != PaymentMethods::INGAME_CURRENCY) {
+    if (curPackage->paymentMethod() != PaymentMethods::INGAME_CURRENCY)
         onPurchaseCanceled(0); // the game takes no money
-    } else if (curPackage->finalPrice() <= static_cast<float>(CurrencyManager::instance().userGold())) {
+    else if (curPackage->finalPrice() <= static_cast<float>(CurrencyManager::instance().userGold()))
         pay();
-    } else {
+    else
         askForGold();
-    }
 }
 
 void PurchaseProcessor::pay() {
@@ -42,9 +41,8 @@ void PurchaseProcessor::pay() {
 
 void PurchaseProcessor::BuyRequest() {
     Json buyParams = {{"code", curPackage->paymentCode}};
-    if (!apply.empty()) {
+    if (!apply.empty())
         buyParams["apply"] = fmt::format("{}", fmt::join(apply, "&apply="));
-    }
     manager<NetworkManager>().GetRequest(RequestURLS::BUY, std::move(buyParams), {this, &PurchaseProcessor::onBuyReply},
                                          false, Register::useVirtualServer);
 }
@@ -64,9 +62,8 @@ void PurchaseProcessor::onBuyReply(const Json& reply, const ServerErrors& errors
 
 void PurchaseProcessor::askForGold() {
     std::shared_ptr<GoldStore> store = goldStore.lock();
-    if (!store) {
+    if (!store)
         goldStore = store = std::make_shared<GoldStore>();
-    }
     store->onGoldPurchased.reattach(this, &PurchaseProcessor::onGoldBought);
     store->onPurchaseCanceled.reattach(this, &PurchaseProcessor::cancel);
     const float shortfall =

@@ -34,9 +34,8 @@ std::vector<ValuableItem> ValuableItem::vectorFromArray(const Json& list) {
 
 std::string ValuableItem::description() const {
     const std::string key = lookUpEither(BoostersInfo::BOOSTER_NAMES, ValuableItemNames::NAMES, type);
-    if (key.empty()) {
+    if (key.empty())
         return {};
-    }
     return count >= 2 ? fmt::format("{} x{}", localized(key), count) : localized(key);
 }
 
@@ -51,11 +50,9 @@ std::string ValuableItem::getNameForStat(const std::string& itemType) {
 
 std::vector<std::string> ValuableItem::makeItemsNamesList(const std::vector<ValuableItem>& items) {
     std::vector<std::string> names;
-    for (const ValuableItem& item : items) {
-        if (std::string name = item.description(); !name.empty()) {
+    for (const ValuableItem& item : items)
+        if (std::string name = item.description(); !name.empty())
             names.push_back(std::move(name));
-        }
-    }
     return names;
 }
 
@@ -63,9 +60,8 @@ std::string ValuableItem::makeItemsNamesString(const std::vector<ValuableItem>& 
     const std::vector<std::string> names = makeItemsNamesList(items);
     std::string sentence;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) {
+        if (i > 0)
             sentence += i + 1 < names.size() ? ", " : " " + localized("and") + " ";
-        }
         sentence += names[i];
     }
     return sentence;

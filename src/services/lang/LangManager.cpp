@@ -24,25 +24,22 @@ std::string knownOrEnglish(const std::string& code) {
 
 std::string plainTypography(std::string text) {
     constexpr std::pair<const char*, const char*> replacements[] = {{"…", "..."}, {"’", "'"}, {"“", "«"}, {"”", "»"}};
-    for (const auto& [what, with] : replacements) {
+    for (const auto& [what, with] : replacements)
         text = Strings::replaceAll(std::move(text), what, with);
-    }
     return text;
 }
 
 } // namespace
 
 LangManager& LangManager::instance() {
-    if (!liveInstance) {
+    if (!liveInstance)
         liveInstance.emplace().SetPreloaderStrings();
-    }
     return *liveInstance;
 }
 
 std::string LangManager::lang() const {
-    if (!settingsStore().has(LANG_KEY)) {
+    if (!settingsStore().has(LANG_KEY))
         settingsStore().setString(LANG_KEY, knownOrEnglish(device().systemLanguage()));
-    }
     return knownOrEnglish(settingsStore().getString(LANG_KEY));
 }
 
@@ -52,16 +49,14 @@ void LangManager::setLang(const std::string& code) {
 
 void LangManager::SetPreloaderStrings() {
     const Json& table = member(Resources::json("content/lang/" + lang() + ".json"), "strings");
-    if (table.is_object()) {
+    if (table.is_object())
         SetStrings(table);
-    }
 }
 
 void LangManager::SetStrings(const Json& data) {
     strings.clear();
-    for (const auto& [id, text] : data.items()) {
+    for (const auto& [id, text] : data.items())
         strings[id] = plainTypography(Utils::Text(text));
-    }
 }
 
 void LangManager::SaveLocalization(const std::string& name) const {
@@ -69,9 +64,8 @@ void LangManager::SaveLocalization(const std::string& name) const {
 }
 
 std::string LangManager::getLocaleString(const std::string& stringId) const {
-    if (const auto found = strings.find(stringId); found != strings.end()) {
+    if (const auto found = strings.find(stringId); found != strings.end())
         return found->second;
-    }
     Flaws::report("missing text: " + stringId);
     return "%" + stringId + "%";
 }
@@ -81,14 +75,12 @@ std::string LangManager::getVerbInGender(const std::string& verbId, const std::s
 }
 
 std::string LangManager::setWordNumber(const std::string& wordId, int number) const {
-    if (lang() != Languages::RU) {
+    if (lang() != Languages::RU)
         return getLocaleString(wordId + (number == 1 ? "_single_nom" : "_plural_nom"));
-    }
     const bool isTeen = number % 100 / 10 == 1;
     const int lastDigit = isTeen ? 0 : number % 10;
-    if (lastDigit == 1 && hasLocaleString(wordId + "_single_nom")) {
+    if (lastDigit == 1 && hasLocaleString(wordId + "_single_nom"))
         return getLocaleString(wordId + "_single_nom");
-    }
     return getLocaleString(wordId + (lastDigit >= 2 && lastDigit <= 4 ? "_single_gen" : "_plural_gen"));
 }
 

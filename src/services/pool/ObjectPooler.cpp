@@ -1,9 +1,8 @@
 #include "services/pool/ObjectPooler.h"
 
 ObjectPooler::ObjectPooler(PoolTemplate makeCopy, int initialObjectsCount) : poolObject(std::move(makeCopy)) {
-    for (int i = 0; i < initialObjectsCount; ++i) {
+    for (int i = 0; i < initialObjectsCount; ++i)
         poolObjects.emplace_back(poolObject())->object().setActive(false);
-    }
 }
 
 PoolObject& ObjectPooler::GetObjectFromPool(const RecycleParams& param) {

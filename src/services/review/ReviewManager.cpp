@@ -35,9 +35,8 @@ void ReviewManager::Reset() {
 }
 
 void ReviewManager::CheckShowReviewRequest() {
-    if (userLevel() < FIRST_LEVEL_TO_ASK || _requestIsSended || !isDue()) {
+    if (userLevel() < FIRST_LEVEL_TO_ASK || _requestIsSended || !isDue())
         return;
-    }
     _showPointRiched = !NetworkManager::connected;
     if (NetworkManager::connected) {
         _requestIsSended = true;
@@ -46,14 +45,11 @@ void ReviewManager::CheckShowReviewRequest() {
 }
 
 std::string ReviewManager::CheckAvailableShowReviewRequest() const {
-    if (userLevel() < FIRST_LEVEL_TO_ASK || _requestIsSended) {
+    if (userLevel() < FIRST_LEVEL_TO_ASK || _requestIsSended)
         return fmt::format("false -> {}  requestIsSended = {}", userLevel(), word(_requestIsSended));
-    }
-    if (!isDue()) {
+    if (!isDue())
         return fmt::format("false -> _stepCount == {}  _showPointRiched = {}", _stepCount, word(_showPointRiched));
-    }
-    if (!NetworkManager::connected) {
+    if (!NetworkManager::connected)
         return fmt::format("false -> NetworkManager.connected == False  _showPointRiched = {}", word(_showPointRiched));
-    }
     return "true ";
 }

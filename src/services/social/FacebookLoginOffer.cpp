@@ -30,9 +30,8 @@ void fade(Renderer& part, float alpha) {
 } // namespace
 
 void FacebookLoginOffer::Show(const std::string& title, OnComplete onLogin) {
-    if (isOpened() && !hiding) {
+    if (isOpened() && !hiding)
         return;
-    }
     hiding = false;
     titleLabel->text = title;
     loginComplete = std::move(onLogin);
@@ -48,9 +47,8 @@ void FacebookLoginOffer::Show(const std::string& title, OnComplete onLogin) {
 }
 
 void FacebookLoginOffer::Hide() {
-    if (!isOpened() || std::exchange(hiding, true)) {
+    if (!isOpened() || std::exchange(hiding, true))
         return;
-    }
     fade(*back, 0);
     fade(*titleLabel, 0);
     slide(*girl, GIRL_HIDDEN_Y);
@@ -58,9 +56,8 @@ void FacebookLoginOffer::Hide() {
 }
 
 void FacebookLoginOffer::Login() {
-    if (!hiding) {
+    if (!hiding)
         FacebookManager::instance().Login({this, &FacebookLoginOffer::OnLogin});
-    }
 }
 
 void FacebookLoginOffer::OnLogin() {

@@ -66,9 +66,8 @@ std::string FacebookManager::GetUserId() {
 }
 
 void FacebookManager::TakeAppUrl(const Json& initialData) {
-    if (const Json& config = member(initialData, "config"); config.is_object()) {
+    if (const Json& config = member(initialData, "config"); config.is_object())
         appURL = textMemberOr(config, "appUrl");
-    }
 }
 
 void FacebookManager::Init(OnComplete complete) {
@@ -95,9 +94,8 @@ void FacebookManager::OnInitComplete() {
 }
 
 void FacebookManager::Login(OnComplete complete, OnComplete cancel) {
-    if (std::exchange(loginProcess, true)) {
+    if (std::exchange(loginProcess, true))
         return;
-    }
     loginComplete = std::move(complete);
     loginCancel = std::move(cancel);
     kit().logIn({"public_profile", "email", "user_friends"}, {this, &FacebookManager::OnLoginResult});
@@ -136,11 +134,10 @@ void FacebookManager::OnLoginReply(const Json& /*reply*/, const ServerErrors& er
         return;
     }
     StatisticManager::SendMessage(StatisticEventsTypes::facebookLogin);
-    if (loginComplete) {
+    if (loginComplete)
         loginComplete();
-    } else {
+    else
         SyncManager::updateAfterSync = false; // nobody reloads, and the next win must not replace the map's stars
-    }
 }
 
 void FacebookManager::AbandonLogin() {
@@ -165,11 +162,10 @@ void FacebookManager::OnLogoutReply(const Json& /*reply*/, const ServerErrors& e
         return;
     }
     ForgetUser();
-    if (logoutComplete) {
+    if (logoutComplete)
         logoutComplete();
-    } else {
+    else
         SyncManager::updateAfterSync = false;
-    }
     StatisticManager::SendMessage(StatisticEventsTypes::facebookLogout);
     manager<MenuManager>().AddMenu(MenuType::ALERT_MENU, ShowPriority::Low, AlertMenuParams(localized("fbLogoutDesc")));
 }
@@ -182,9 +178,8 @@ void FacebookManager::ForgetUser() {
 
 void FacebookManager::RequestAvatar() {
     kit().requestPicture("me/picture", AVATAR_SIZE, AVATAR_SIZE, {this, [this](Sprite picture) {
-                                                                      if (picture && IsLogin()) {
+                                                                      if (picture && IsLogin())
                                                                           SetAvatar(picture);
-                                                                      }
                                                                   }});
 }
 
@@ -236,26 +231,22 @@ std::optional<std::string> FacebookManager::ReferralId(const AppLink& link) {
     std::string id = NO_REFERRAL;
     for (const char* marker : {"ref_id/", "ref_id="}) {
         id = textAfter(link.url, marker, id);
-        for (const std::string& text : {link.ref, link.targetUrl}) {
-            if (id == NO_REFERRAL) {
+        for (const std::string& text : {link.ref, link.targetUrl})
+            if (id == NO_REFERRAL)
                 id = textAfter(text, marker, id);
-            }
-        }
     }
     return id == NO_REFERRAL ? std::nullopt : std::optional(id);
 }
 
 void FacebookManager::OnDeferredAppLink(const std::optional<AppLink>& link) {
     const std::optional<std::string> id = link ? ReferralId(*link) : std::nullopt;
-    if (!id) {
+    if (!id)
         return;
-    }
     const auto logResult = [](const Json& /*reply*/, const ServerErrors& errors) {
-        if (errors.empty()) {
+        if (errors.empty())
             Log::info("DeepLinkPostRequest OK!!!");
-        } else {
+        else
             Log::warning("DeepLinkPostRequest!!! error = {}", errors.front().ToString());
-        }
     };
     NetworkManager& network = manager<NetworkManager>();
     network.PostRequest(RequestURLS::DeepLink, {{"ref_id", *id}, {"sessionId", network.sessionId()}}, {this, logResult},

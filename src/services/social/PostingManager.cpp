@@ -13,9 +13,8 @@ UpdateKeys PostingManager::updateKeys() {
 }
 
 void PostingManager::UpdatePostingData(const Json& data) {
-    for (const PostItem& item : readList(data, PostItem::FromObject)) {
+    for (const PostItem& item : readList(data, PostItem::FromObject))
         postingData.insert_or_assign(item.type, item);
-    }
 }
 
 std::optional<PostItem> PostingManager::GetPostingDataByType(const std::string& type) const {

@@ -45,25 +45,22 @@ void SoundManager::setMusicOn(bool on) {
 
 void SoundManager::SwitchSound() {
     setSoundOn(!_soundOn);
-    if (!_soundOn) {
+    if (!_soundOn)
         ClearSoundPool();
-    }
     SetAudioListener(_soundOn || _musicOn);
 }
 
 void SoundManager::SwitchMusic() {
     setMusicOn(!_musicOn);
-    if (_musicOn) {
+    if (_musicOn)
         PlayMusic();
-    } else {
+    else
         StopMusic();
-    }
 }
 
 AudioSource* SoundManager::playSound(const std::string& soundType, const SoundOptions& options) {
-    if (!_soundOn) {
+    if (!_soundOn)
         return nullptr;
-    }
     AudioSource& source = GetSource();
     if (audioClipExists(soundType)) {
         source.playback = {soundType, options.loop, options.volume, options.pan};
@@ -80,14 +77,12 @@ void SoundManager::PlayButtonSound() {
 }
 
 void SoundManager::PlayMusic() {
-    if (!_musicOn) {
+    if (!_musicOn)
         return;
-    }
-    if (Scenes::activeName() == "Game") {
+    if (Scenes::activeName() == "Game")
         gameTheme->play();
-    } else if (Scenes::activeName() == "Map") {
+    else if (Scenes::activeName() == "Map")
         mapTheme->play();
-    }
     SetAudioListener(true);
 }
 
@@ -120,9 +115,8 @@ void SoundManager::SetAudioListener(bool on) {
 }
 
 void SoundManager::ClearSoundPool() {
-    for (AudioSource* source : std::exchange(sourcePool, {})) {
+    for (AudioSource* source : std::exchange(sourcePool, {}))
         source->object().destroy();
-    }
 }
 
 } // namespace Korvane::Sound

@@ -5,9 +5,8 @@ constexpr float CONTENT_MARGIN = 20;
 }
 
 void DynamicScrollView::InitializeList(const PackageList& packs) {
-    for (const Ref<SceneObject>& cell : std::exchange(cells, {})) {
+    for (const Ref<SceneObject>& cell : std::exchange(cells, {}))
         cell->destroy();
-    }
     for (const PackagePtr& pack : packs) {
         ScrollItem& cell = item(gridLayout->object());
         cell.buttonClicked = buttonClicked;
@@ -15,9 +14,8 @@ void DynamicScrollView::InitializeList(const PackageList& packs) {
         cells.emplace_back(cell.object());
         cell.object().name = fmt::format("Pack{}", cells.size());
     }
-    if (!cells.empty()) {
+    if (!cells.empty())
         SetContentHeight();
-    }
 }
 
 void DynamicScrollView::SetContentHeight() {

@@ -11,9 +11,8 @@ void GoldStoreMenu::Init(const MenuParams& param, OnComplete onShow, OnComplete 
     StandartMenu::Init(param, std::move(onShow), std::move(onComplete));
     popIn.stop();
 
-    if (AspectRatioUtil::IsIphone4s()) {
+    if (AspectRatioUtil::IsIphone4s())
         applyCompactLayout();
-    }
     balance->text = std::to_string(manager<UserDataManager>().balance());
     scrollView->buttonClicked = {this, &GoldStoreMenu::ButtonClicked};
     scrollView->InitializeList(goldPackages);
@@ -43,9 +42,8 @@ void GoldStoreMenu::StartCloseAnimation() {
     playSound(SoundType::WINDOW_CLOSE);
     popIn.stop();
     killTweens(object());
-    for (const Ref<SceneObject>& cell : scrollView->cells) {
+    for (const Ref<SceneObject>& cell : scrollView->cells)
         killTweens(*cell);
-    }
     CloseComplete();
 }
 

@@ -18,9 +18,8 @@ void GoldStoreScrollItem::Init(const PurchasablePackage& pack) {
     freeCountLabel->object().setActive(pack.freeCount > 0);
 
     const int piles = static_cast<int>(coinsImages.size());
-    for (int i = 0; i < piles; ++i) {
+    for (int i = 0; i < piles; ++i)
         coinsImages[i]->setActive(i == std::min(id, piles - 1));
-    }
     saleImg->setActive(pack.isDiscounted());
     popularImg->setActive(pack.type == PackageTypes::POPULAR_GOLD_PACK);
     bestValueImg->setActive(pack.type == PackageTypes::VALUABLE_GOLD_PACK);

@@ -24,17 +24,15 @@ void PurchasePackMenu::Init(const MenuParams& param, OnComplete onShow, OnComple
     buyParams = param.as<BuyPurchasablePackageMenuParams>();
     StandartMenu::Init(param, std::move(onShow), std::move(onComplete));
 
-    if (AspectRatioUtil::IsIphone4s()) {
+    if (AspectRatioUtil::IsIphone4s())
         applyCompactLayout();
-    }
     ShowBooster(buyParams.packages.empty() ? "" : buyParams.packages.front()->type);
     scrollView->buttonClicked = {this, &PurchasePackMenu::ButtonClicked};
     scrollView->InitializeList(buyParams.packages);
 
     manager<MenuManager>().HideFbOffer();
-    if (auto* tutorials = findManager<TutorialManager>()) {
+    if (auto* tutorials = findManager<TutorialManager>())
         tutorials->reset();
-    }
 }
 
 void PurchasePackMenu::ShowBooster(const std::string& packType) {
@@ -55,17 +53,14 @@ void PurchasePackMenu::CloseComplete() {
 }
 
 void PurchasePackMenu::ButtonClicked(int id) {
-    if (id < 0 || id >= std::ssize(buyParams.packages)) {
+    if (id < 0 || id >= std::ssize(buyParams.packages))
         return;
-    }
     const PackagePtr pack = buyParams.packages[id];
     std::vector<std::string> applyArray;
-    if (buyParams.applyBooster) {
-        for (const ValuableItem& item : pack->items) {
+    if (buyParams.applyBooster)
+        for (const ValuableItem& item : pack->items)
             applyArray.push_back(item.type);
-        }
-    }
-    manager<IPurchasablePackageManager>().buyPurchasablePackage(pack->id, {this, &PurchasePackMenu::StartCloseAnimation},
-                                                                {}, std::move(applyArray), {},
-                                                                buyParams.purchaseOrigin);
+    manager<IPurchasablePackageManager>().buyPurchasablePackage(pack->id,
+                                                                {this, &PurchasePackMenu::StartCloseAnimation}, {},
+                                                                std::move(applyArray), {}, buyParams.purchaseOrigin);
 }

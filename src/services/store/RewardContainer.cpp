@@ -27,20 +27,16 @@ void RewardContainer::StartRewardAnimation(Vec3 finalPos, int rewardCount) {
 
 void RewardContainer::StopAnimation() {
     _flyIn.stop();
-    for (const Ref<SceneObject>& icon : std::exchange(_icons, {})) {
-        if (icon) {
+    for (const Ref<SceneObject>& icon : std::exchange(_icons, {}))
+        if (icon)
             icon->destroy();
-        }
-    }
-    if (_goldInFlight != 0) {
+    if (_goldInFlight != 0)
         SetGoldInFlight(0);
-    }
 }
 
 void RewardContainer::onDisable() {
-    if (findManager<UserDataManager>()) {
+    if (findManager<UserDataManager>())
         StopAnimation();
-    }
 }
 
 Routine RewardContainer::FlyIn(Vec3 finalPos, int gold, int shares) {
@@ -68,9 +64,8 @@ void RewardContainer::Launch(Vec3 finalPos, int share) {
 
 void RewardContainer::Land(int share) {
     SetGoldInFlight(_goldInFlight - share);
-    if (--_sharesToLand == 0) {
+    if (--_sharesToLand == 0)
         onAnimationComplete();
-    }
 }
 
 void RewardContainer::SetGoldInFlight(int gold) {

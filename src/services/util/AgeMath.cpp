@@ -39,9 +39,8 @@ float Lerp(float cx, float cy, float s) {
 
 bool IsLinesCross(float x11, float y11, float x12, float y12, float x21, float y21, float x22, float y22) {
     const float d = (x12 - x11) * (y21 - y22) - (y12 - y11) * (x21 - x22);
-    if (d == 0) {
+    if (d == 0)
         return false;
-    }
     const float t = ((x21 - x11) * (y21 - y22) - (y21 - y11) * (x21 - x22)) / d;
     const float s = ((x12 - x11) * (y21 - y11) - (y12 - y11) * (x21 - x11)) / d;
     return t >= 0 && t <= 1 && s >= 0 && s <= 1;

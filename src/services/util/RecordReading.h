@@ -5,9 +5,8 @@
 /// The member `key` of a record that cannot do without it. Throws FormatError when it is missing or null.
 inline const Json& requiredMember(const Json& record, std::string_view key) {
     const Json& value = member(record, key);
-    if (value.is_null()) {
+    if (value.is_null())
         throw FormatError("the key \"" + std::string(key) + "\" is missing");
-    }
     return value;
 }
 
@@ -15,11 +14,9 @@ inline const Json& requiredMember(const Json& record, std::string_view key) {
 template <class Reader>
 auto readList(const Json& list, Reader read) {
     std::vector<decltype(read(list))> records;
-    if (list.is_array()) {
-        for (const Json& element : list) {
+    if (list.is_array())
+        for (const Json& element : list)
             records.push_back(read(element));
-        }
-    }
     return records;
 }
 
@@ -38,8 +35,7 @@ inline std::string textMemberOr(const Json& record, std::string_view key, std::s
 /// False when the record lacks it. Throws FormatError when it is no boolean.
 inline bool flagMember(const Json& record, std::string_view key) {
     const Json* value = findMember(record, key);
-    if (value && !value->is_boolean()) {
+    if (value && !value->is_boolean())
         throw FormatError("the key \"" + std::string(key) + "\" is not a boolean");
-    }
     return value && value->get<bool>();
 }

@@ -17,23 +17,20 @@ Number parse(const Json& value, const char* kind) {
         const char* begin = text.data() + first + (text[first] == '+' && text[first + 1] != '-');
         Number number{};
         const auto [stop, error] = std::from_chars(begin, end, number);
-        if (error == std::errc() && stop == end && std::isfinite(static_cast<double>(number))) {
+        if (error == std::errc() && stop == end && std::isfinite(static_cast<double>(number)))
             return number;
-        }
     }
     throw FormatError(fmt::format("the {} is not {}", value.type_name(), kind));
 }
 
 template <class Read>
 auto readList(const Json& list, Read read) {
-    if (!list.is_array()) {
+    if (!list.is_array())
         throw FormatError(fmt::format("the {} is not a list", list.type_name()));
-    }
     std::vector<decltype(read(list))> items;
     items.reserve(list.size());
-    for (const Json& item : list) {
+    for (const Json& item : list)
         items.push_back(read(item));
-    }
     return items;
 }
 
@@ -42,21 +39,16 @@ auto readList(const Json& list, Read read) {
 namespace Utils {
 
 std::string Text(const Json& obj) {
-    if (obj.is_string()) {
+    if (obj.is_string())
         return obj.get<std::string>();
-    }
-    if (obj.is_number_unsigned()) {
+    if (obj.is_number_unsigned())
         return std::to_string(obj.get<std::uint64_t>());
-    }
-    if (obj.is_number_integer()) {
+    if (obj.is_number_integer())
         return std::to_string(obj.get<std::int64_t>());
-    }
-    if (obj.is_number_float()) {
+    if (obj.is_number_float())
         return Strings::number(obj.get<double>());
-    }
-    if (obj.is_boolean()) {
+    if (obj.is_boolean())
         return obj.get<bool>() ? "True" : "False";
-    }
     return obj.is_null() ? "" : toJsonText(obj);
 }
 
@@ -115,9 +107,8 @@ std::string TimeSpanToString(std::chrono::milliseconds timeSpan) {
 
 std::string DivideString(const std::string& origin, const std::string& divideString, int pieceLength) {
     std::string divided = origin;
-    for (int at = static_cast<int>(origin.size()) - pieceLength; pieceLength > 0 && at > 0; at -= pieceLength) {
+    for (int at = static_cast<int>(origin.size()) - pieceLength; pieceLength > 0 && at > 0; at -= pieceLength)
         divided.insert(static_cast<std::size_t>(at), divideString);
-    }
     return divided;
 }
 

@@ -10,9 +10,8 @@ namespace {
 SceneObject& addGirl(SceneObject& strip) {
     SceneObject& girl = addBox(strip, "Girl", at(-275, -135, 200, 270).from(Anchor::Bottom));
     for (const Sprite part : {"girlHair", "girlArmL", "girlArmR", "girlDress1", "girlHead", "girlEyeFrontL",
-                              "girlEyeFrontR", "girlMouthOpen", "girlHat1"}) {
+                              "girlEyeFrontR", "girlMouthOpen", "girlHat1"})
         addImage(girl, part.name(), part, at(0, -55, 288, 360));
-    }
     return girl;
 }
 

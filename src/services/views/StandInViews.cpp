@@ -42,8 +42,10 @@ SceneObject& makeAdvertCard(float duration) {
     Assembly assembly;
     SceneObject& card = makeCover("AdvertCard", Kit::PLUM);
     addImage(card, "Backdrop", "introBackground");
-    Kit::addLabel(card, "Notice", "%advertNotice%", Kit::plain(28).colored(Kit::CREAM), at(0, -60, 600, 44).from(Anchor::Top));
-    Kit::addLabel(card, "Headline", "%advertHeadline%", Kit::outlined(64).colored(Kit::GOLD).wrapped(), at(0, 400, 640, 190));
+    Kit::addLabel(card, "Notice", "%advertNotice%", Kit::plain(28).colored(Kit::CREAM),
+                  at(0, -60, 600, 44).from(Anchor::Top));
+    Kit::addLabel(card, "Headline", "%advertHeadline%", Kit::outlined(64).colored(Kit::GOLD).wrapped(),
+                  at(0, 400, 640, 190));
     Kit::addRays(card, at(0, 50, 760, 760));
     Kit::pulse(addImage(card, "Cupcake", "advertCupcake", Vec2(0, 50)).object());
     Kit::addLabel(card, "Slogan", "%advertSlogan%", Kit::outlined(40).wrapped(), at(0, -290, 600, 150));

@@ -28,9 +28,8 @@ void dropCallbacks(IMenu& menu) {
 
 void askToQuit() {
     askYesNo({"Выход", "Вы хотите выйти из приложения?", "Да", "Нет"}, unowned<bool>([](bool yes) {
-                 if (yes) {
+                 if (yes)
                      App::quit();
-                 }
              }));
 }
 
@@ -43,9 +42,8 @@ void MenuManager::awake() {
 }
 
 void MenuManager::update() {
-    if (Input::keyUp(Key::Back)) {
+    if (Input::keyUp(Key::Back))
         askToQuit();
-    }
 }
 
 IMenu* MenuManager::GetMenu(std::string_view menuId) const {
@@ -54,20 +52,17 @@ IMenu* MenuManager::GetMenu(std::string_view menuId) const {
 }
 
 std::string_view MenuManager::topMenuId() const {
-    for (const auto& [id, menu] : menus) {
-        if (menuIsShowed() && menu.get() == showMenus.front()) {
+    for (const auto& [id, menu] : menus)
+        if (menuIsShowed() && menu.get() == showMenus.front())
             return id;
-        }
-    }
     return {};
 }
 
 IMenu* MenuManager::AddMenu(std::string_view menuId, ShowPriority priority, const MenuParams& parameters,
                             OnComplete onShowCallback, OnComplete onCompleteCallback, bool over) {
     IMenu* menu = GetMenu(menuId);
-    if (!menu) {
+    if (!menu)
         return nullptr;
-    }
     try {
         menu->Init(parameters, std::move(onShowCallback), std::move(onCompleteCallback));
     } catch (const WrongMenuParams& error) {
@@ -75,17 +70,15 @@ IMenu* MenuManager::AddMenu(std::string_view menuId, ShowPriority priority, cons
         return nullptr;
     }
     menu->menuClosed.remove(this, &MenuManager::MenuCloseHandler);
-    if (!over) {
+    if (!over)
         menu->menuClosed.add(this, &MenuManager::MenuCloseHandler);
-    }
     ShowMenu(*menu, priority, over);
     return menu;
 }
 
 void MenuManager::ShowMenu(IMenu& menu, ShowPriority priority, bool over) {
-    if (&menu != GetMenu(MenuType::COMICS_MENU)) {
+    if (&menu != GetMenu(MenuType::COMICS_MENU))
         ShowBackground();
-    }
     if (over) {
         menu.SetOver();
         menu.StartShowAnimation();
@@ -93,14 +86,12 @@ void MenuManager::ShowMenu(IMenu& menu, ShowPriority priority, bool over) {
     }
     SetBlockEnabled(true);
     if (menuIsShowed() && priority == ShowPriority::Low) {
-        if (!contains(showMenus, menu) && !contains(menusQueue, menu)) {
+        if (!contains(showMenus, menu) && !contains(menusQueue, menu))
             menusQueue.push_back(&menu);
-        }
         return;
     }
-    if (menuIsShowed()) {
+    if (menuIsShowed())
         showMenus.front()->Hide();
-    }
     // It is listed before it shows, since a menu without an animation may close again within that call.
     std::erase(menusQueue, &menu);
     std::erase(showMenus, &menu);
@@ -112,16 +103,14 @@ void MenuManager::MenuCloseHandler(IMenu& menu) {
     const bool wasCovered = menuIsShowed() && showMenus.front() != &menu;
     std::erase(showMenus, &menu);
     std::erase(menusQueue, &menu);
-    if (wasCovered) {
+    if (wasCovered)
         return;
-    }
     CloseBackground();
     SetBlockEnabled(false);
-    if (menuIsShowed()) {
+    if (menuIsShowed())
         ShowMenu(*showMenus.front(), ShowPriority::High, false);
-    } else if (!menusQueue.empty()) {
+    else if (!menusQueue.empty())
         ShowMenu(*menusQueue.front(), ShowPriority::Low, false);
-    }
 }
 
 void MenuManager::Close(std::string_view type) {
@@ -138,15 +127,13 @@ void MenuManager::CloseAll(bool destroy) {
     menusQueue.clear();
     showMenus.clear();
     for (IMenu* menu : object().getAllInChildren<IMenu>()) {
-        if (destroy) {
+        if (destroy)
             dropCallbacks(*menu);
-        }
         menu->Hide();
     }
     HideFbOffer();
-    if (gpTutorialView) {
+    if (gpTutorialView)
         gpTutorialView->object().setActive(false);
-    }
 }
 
 void MenuManager::ShowBackground() {
@@ -164,22 +151,19 @@ void MenuManager::FadeBackground(Color color, bool catchTouches) {
 }
 
 void MenuManager::SetBlockEnabled(bool value) {
-    if (!value && BoostersManager::boosterIsActive) {
+    if (!value && BoostersManager::boosterIsActive)
         return;
-    }
     EventManager::BlockMap(value);
     EventManager::BlockHud(value);
     EventManager::BlockPlayField(value);
 }
 
 void MenuManager::ShowFbOffer(const std::string& title) {
-    if (fbLoginOffer) {
+    if (fbLoginOffer)
         fbLoginOffer->Show(title);
-    }
 }
 
 void MenuManager::HideFbOffer() {
-    if (fbLoginOffer) {
+    if (fbLoginOffer)
         fbLoginOffer->Hide();
-    }
 }

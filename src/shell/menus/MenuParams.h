@@ -16,9 +16,8 @@ struct MenuParams {
     template <class Record>
     const Record& as() const {
         const auto* record = dynamic_cast<const Record*>(this);
-        if (!record) {
+        if (!record)
             throw WrongMenuParams();
-        }
         return *record;
     }
 };

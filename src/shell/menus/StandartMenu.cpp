@@ -12,18 +12,16 @@ constexpr float START_SCALE = 0.25f;
 } // namespace
 
 void StandartMenu::Init(const MenuParams& /*param*/, OnComplete onShow, OnComplete onComplete) {
-    if (isClosing()) {
+    if (isClosing())
         closeTween_.complete();
-    }
     ++openings_;
     showCallback = std::move(onShow);
     completeCallback = std::move(onComplete);
 }
 
 void StandartMenu::StartShowAnimation() {
-    if (isClosing()) {
+    if (isClosing())
         return;
-    }
     object().setActive(true);
     setInteractable(true);
     playSound(SoundType::WINDOW_OPEN);
@@ -43,9 +41,8 @@ void StandartMenu::Hide() {
 }
 
 void StandartMenu::StartCloseAnimation() {
-    if (isClosing()) {
+    if (isClosing())
         return;
-    }
     setInteractable(false);
     playSound(SoundType::WINDOW_CLOSE);
     showTween_.kill();
@@ -60,18 +57,16 @@ void StandartMenu::CloseComplete() {
     const OnComplete complete = completeCallback;
     menuClosed(*this);
     complete();
-    if (opening == openings_) {
+    if (opening == openings_)
         Hide();
-    }
 }
 
 void StandartMenu::CloseBeforeCallback() {
     const int opening = openings_;
     const OnComplete complete = completeCallback;
     menuClosed(*this);
-    if (opening == openings_) {
+    if (opening == openings_)
         Hide();
-    }
     complete();
 }
 
@@ -79,10 +74,8 @@ void StandartMenu::setInteractable(bool value) {
     interactable_ = value;
     // A button that was switched off and then hidden must work when it next appears, so switching on reaches all.
     const bool includeHidden = value;
-    for (Button* button : object().getAllInChildren<Button>(includeHidden)) {
+    for (Button* button : object().getAllInChildren<Button>(includeHidden))
         button->interactable = value;
-    }
-    for (ScrollView* view : object().getAllInChildren<ScrollView>(includeHidden)) {
+    for (ScrollView* view : object().getAllInChildren<ScrollView>(includeHidden))
         view->setEnabled(value);
-    }
 }

@@ -7,9 +7,8 @@
 
 GameScene GameSceneManager::ActiveScene() {
     const std::string& name = Scenes::activeName();
-    if (name == SceneName::MAP) {
+    if (name == SceneName::MAP)
         return GameScene::Map;
-    }
     return name == SceneName::GAME ? GameScene::Game : GameScene::Preloader;
 }
 
@@ -17,9 +16,8 @@ void GameSceneManager::LoadPreloader() {
     if (auto* menus = findManager<MenuManager>()) {
         menus->CloseAll(true);
         // Nothing on the start screen takes the cover down, and it would swallow every tap.
-        if (menus->SceneLoadingMenu) {
+        if (menus->SceneLoadingMenu)
             menus->SceneLoadingMenu->Hide({}, false);
-        }
     }
     Scenes::load(SceneName::PRELOADER);
 }

@@ -64,10 +64,9 @@ void SceneLoadController::SetAlpha(float alpha) {
 void SceneLoadController::AnimateAlpha(float alpha) {
     for (Graphic* graphic : object().getAllInChildren<Graphic>(true)) {
         killTweens(*graphic);
-        if (graphic == background) {
+        if (graphic == background)
             tweenColor(*graphic, backColor(alpha), IMAGE_FADE_TIME);
-        } else {
+        else
             tweenFade(*graphic, alpha, dynamic_cast<Text*>(graphic) ? TEXT_FADE_TIME : IMAGE_FADE_TIME);
-        }
     }
 }

@@ -34,9 +34,8 @@ void UIManager::ShowLevelStartMenu(int levelId) {
     }
     const int lid = levelId - 1;
     const LevelDataShort* level = manager<GameProgressManager>().getShortLevelData(lid);
-    if (!level) {
+    if (!level)
         return;
-    }
     user.selectedLevel = ServerRequester::debugLevelIndex = levelStartId = lid;
     manager<MenuManager>().AddMenu(MenuType::START_GAME_MENU, ShowPriority::Low,
                                    StartGameMenuParams(*level, {this, &UIManager::StartGameAbort}));
@@ -50,9 +49,8 @@ void UIManager::ShowNoLivesMenu(DateTime timeToAddLive, OnComplete livesAdded) {
 }
 
 void UIManager::NoLivesMenuClosed() {
-    if (manager<UserDataManager>().lives() <= 0) {
+    if (manager<UserDataManager>().lives() <= 0)
         StartGameAbort();
-    }
 }
 
 void UIManager::LivesAddComplete() {
@@ -60,9 +58,8 @@ void UIManager::LivesAddComplete() {
 }
 
 void UIManager::StartGameAbort() {
-    if (GameSceneManager::ActiveScene() != GameScene::Map) {
+    if (GameSceneManager::ActiveScene() != GameScene::Map)
         LoadMapScene();
-    }
 }
 
 void UIManager::ShowGoldStoreMenu() {
@@ -73,9 +70,8 @@ void UIManager::ShowGoldStoreMenu() {
 
 void UIManager::TryShowRateUsMenu() {
     SettingsStore& settings = settingsStore();
-    if (settings.has(RateUsMenu::ANSWERED_KEY)) {
+    if (settings.has(RateUsMenu::ANSWERED_KEY))
         return;
-    }
     const int level = manager<GameProgressManager>().userLevel;
     const bool madeHeadway = settings.has(INIT_USER_LEVEL_KEY) &&
                              level - RATE_US_LEVELS_IN_RUN >= settings.getInt(INIT_USER_LEVEL_KEY) &&
@@ -93,17 +89,15 @@ void UIManager::StartGame(int levelId, OnComplete complete) {
 void UIManager::PlayNextLevel() {
     playNextLevel = false;
     const LevelDataShort* next = manager<GameProgressManager>().getShortLevelData(nextLevelId);
-    if (next && next->unlocked) {
+    if (next && next->unlocked)
         ShowLevelStartMenu(nextLevelId + 1);
-    } else {
+    else
         EventManager::BlockMap(false);
-    }
 }
 
 void UIManager::QuitGame() {
-    if (levelProgressManager && !levelProgressManager->hasEnded()) {
+    if (levelProgressManager && !levelProgressManager->hasEnded())
         levelProgressManager->GameOver(GameResult::QUIT);
-    }
 }
 
 void UIManager::LoadMapScene() {

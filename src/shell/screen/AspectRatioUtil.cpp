@@ -28,12 +28,10 @@ bool ratioIsOneOf(std::initializer_list<int> ratios) {
 }
 
 float cameraSize(int boardWidth, int boardHeight) {
-    if (!AspectRatioUtil::isPhone) {
+    if (!AspectRatioUtil::isPhone)
         return 8;
-    }
-    if (boardWidth <= 8) {
+    if (boardWidth <= 8)
         return AspectRatioUtil::IsIphone4s() && boardHeight < 9 ? 4.45f : 5.24f;
-    }
     return AspectRatioUtil::IsIphone4s() ? 5.7f : 6.7f;
 }
 
@@ -50,18 +48,16 @@ void resize(Camera& camera, float size, bool animated) {
 }
 
 void move(SceneObject& object, Vec3 to, bool animated) {
-    if (animated) {
+    if (animated)
         tweenMove(object, to, FIT_TIME).ease(Ease::OutCubic).delay(FIT_DELAY);
-    } else {
+    else
         object.setPosition(to);
-    }
 }
 
 void fitPerspectiveCamera(Vec3 mainPosition, float size, bool animated) {
     SceneObject* camera = SceneObject::findWithTag("3DCamera");
-    if (!camera) {
+    if (!camera)
         return;
-    }
     move(*camera, {mainPosition.x, mainPosition.y - size / 3, -size}, animated);
     if (auto* controller = camera->get<Camera3DController>()) {
         controller->right = Screen::size().x / Screen::size().y * 0.3f;
@@ -106,23 +102,19 @@ void AspectRatioUtil::SetupGameScreen(int boardWidth, int boardHeight, bool hasT
     const Vec3 target(-2, boardHeight < 9 && hasTopRow && !isPhone ? 1 : 0, -10);
 
     Camera& camera = Camera::main();
-    if (camera.orthographicSize == size && math::equal(camera.object().position(), target)) {
+    if (camera.orthographicSize == size && math::equal(camera.object().position(), target))
         return;
-    }
     resize(camera, size, animated);
-    if (!isPhone) {
+    if (!isPhone)
         move(camera.object(), target, animated);
-    }
     fitPerspectiveCamera(camera.object().position(), size, animated);
 }
 
 float AspectRatioUtil::GetTutorialMaskSize() {
-    if (fieldWidth < 7) {
+    if (fieldWidth < 7)
         return 180;
-    }
-    if (!isPhone) {
+    if (!isPhone)
         return 220;
-    }
     return fieldWidth > 8 ? 125 : 160;
 }
 

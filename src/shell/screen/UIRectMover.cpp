@@ -15,9 +15,8 @@ float correction(float gap, float min, float max) {
 } // namespace
 
 void UIRectMover::awake() {
-    for (float* offset : {&topMinOffset, &topMaxOffset, &bottomMinOffset, &bottomMaxOffset}) {
+    for (float* offset : {&topMinOffset, &topMaxOffset, &bottomMinOffset, &bottomMaxOffset})
         *offset *= Screen::size().y / REFERENCE_HEIGHT;
-    }
 }
 
 void UIRectMover::update() {
@@ -29,9 +28,8 @@ void UIRectMover::update() {
             group = {glm::min(group.min, bounds.min), glm::max(group.max, bounds.max)};
         }
     }
-    if (rectPosition == RectPosition::Top) {
+    if (rectPosition == RectPosition::Top)
         box.anchoredPosition.y -= correction(Screen::size().y - group.max.y, topMinOffset, topMaxOffset);
-    } else {
+    else
         box.anchoredPosition.y += correction(group.min.y, bottomMinOffset, bottomMaxOffset);
-    }
 }

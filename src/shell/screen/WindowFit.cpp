@@ -4,9 +4,8 @@
 #include "shell/screen/AspectRatioUtil.h"
 
 bool WindowFit::enlargeOnWideScreen(SceneObject& window) {
-    if (!AspectRatioUtil::IsIphone4s()) {
+    if (!AspectRatioUtil::IsIphone4s())
         return false;
-    }
     // After a second start-up the menu canvas is magnified, and narrower than the window would be.
     constexpr float SIDE_MARGINS = 40;
     const Vec2 size(std::min(800.f, window.parent()->rect().size().x - SIDE_MARGINS), 900);

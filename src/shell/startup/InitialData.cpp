@@ -44,9 +44,8 @@ int intOr(const Json& object, std::string_view key, int fallback) {
 }
 
 void require(bool condition, const char* complaint) {
-    if (!condition) {
+    if (!condition)
         throw FormatError(complaint);
-    }
 }
 
 /// Throws at a malformed value.
@@ -56,9 +55,8 @@ Config readConfig(const Json& source) {
     const Json& secondSet = member(source, "isShowMobNewStartScreen");
     config.startScreen = {!secondSet.is_null() && secondSet.get<bool>(), intOr(source, "freeGoldSocialLogin", 0),
                           intOr(source, "mobSocialAuthCount", 0)};
-    for (const auto& [type, name] : LevelConfig::spawnedTokenTypes) {
+    for (const auto& [type, name] : LevelConfig::spawnedTokenTypes)
         config.spawnSettings[type] = TokenSpawnParams::fromObject(source, type, name, 0, 0, true);
-    }
     if (const Json& stat = member(source, "stat"); stat.is_object()) {
         config.almost = AlmostThresholds{intOr(stat, "clearAlmostCount", 2), intOr(stat, "dropDownAlmostCount", 1),
                                          intOr(stat, "scoreLeftAlmostPercent", 20)};
@@ -118,9 +116,8 @@ void addPlayerManagers(const Json& reply) {
     addComponentManager<HiddenQuestManager>(ManagerType::HIDDEN_QUEST_MANAGER, "HiddenQuestManager");
     auto& quests = addManager<QuestsManager>(ManagerType::QUESTS_MANAGER);
     take(reply, DataType::QUESTS_DATA, [&](const Json& data) {
-        if (!data.is_null()) {
+        if (!data.is_null())
             quests.initQests(data, progress.userLevel);
-        }
     });
 }
 
@@ -149,9 +146,8 @@ void addPromotionManagers(const Json& reply) {
          [&](const Json& data) { ads.Init(data, session, gameSetting("adAppId"), gameSetting("adZoneId")); });
     auto& posting = addManager<PostingManager>(ManagerType::POSTING_MANAGER);
     take(reply, "postingData", [&](const Json& data) {
-        if (!data.is_null()) {
+        if (!data.is_null())
             posting.UpdatePostingData(data);
-        }
     });
 }
 
@@ -165,12 +161,10 @@ bool isUsable(const Json& reply) {
         require(levels.is_array() && !levels.empty(), "no list of levels");
         LevelDataShort::makeFromList(levels);
 
-        if (const Json* boosters = findMember(reply, DataType::BOOSTERS_DATA)) {
+        if (const Json* boosters = findMember(reply, DataType::BOOSTERS_DATA))
             require(boosters->is_array(), "the boosters are not a list");
-        }
-        if (const Json* user = findMember(reply, DataType::USER_DATA)) {
+        if (const Json* user = findMember(reply, DataType::USER_DATA))
             UserDataManager().InitUserData(*user);
-        }
     });
 }
 

@@ -19,9 +19,8 @@ void IntroScene::start() {
 }
 
 void IntroScene::update() {
-    if (playing_ && Input::pointerDown()) {
+    if (playing_ && Input::pointerDown())
         EndLogoAnimation();
-    }
 }
 
 void IntroScene::PlayAnimation() {

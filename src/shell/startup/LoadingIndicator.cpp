@@ -16,12 +16,10 @@ void LoadingIndicator::setLoadProgress(float value) {
 }
 
 void LoadingIndicator::IndicatorChange(float value) {
-    if (loadingProgreessText) {
+    if (loadingProgreessText)
         loadingProgreessText->text = fmt::format("{}...{}%", loadingViewText, static_cast<int>(value * 100));
-    }
-    if (loadingProgreessBar) {
+    if (loadingProgreessBar)
         loadingProgreessBar->setValue(value);
-    }
 }
 
 void LoadingIndicator::Hide() {

@@ -50,11 +50,10 @@ std::string forChosenServer(std::string_view testKey, const std::string& product
 
 void fitMenuCanvas() {
     Canvas& canvas = *manager<MenuManager>().object().get<Canvas>();
-    if (AspectRatioUtil::IsWidescreenLandscape()) {
+    if (AspectRatioUtil::IsWidescreenLandscape())
         canvas.matchWidthOrHeight = 0.85f;
-    } else if (AspectRatioUtil::IsIphone4s()) {
+    else if (AspectRatioUtil::IsIphone4s())
         canvas.matchWidthOrHeight = 0.4f;
-    }
 }
 
 } // namespace
@@ -70,27 +69,23 @@ void Main::setTestServer(bool on) {
 void Main::awake() {
     ServerRequester::showLoader = false;
     StatisticManager::SendMessageOnce(StatisticEventsTypes::firstEnter, "first_enter_event");
-    if (!findManager<MenuManager>()) {
+    if (!findManager<MenuManager>())
         Managers::instance().SetManager(ManagerType::MENU_MANAGER, makeMenuCanvas());
-    }
-    if (!findManager<EffectManager>()) {
+    if (!findManager<EffectManager>())
         Managers::instance().SetManager(ManagerType::EFFECTS_MANAGER, EffectManager::create());
-    }
     ReviewManager::instance().Reset();
     LoadMain();
 }
 
 void Main::update() {
-    if (!loading) {
+    if (!loading)
         return;
-    }
     if (currentProgress > 0) {
         const float step = loadingSpeed * Time::deltaTime;
         animatedProgress = std::clamp(currentProgress, animatedProgress - step, animatedProgress + step);
     }
-    if (!assetsLoaded && (assetsLoadTimer += Time::deltaTime) > SLOW_ASSETS_TIME) {
+    if (!assetsLoaded && (assetsLoadTimer += Time::deltaTime) > SLOW_ASSETS_TIME)
         loadingIndicator->loadingViewText = localized("resourcesLoading");
-    }
     loadingIndicator->IndicatorChange(animatedProgress);
     loading = !assetsLoaded || animatedProgress != 1;
 }
@@ -108,9 +103,8 @@ void Main::LoadMain() {
 void Main::SetupNetworkManager() {
     writeDebugText("Main.SetupNetworkManager()");
     networkManager = findManager<NetworkManager>();
-    if (networkManager) {
+    if (networkManager)
         return;
-    }
     const bool android = device().isAndroid();
     networkManager = SceneObject::create("NetworkManager").add<NetworkManager>();
     networkManager->Setup(std::to_string(android ? LangManager::SID_MOBI_DROID : LangManager::SID_MOBI_IOS),
@@ -127,9 +121,8 @@ void Main::ClientAuthorization() {
                        {"sid", config[NetworkConfig::sid]},
                        {"android_id", AndroidIdentifierManager::GetAndroidID()},
                        {"google_aid", AndroidIdentifierManager::GetGoogleAID()}};
-    if (const auto uid = NetworkManager::uid()) {
+    if (const auto uid = NetworkManager::uid())
         parameters["uid"] = *uid;
-    }
     networkManager->GetRequest(RequestURLS::CLIENT_AUTH, config[NetworkConfig::appId], std::move(parameters),
                                {this, &Main::ClientAuthorizationResult}, false, false);
 }
@@ -138,9 +131,8 @@ void Main::ClientAuthorizationResult(const Json& reply, const ServerErrors& erro
     writeDebugText(fmt::format("Main.ClientAuthorizationResult() errors.Count:{} useVirtualServer:{}", errors.size(),
                                Utils::Text(Register::useVirtualServer)));
     if (errors.empty() && isLogin(reply)) {
-        if (Register::useVirtualServer) {
+        if (Register::useVirtualServer)
             networkManager->UpdateVirtualServerData({{DataType::AUTH_DATA, reply}});
-        }
         AuthorizationResult(reply);
     } else if (Register::useVirtualServer && SaveManager::HasSavedData(DataType::AUTH_DATA)) {
         networkManager->GetRequest(RequestURLS::CLIENT_AUTH, Json::object(), {this, &Main::OfflineAuthorizationResult},
@@ -151,11 +143,10 @@ void Main::ClientAuthorizationResult(const Json& reply, const ServerErrors& erro
 }
 
 void Main::OfflineAuthorizationResult(const Json& reply, const ServerErrors& /*errors*/) {
-    if (const Json& auth = member(reply, DataType::AUTH_DATA); isLogin(auth)) {
+    if (const Json& auth = member(reply, DataType::AUTH_DATA); isLogin(auth))
         AuthorizationResult(auth);
-    } else {
+    else
         ErrorManager::ShowError(ServerError());
-    }
 }
 
 void Main::AuthorizationResult(const Json& auth) {
@@ -164,16 +155,13 @@ void Main::AuthorizationResult(const Json& auth) {
     NetworkManager::setUid(Utils::Text(member(auth, "uid")));
 
     NetworkManager::staticUrl = Utils::Text(member(auth, "static"));
-    if (NetworkManager::staticUrl.empty()) {
+    if (NetworkManager::staticUrl.empty())
         NetworkManager::staticUrl = forChosenServer("testStaticUrl", gameSetting("staticUrl"));
-    }
-    if (NetworkManager::staticUrl.empty()) {
+    if (NetworkManager::staticUrl.empty())
         NetworkManager::staticUrl = forChosenServer("testServerUrl", ServerRequesterURL);
-    }
     startScreen->testerPanel->ShowBuild();
-    if (member(auth, "t") == true || testServer()) {
+    if (member(auth, "t") == true || testServer())
         NetworkManager::setIsTester(true);
-    }
     AspectRatioUtil::SetDefaultOrientationSetting();
     LoadMainAssets();
 }
@@ -221,8 +209,7 @@ void Main::InitFacebookComplete() {
 void Main::PreSetupPlayButtons() {
     ServerRequester::showLoader = true;
     startScreen->PreSetupPlayButtons();
-    if (StatisticManager::SendMessageOnce(StatisticEventsTypes::finishLoad, "finish_load_event")) {
+    if (StatisticManager::SendMessageOnce(StatisticEventsTypes::finishLoad, "finish_load_event"))
         StatisticManager::CollectStatisticsEvent("finish_load");
-    }
     loadingIndicator->Hide();
 }

@@ -17,16 +17,14 @@ Json allLevels() {
 
 /// The ids of the levels that are missing or out of date, joined as a repeated "ids[]". Throws at a malformed list.
 std::string staleLevelIds(const Json& versions, const std::map<std::string, int>& stored) {
-    if (!versions.is_array()) {
+    if (!versions.is_array())
         throw FormatError("not a list");
-    }
     std::string ids;
     for (const Json& level : versions) {
         const std::string lid = std::to_string(Utils::Int(level.at("lid")));
         const auto found = stored.find(lid);
-        if (found == stored.end() || found->second != Utils::Int(member(level, "version"))) {
+        if (found == stored.end() || found->second != Utils::Int(member(level, "version")))
             ids += ids.empty() ? lid : "&ids[]=" + lid;
-        }
     }
     return ids;
 }
@@ -47,25 +45,22 @@ void Main::ClientInitResult(bool virtualServer, const Json& reply, const ServerE
         return;
     }
     const auto apply = [this, virtualServer](const Json& complete, const ServerErrors& /*errors*/) {
-        if (InitialData::isComplete(complete)) {
+        if (InitialData::isComplete(complete))
             InitResult(complete);
-        } else {
+        else
             ClientInitFailed(virtualServer, ServerError());
-        }
     };
-    if (virtualServer) {
+    if (virtualServer)
         apply(reply, errors);
-    } else {
+    else
         networkManager->CompleteInitialData(reply, {this, apply});
-    }
 }
 
 void Main::ClientInitFailed(bool virtualServer, const ServerError& error) {
-    if (!virtualServer && Register::useVirtualServer && SaveManager::HasSavedData(DataType::USER_DATA)) {
+    if (!virtualServer && Register::useVirtualServer && SaveManager::HasSavedData(DataType::USER_DATA))
         ClientInit(true);
-    } else {
+    else
         ErrorManager::ShowError(error);
-    }
 }
 
 void Main::InitResult(const Json& reply) {

@@ -64,9 +64,8 @@ void StartScreen::update() {
         waitForIntroEnd = false;
         JumpGirl();
     }
-    if (ready && Input::keyDown(Key::E)) {
+    if (ready && Input::keyDown(Key::E))
         Logout();
-    }
 }
 
 void StartScreen::JumpGirl() {
@@ -74,29 +73,26 @@ void StartScreen::JumpGirl() {
 }
 
 void StartScreen::BlockButtons(bool blocked) {
-    for (Button* button : object().getAllInChildren<Button>(true)) {
+    for (Button* button : object().getAllInChildren<Button>(true))
         button->interactable = !blocked;
-    }
 }
 
 void StartScreen::Play() {
     SoundManager::instance().PlayButtonSound();
     BlockButtons(true);
-    if (FacebookManager::IsLogin()) {
+    if (FacebookManager::IsLogin())
         EnterAsMember();
-    } else {
+    else
         FacebookManager::instance().Login({this, &StartScreen::NewInit}, {this, &StartScreen::UnblockButtons});
-    }
 }
 
 void StartScreen::PlayAsGuest() {
     SoundManager::instance().PlayButtonSound();
     BlockButtons(true);
-    if (FacebookManager::IsLogin()) {
+    if (FacebookManager::IsLogin())
         Logout();
-    } else {
+    else
         EnterGame(settingsStore().has(SettingKeys::FIRST_MATCH));
-    }
 }
 
 void StartScreen::EnterAsMember() {
@@ -140,9 +136,8 @@ void StartScreen::NewInitResult(const Json& reply, const ServerErrors& errors) {
     SyncManager::updateAfterSync = false;
     SetPlayBtnView();
     UnblockButtons();
-    if (!errors.empty()) {
+    if (!errors.empty())
         return;
-    }
     FacebookManager::TakeAppUrl(reply);
     if (FacebookManager::IsLogin()) {
         BlockButtons(true);

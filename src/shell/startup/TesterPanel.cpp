@@ -37,11 +37,10 @@ void TesterPanel::ShowBuild() {
 }
 
 void TesterPanel::TestServerToggleValueChanged(bool on) {
-    if (on) {
+    if (on)
         SetTestServer();
-    } else {
+    else
         SetProductionServer();
-    }
 }
 
 void TesterPanel::SetTestServer() {

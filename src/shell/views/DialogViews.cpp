@@ -53,9 +53,8 @@ SceneObject& addLoadingTokens(SceneObject& parent) {
             y.push_back({share * TURN_TIME, -18 * std::cos(angle), Ease::Linear});
             scale.push_back({share * TURN_TIME, 0.85f + 0.2f * std::cos(angle), Ease::Linear});
         }
-        for (SceneObject* part : {&shadow, &sweet}) {
+        for (SceneObject* part : {&shadow, &sweet})
             clip.offsetX(*part, x).offsetY(*part, y).scale(*part, scale);
-        }
         clip.event((phase - 1.f / 6) * TURN_TIME, {&tokens, comeToFront});
         return LoadingTokens::Token{sweet, shadow};
     };

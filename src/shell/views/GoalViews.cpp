@@ -16,12 +16,10 @@ void alignMarks(const SceneObject& list) {
     std::vector<Text*> marked = list.getAllInChildren<Text>(true);
     std::erase_if(marked, [](const Text* label) { return !label->object().findChild("Mark"); });
     float widest = 0;
-    for (const Text* label : marked) {
+    for (const Text* label : marked)
         widest = std::max(widest, label->rect().sizeDelta.x);
-    }
-    for (Text* label : marked) {
+    for (Text* label : marked)
         label->rect().sizeDelta.x = widest;
-    }
 }
 
 } // namespace
@@ -51,16 +49,14 @@ SceneObject& addTargetsRow(SceneObject& list) {
 }
 
 void CreateTargetIcon(SceneObject& row, int count, Sprite icon, Sprite second) {
-    if (!icon) {
+    if (!icon)
         return;
-    }
     const float size = second ? TARGET_SIZE * 0.85f : TARGET_SIZE;
     const float shift = second ? size / 2 : 0;
     SceneObject& target = addBox(row, "Target", at(0, 0, size + 2 * shift + 12, TARGET_SIZE));
     addIcon(target, "Icon", icon, at(-shift, 4, size, size));
-    if (second) {
+    if (second)
         addIcon(target, "second", second, at(shift, 4, size, size));
-    }
     addText(target, "Count", std::to_string(count), Kit::outlined(38), at(second ? 0 : 26, -26, 84, 52));
 }
 
@@ -73,9 +69,8 @@ void shareHeight(SceneObject& list) {
 
 void AddObjectives(SceneObject& list, const std::vector<LevelObjective>& objectives) {
     list.destroyChildren();
-    for (const LevelObjective& objective : objectives) {
+    for (const LevelObjective& objective : objectives)
         addLine(list, MenuTexts::goal(objective), objective.complete ? "checkMark" : "crossMark");
-    }
     shareHeight(list);
 }
 

@@ -58,9 +58,8 @@ TextStyle body(float size) {
 Text& addLabel(SceneObject& parent, std::string name, std::string caption, const TextStyle& style, const Place& place) {
     const bool namesAText = caption.starts_with('%');
     Text& label = addText(parent, std::move(name), std::move(caption), style, place);
-    if (namesAText) {
+    if (namesAText)
         label.object().add<LocalizeUI>();
-    }
     return label;
 }
 

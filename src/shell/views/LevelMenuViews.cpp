@@ -147,9 +147,8 @@ LevelCompletedMenu& makeLevelCompletedMenu(SceneObject& parent) {
     menu.starsContainer = addBox(panel, "Stars", at(0, 85, 540, 220));
     Kit::addRays(*menu.starsContainer, at(0, 0, 420, 420), Kit::GOLD.withAlpha(0.6f));
     menu.stars = addStars(*menu.starsContainer, 10, 196);
-    for (const Ref<Image>& star : menu.stars) {
+    for (const Ref<Image>& star : menu.stars)
         addStarBurst(star->object());
-    }
     menu.starOn = "starOn";
     menu.starOff = "starOff";
     menu.levelCompletedText = addText(panel, "Headline", "", Kit::plain(44), at(0, -108, 560, 60).from(Anchor::Top));

@@ -50,8 +50,7 @@ SettingsButtonManager& makeSettingsButton(SceneObject& parent, const Place& plac
         addOffMark(addAction("MusicButton", "iconMusic", Kit::Tint::Blue, &SettingsButtonManager::MusicButtonAction));
     settings.soundsOffImg =
         addOffMark(addAction("SoundButton", "iconSound", Kit::Tint::Blue, &SettingsButtonManager::SoundButtonAction));
-    if (inLevel) {
+    if (inLevel)
         addAction("ExitButton", "iconExit", Kit::Tint::Orange, &SettingsButtonManager::ExitButtonAction);
-    }
     return settings;
 }

@@ -73,10 +73,9 @@ std::vector<Point> BoardView::cellsOfColor(int color) const {
 
 int BoardView::commonestColor() const {
     std::array<int, TokensColors::COUNT> counts{};
-    for (const Point cell : allCells()) {
+    for (const Point cell : allCells())
         if (const int color = (*this)[cell].color; color != TokensColors::NONE)
             ++counts[color];
-    }
     return static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
 }
 
@@ -105,7 +104,8 @@ std::vector<Swap> findSwaps(PlayField& board) {
             Swap swap{.from = a, .to = b, .lines = linesAfterSwap(matcher, matrix, a, b)};
             if (const auto merge = TokenMergeProcessor::getMergeResult(*first, *second))
                 swap.mergeType = merge->mergeType;
-            const bool isSpecial = swap.mergeType != MergeTypes::NONE || first->tokenType() == TokenTypes::STRIPED_MAKER ||
+            const bool isSpecial = swap.mergeType != MergeTypes::NONE ||
+                                   first->tokenType() == TokenTypes::STRIPED_MAKER ||
                                    second->tokenType() == TokenTypes::STRIPED_MAKER;
             if (isSpecial)
                 swaps.push_back({b, a, swap.mergeType, swap.lines});

@@ -29,10 +29,9 @@ bool Forecast::isCleared(Point cell) const {
 
 void Forecast::playLines(const CombinationList& lines) {
     for (const CombinationData& line : lines) {
-        for (const std::optional<TileData>& tile : line.tilesData) {
+        for (const std::optional<TileData>& tile : line.tilesData)
             if (tile)
                 hit(tile->cell(), true);
-        }
         if (line.superTokenData)
             madeSpecials.push_back(*line.superTokenData);
     }
@@ -99,10 +98,9 @@ void Forecast::rollMaker(Point from, Point direction, int partnerType) {
 void Forecast::hit(Point cell, bool pokesNeighbors) {
     if (!board[cell].hasTile || std::exchange(_hit[cell.y][cell.x], true) || board[cell].covered)
         return;
-    for (const Point offset : NEIGHBOR_OFFSETS) {
+    for (const Point offset : NEIGHBOR_OFFSETS)
         if (pokesNeighbors && board[cell + offset].isBlocker())
             hit(cell + offset);
-    }
     fire(cell);
 }
 

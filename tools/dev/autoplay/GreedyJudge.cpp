@@ -74,10 +74,9 @@ void GreedyJudge::weighJelly() {
     _jellyCells = static_cast<int>(jelly.size());
     // The last few cells are reached by stirring the pieces around them.
     for (const Point target : jelly) {
-        for (const Point cell : allCells()) {
+        for (const Point cell : allCells())
             if (const int away = distance(cell, target); away <= 2 || (cell.x == target.x && cell.y > target.y))
                 _clearingBonus[cell.y][cell.x] += 1.5f / static_cast<float>(_jellyCells);
-        }
     }
 }
 
@@ -106,10 +105,9 @@ void GreedyJudge::weighIngredientPaths() {
              next = *_playField.GetLowerTile(cell.x, cell.y)) {
             cell = next;
             _clearingBonus[cell.y][cell.x] += INGREDIENT_STEP;
-            for (const Point side : {cell + Point{1, 0}, cell - Point{1, 0}}) {
+            for (const Point side : {cell + Point{1, 0}, cell - Point{1, 0}})
                 if (_board[side].hasTile)
                     _clearingBonus[side.y][side.x] += 0.3f;
-            }
         }
     }
 }
@@ -118,20 +116,18 @@ void GreedyJudge::weighTimeBombs() {
     for (const Point bomb : allCells()) {
         if (_board[bomb].type != TokenTypes::TIME_BOMB || _board[bomb].turnsLeft > 4)
             continue;
-        for (const Point cell : allCells()) {
+        for (const Point cell : allCells())
             if (distance(cell, bomb) <= 2)
                 _clearingBonus[cell.y][cell.x] += 1.5f;
-        }
     }
 }
 
 float GreedyJudge::rate(const Swap& swap) const {
     const Forecast forecast(_board, swap);
     float value = rateIngredientSwap(swap) + rateOrderedMerge(swap);
-    for (const Point cell : allCells()) {
+    for (const Point cell : allCells())
         if (forecast.isHit(cell))
             value += rateHit(forecast, cell);
-    }
     value += static_cast<float>(forecast.shots) * (_jellyCells > 0 ? JELLY_LAYER : 2);
     value += static_cast<float>(forecast.strays) *
              (1 + JELLY_LAYER * static_cast<float>(_jellyCells) / BOARD_SIZE / BOARD_SIZE);
@@ -186,10 +182,9 @@ float GreedyJudge::rateOrderedMerge(const Swap& swap) const {
 
 float GreedyJudge::rateSpecialsLeft(const Forecast& forecast) const {
     std::vector<Special> specials;
-    for (const Point cell : allCells()) {
+    for (const Point cell : allCells())
         if (worthOfKeeping(forecast.board[cell].type) > 0 && !forecast.isCleared(cell))
             specials.push_back({forecast.board[cell].type, restingCell(forecast, cell)});
-    }
     for (const SuperTokenData& made : forecast.madeSpecials)
         specials.push_back({made.tokenType, restingCell(forecast, {made.tileX, made.tileY})});
 

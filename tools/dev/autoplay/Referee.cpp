@@ -73,10 +73,9 @@ void Referee::report(std::string problem) {
 
 void Referee::checkDrop() {
     for (int y = 0; y < BOARD_SIZE; ++y) {
-        for (int x = 0; x < BOARD_SIZE; ++x) {
+        for (int x = 0; x < BOARD_SIZE; ++x)
             if (pieceCanEnter(_session.board(), {x, y}))
                 report(fmt::format("a drop ended while a piece could still move into {},{}", x, y));
-        }
     }
 }
 
@@ -128,7 +127,8 @@ void Referee::checkFrame() {
     while (!_leavers.empty() && _leavers.front().deadline <= Time::frameCount()) {
         const BasicToken& token = *_leavers.front().token;
         if (canBeSeen(token))
-            report(fmt::format("a removed {} is still visible at {},{}", token.object().name, token.tileX, token.tileY));
+            report(
+                fmt::format("a removed {} is still visible at {},{}", token.object().name, token.tileX, token.tileY));
         _leavers.erase(_leavers.begin());
     }
 }

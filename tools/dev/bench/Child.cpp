@@ -51,10 +51,9 @@ Child::~Child() {
 
 std::string Child::awaitLine(std::string_view part) {
     std::string said;
-    for (char line[4096]; std::fgets(line, sizeof line, output_); said += line) {
+    for (char line[4096]; std::fgets(line, sizeof line, output_); said += line)
         if (std::string_view(line).find(part) != std::string_view::npos)
             return line;
-    }
     throw std::runtime_error("a measurement failed: " + said);
 }
 

@@ -75,11 +75,10 @@ std::vector<Arrangement> followTiles(const LevelPlan& plan, const Subject& level
     std::vector<Arrangement> seen;
     for (int turn = 0; turn < (rounds.empty() ? 1 : TURNS_FOLLOWED); ++turn) {
         Arrangement arrangement;
-        for (const auto& [tile, place] : places) {
+        for (const auto& [tile, place] : places)
             if (!level.require(isOnBoard(place.x, place.y) && arrangement.emplace(place, tile).second,
                                "a block hits a tile or the edge at {} after {} moves", place.ToString(), turn))
                 return seen;
-        }
         if (std::ranges::find(seen, arrangement) == seen.end())
             seen.push_back(arrangement);
         for (const auto& [tile, steps] : rounds)
@@ -140,10 +139,9 @@ Passages passagesBy(std::initializer_list<Point> offsets, const std::vector<Arra
         };
         for (const auto& [in, out] : portals)
             add(in, out);
-        for (const auto& [cell, tile] : arrangement) {
+        for (const auto& [cell, tile] : arrangement)
             for (const Point offset : offsets)
                 add(cell, cell + offset);
-        }
     }
     return passages;
 }
@@ -151,14 +149,12 @@ Passages passagesBy(std::initializer_list<Point> offsets, const std::vector<Arra
 template <typename Predicate>
 Tiles reachedFrom(const LevelPlan& plan, Predicate isStart, const Passages& passages) {
     Tiles reached;
-    for (const TileData& tile : plan.tiles) {
+    for (const TileData& tile : plan.tiles)
         if (isStart(tile))
             reached.insert(tile.cell());
-    }
-    for (bool grew = true; std::exchange(grew, false);) {
+    for (bool grew = true; std::exchange(grew, false);)
         for (const auto& [from, to] : passages)
             grew |= reached.contains(from) && reached.insert(to).second;
-    }
     return reached;
 }
 

@@ -18,10 +18,9 @@ using Table = std::map<std::string, std::string>;
 
 void addValues(Names::Uses& uses, std::initializer_list<const Table*> tables) {
     for (const Table* table : tables) {
-        for (const auto& [key, name] : *table) {
+        for (const auto& [key, name] : *table)
             if (!name.empty())
                 uses.emplace(name, "the table row of " + key);
-        }
     }
 }
 
@@ -51,10 +50,9 @@ Names::Uses taskValues(const Content& content, const std::string& prefix, const 
                        std::size_t limit = SIZE_MAX) {
     Names::Uses uses;
     for (const Json& quest : content.server.at("quests")) {
-        for (const Json& task : quest.at("tasks")) {
+        for (const Json& task : quest.at("tasks"))
             if (uses.size() < limit)
                 uses.emplace(prefix + task.at(key).get<std::string>(), "quest " + quest.at("id").dump());
-        }
     }
     return uses;
 }
@@ -64,20 +62,18 @@ Names::Uses taskValues(const Content& content, const std::string& prefix, const 
 Names::Uses storyLines(const Content& content) {
     Names::Uses uses;
     for (const char* list : {"intro", "final"}) {
-        for (const Json& entry : content.comics.at(list)) {
+        for (const Json& entry : content.comics.at(list))
             for (const auto& line : Match3Core::Menu::Comics::ComicsData::fromObject(entry).dialogData)
                 uses.emplace(line.speachId, fmt::format("the {} of episode {}", list, entry.at("episodeId").dump()));
-        }
     }
     return uses;
 }
 
 Names::Uses tutorialSteps(const Content& content) {
     Names::Uses uses;
-    for (const Json& level : content.levels) {
+    for (const Json& level : content.levels)
         for (const Json& step : member(member(level, "tutorial"), "steps"))
             uses.emplace(step.at("desriptionInd").get<std::string>(), levelName(level));
-    }
     return uses;
 }
 

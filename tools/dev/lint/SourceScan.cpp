@@ -129,10 +129,9 @@ std::map<Token, std::string> soundConstants(const Sources& sources) {
     std::map<Token, std::string> clips;
     for (const auto& [path, code] : sources) {
         const File file(path.ends_with("/SoundType.h") ? std::string_view(code) : std::string_view());
-        for (int i = 0; i < file.size(); ++i) {
+        for (int i = 0; i < file.size(); ++i)
             if (isString(file[i]))
                 clips[file[i - 2]] = unquoted(file[i]);
-        }
     }
     return clips;
 }
@@ -190,10 +189,9 @@ std::set<std::string> literalsOf(const Sources& sources) {
     std::set<std::string> literals;
     for (const auto& [path, code] : sources) {
         const File file(code);
-        for (int i = 0; i < file.size(); ++i) {
+        for (int i = 0; i < file.size(); ++i)
             if (isString(file[i]))
                 literals.insert(unquoted(file[i]));
-        }
     }
     return literals;
 }

@@ -71,10 +71,9 @@ Complaints checkTranslations(const Content& content) {
 Complaints checkNames(const Content& content) {
     Complaints complaints;
     Names names = allNames(content);
-    for (const auto& [word, user] : names.countedWords) {
+    for (const auto& [word, user] : names.countedWords)
         for (const std::string& form : formsOf(word, Languages::EN))
             names.texts.emplace(form, user);
-    }
 
     const Json& english = content.texts.at(Languages::EN);
     for (const auto& [id, user] : names.texts)

@@ -119,10 +119,9 @@ Complaints checkTutorials(const Content& content) {
         const LevelPlan& plan = *std::ranges::find_if(plans, carriesIt);
         const Subject level = levelSubject(complaints, plan.description);
         checkSteps(plan, trigger, level);
-        for (const Json& booster : member(content.server, "boosters")) {
+        for (const Json& booster : member(content.server, "boosters"))
             if (trigger.booster && member(booster, "type") == trigger.booster)
                 checkBooster(plan, member(booster, "restrictions"), level);
-        }
         level.require(trigger.id != TutorialTypes::BOMB_COOLER || plan.countPieces(COLORED_GAME_OVER_TIMER) > 0,
                       "the bomb cooler's tutorial needs a time bomb");
     }

@@ -11,9 +11,8 @@ namespace {
 
 void parseSize(const std::string& text, Shots::Options& options) {
     std::smatch sides;
-    if (!std::regex_match(text, sides, std::regex(R"(([1-9]\d{2,3})x([1-9]\d{2,3}))"))) {
+    if (!std::regex_match(text, sides, std::regex(R"(([1-9]\d{2,3})x([1-9]\d{2,3}))")))
         throw CLI::ValidationError("--size", "give it as WxH, each from 100 to 9999");
-    }
     options.width = std::stoi(sides[1]);
     options.height = std::stoi(sides[2]);
 }

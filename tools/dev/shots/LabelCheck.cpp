@@ -21,29 +21,25 @@ constexpr float READABLE_SIZE = 28;
 
 Texts textsOfKeys(const Lint::Names::Uses& uses, const std::string& ending = {}) {
     Texts texts;
-    for (const auto& [id, user] : uses) {
+    for (const auto& [id, user] : uses)
         texts.insert(localized(id) + ending);
-    }
     return texts;
 }
 
 Texts textsOfValues(const std::map<std::string, std::string>& table, const std::string& start = {},
                     const std::string& ending = {}) {
     Texts texts;
-    for (const auto& [key, id] : table) {
+    for (const auto& [key, id] : table)
         texts.insert(start + localized(id) + ending);
-    }
     return texts;
 }
 
 Texts textsStartingWith(const Lint::Content& content, std::initializer_list<const char*> prefixes) {
     Texts texts;
     for (const auto& [id, text] : content.texts.at("en").items()) {
-        for (const char* prefix : prefixes) {
-            if (id.starts_with(prefix)) {
+        for (const char* prefix : prefixes)
+            if (id.starts_with(prefix))
                 texts.insert(localized(id));
-            }
-        }
     }
     return texts;
 }
@@ -85,20 +81,17 @@ std::vector<LabelCheck::Family> LabelCheck::readFamilies() {
 
 void LabelCheck::inspectScreen() {
     // The texts are those of the running game's language.
-    if (families_.empty()) {
+    if (families_.empty())
         families_ = readFamilies();
-    }
     for (const auto& root : World::current().roots) {
         for (const Text* label : root->getAllInChildren<Text>()) {
             tryText(*label, label->text);
             for (Family& family : families_) {
-                if (!family.texts.contains(label->text)) {
+                if (!family.texts.contains(label->text))
                     continue;
-                }
                 family.tried = true;
-                for (const std::string& text : family.texts) {
+                for (const std::string& text : family.texts)
                     tryText(*label, text);
-                }
             }
         }
     }
@@ -107,20 +100,17 @@ void LabelCheck::inspectScreen() {
 void LabelCheck::tryText(const Text& label, const std::string& text) {
     const TextLayout layout(text, label.style, label.rect().size());
     const float share = layout.size / label.style.size;
-    if (!layout.fits) {
+    if (!layout.fits)
         problems_.insert(fmt::format("text leaves its box: {}: {}", label.object().name, text));
-    } else if (share < SMALLEST_SHARE && layout.size < READABLE_SIZE) {
+    else if (share < SMALLEST_SHARE && layout.size < READABLE_SIZE)
         problems_.insert(fmt::format("text shrinks to {:.0f} %: {}: {}", share * 100, label.object().name, text));
-    }
 }
 
 std::set<std::string> LabelCheck::problems() const {
     std::set<std::string> all = problems_;
-    for (const Family& family : families_) {
-        if (!family.tried) {
+    for (const Family& family : families_)
+        if (!family.tried)
             all.insert("no picture shows one of the " + family.name);
-        }
-    }
     return all;
 }
 

@@ -12,11 +12,10 @@ Shoot::Shoot(const Options& options, LabelCheck& labels) : options_(options), la
 void Shoot::take(const std::string& name, float settle) {
     game.robot.wait(settle);
     labels_.inspectScreen();
-    if (options_.folder.empty()) {
+    if (options_.folder.empty())
         Robot::drawNowhere();
-    } else {
+    else
         Robot::screenshot(options_.folder / (name + ".png"), options_.height);
-    }
 }
 
 void Shoot::takeMenu(const std::string& menuId, const std::string& suffix, float settle) {
@@ -25,9 +24,8 @@ void Shoot::takeMenu(const std::string& menuId, const std::string& suffix, float
 }
 
 std::set<std::string> takeAll(const Options& options) {
-    if (!options.folder.empty()) {
+    if (!options.folder.empty())
         std::filesystem::create_directories(options.folder);
-    }
     LabelCheck labels;
     std::set<std::string> problems;
     for (const Tour& tour : tours()) {

@@ -26,11 +26,9 @@ constexpr int LEVELS_PER_EPISODE = 15;
 /// The first level of that type from `from` on.
 int findLevel(int type, int from = 0) {
     const Json& levels = ServerContent::levels();
-    for (int lid = from; lid < std::ssize(levels); ++lid) {
-        if (levels[lid].at("type") == type) {
+    for (int lid = from; lid < std::ssize(levels); ++lid)
+        if (levels[lid].at("type") == type)
             return lid;
-        }
-    }
     throw std::runtime_error("the campaign has no level of type " + std::to_string(type));
 }
 
@@ -62,9 +60,8 @@ void signIn(Shoot& shoot) {
     game.launch();
     game.waitForStartScreen();
     game.robot.wait(2);
-    for (int taps = 0; taps < 15; ++taps) {
+    for (int taps = 0; taps < 15; ++taps)
         game.tap("Logo");
-    }
     shoot.take("Preloader-tester");
     game.tap("PlayButtonsSet2/PlayButton");
     shoot.take("Preloader-signIn");

@@ -34,16 +34,14 @@ void ComicsCharacterController::ChangeEmotion(int emotionId) {
 }
 
 void ComicsCharacterController::SetLayer(int layer) {
-    for (SpriteRenderer* part : object().getAllInChildren<SpriteRenderer>(true)) {
+    for (SpriteRenderer* part : object().getAllInChildren<SpriteRenderer>(true))
         part->sortingLayer = layer;
-    }
 }
 
 void ComicsCharacterController::setMainColor(Color color) {
     _mainColor = color;
-    for (SpriteRenderer* part : object().getAllInChildren<SpriteRenderer>(true)) {
+    for (SpriteRenderer* part : object().getAllInChildren<SpriteRenderer>(true))
         part->color = color;
-    }
 }
 
 void ComicsCharacterController::brighten(Vec3 scale, ShowComplete showed, bool late) {
@@ -93,9 +91,8 @@ void ComicsCharacterController::stepBack(Vec3 scale, int layer, float slide) {
 }
 
 void ComicsCharacterController::trigger(const SceneObject& figure, std::string_view clip) {
-    if (Animator* animator = figure.getInChildren<Animator>(true)) {
+    if (Animator* animator = figure.getInChildren<Animator>(true))
         animator->setTrigger(clip);
-    }
 }
 
 Tween ComicsCharacterController::fadeTo(Color color, float duration) {

@@ -5,9 +5,8 @@ void FairyController::awake() {
 }
 
 void FairyController::AwakeMove() {
-    if (isOnLeft()) {
+    if (isOnLeft())
         defaultPosition.x += 1.2f;
-    }
     ComicsCharacterController::AwakeMove();
 }
 
@@ -25,7 +24,6 @@ void FairyController::Hide(bool hideWithSlide) {
 
 void FairyController::ChangeEmotion(int emotionId) {
     ComicsCharacterController::ChangeEmotion(emotionId);
-    if (emotionId == EmotionsType::HAPPY) {
+    if (emotionId == EmotionsType::HAPPY)
         trigger(object(), "Jump");
-    }
 }

@@ -10,13 +10,12 @@ void GirlController::onEnable() {
 }
 
 void GirlController::start() {
-    if (customLayer) {
+    if (customLayer)
         SetCustomLayer(customLayerName);
-    } else if (behindUI) {
+    else if (behindUI)
         SetDefaultLayer();
-    } else {
+    else
         SetFrontLayer();
-    }
 }
 
 void GirlController::Show(ShowComplete showed, bool hideWithSlide) {
@@ -29,11 +28,10 @@ void GirlController::Hide(bool hideWithSlide) {
 
 void GirlController::ChangeEmotion(int emotionId) {
     ComicsCharacterController::ChangeEmotion(emotionId);
-    if (emotionId == EmotionsType::TIRED) {
+    if (emotionId == EmotionsType::TIRED)
         trigger(object(), "Sad");
-    } else if (emotionId == EmotionsType::HAPPY) {
+    else if (emotionId == EmotionsType::HAPPY)
         trigger(object(), "Jump");
-    }
 }
 
 void GirlController::ChangeEyes(const SpritePair& eyes) {

@@ -16,11 +16,10 @@ void SpiderController::ChangeEmotion(int emotionId) {
     ComicsCharacterController::ChangeEmotion(emotionId);
     const bool sad = emotionId == EmotionsType::SCARY;
     showFigure(sad);
-    if (sad) {
+    if (sad)
         trigger(*sadSpider, "Sad");
-    } else {
+    else
         trigger(*defaultSpider, emotionId == EmotionsType::ENGRY ? "Jump" : "Idle");
-    }
 }
 
 void SpiderController::showFigure(bool sad) {

@@ -40,9 +40,8 @@ Limbs addLimbs(SceneObject& body, const std::string& prefix, Vec2 rightJoint) {
 /// Positive angles raise both limbs.
 void raise(Clip& clip, const Limbs& limbs, Clip::Keys keys) {
     clip.angle(limbs.right.hinge, keys);
-    for (Keyframe& key : keys) {
+    for (Keyframe& key : keys)
         key.value = -key.value;
-    }
     clip.angle(limbs.left.hinge, keys);
 }
 
@@ -71,8 +70,7 @@ Figure addFigure(SceneObject& parent, std::string name, float scale) {
         .scaleY(body, {{0, 1}, {0.18f, 0.9f}, {0.35f, 1.06f}, {0.76f, 1}, {0.88f, 0.92f}, {1.1f, 1}})
         .scaleX(body, {{0, 1}, {0.18f, 1.07f}, {0.35f, 0.96f}, {0.76f, 1}, {0.88f, 1.06f}, {1.1f, 1}});
     Clip& sad = animator.addClip("Sad", 3).then("Idle");
-    sad.scaleY(body, {{0, 1}, {0.5f, 0.95f}, {2.4f, 0.95f}, {3, 1}})
-        .angle(body, {{0, 0}, {0.8f, 2}, {2, -2}, {3, 0}});
+    sad.scaleY(body, {{0, 1}, {0.5f, 0.95f}, {2.4f, 0.95f}, {3, 1}}).angle(body, {{0, 0}, {0.8f, 2}, {2, -2}, {3, 0}});
     return {rig, body, idle, jump, sad};
 }
 
@@ -134,9 +132,8 @@ void addGirlExpressions(GirlController& girl, const Figure& figure) {
         .event(1.05f, calm);
     figure.sad.event(0.02f, look("Sad", "Sad")).event(2.95f, calm);
     girl.emotionChanged.add(&girl, [wonder = look("Right", "Oh")](int emotion) {
-        if (emotion == EmotionsType::MEDIATIVE || emotion == EmotionsType::SCARY) {
+        if (emotion == EmotionsType::MEDIATIVE || emotion == EmotionsType::SCARY)
             wonder();
-        }
     });
 }
 
@@ -224,9 +221,8 @@ GirlController& makeGirl(SceneObject& parent, int dress) {
     girl.mouth = addPart(head.parts, "girlMouthSmile");
     addPart(head.parts, "girlHat" + number);
 
-    for (SceneObject* hinge : {&hair.hinge, &head.hinge}) {
+    for (SceneObject* hinge : {&hair.hinge, &head.hinge})
         figure.idle.angle(*hinge, {{0, 0}, {0.8f, 2.5f}, {2.4f, -2.5f}, {3.2f, 0}});
-    }
     addGirlExpressions(girl, figure);
     return girl;
 }
@@ -240,20 +236,16 @@ ComicsCharacterController* makeCharacter(SceneObject& parent, const std::string&
             return &girl;
         }
     }
-    if (path == folder + "Fairy") {
+    if (path == folder + "Fairy")
         return &makeFairy(parent);
-    }
-    if (path == folder + "Spider") {
+    if (path == folder + "Spider")
         return &makeSpider(parent);
-    }
     const PlainCharacter others[] = {{"Bear", "bear", {62, 180}, 1.15f},
                                      {"Owl", "owl", {88, 215}, 1.2f},
                                      {"King", "king", {72, 205}, 1.25f},
                                      {"Ducks", "ducks", {70, 160}, 1.1f}};
-    for (const PlainCharacter& look : others) {
-        if (path == folder + look.name) {
+    for (const PlainCharacter& look : others)
+        if (path == folder + look.name)
             return &makePlainCharacter(parent, look);
-        }
-    }
     return nullptr;
 }

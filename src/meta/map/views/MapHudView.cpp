@@ -52,14 +52,15 @@ Button& addMapHud(SceneObject& map) {
     addBalance(hud);
     hud.UID = addText(screen, "UID", "", Kit::outlined(20), at(0, 20, 680, 30).from(Anchor::Bottom));
 
-    Button& advert = Kit::addImageButton(screen, "RewardVideoBtn", "videoAd", at(70, -190, 110, 110).from(Anchor::TopLeft));
+    Button& advert =
+        Kit::addImageButton(screen, "RewardVideoBtn", "videoAd", at(70, -190, 110, 110).from(Anchor::TopLeft));
     advert.onClick.add(&hud, &MapHud::ShowRewardedAdMenu);
     hud.rewardedAdBtn = advert.object();
     makeOfferButton(screen);
     makeSettingsButton(screen, at(68, 72, 96, 96).from(Anchor::BottomLeft), false);
 
-    Button& home =
-        Kit::addRoundButton(screen, "HomeButton", "iconPin", at(-68, 72, 96, 96).from(Anchor::BottomRight), Kit::Tint::Blue);
+    Button& home = Kit::addRoundButton(screen, "HomeButton", "iconPin", at(-68, 72, 96, 96).from(Anchor::BottomRight),
+                                       Kit::Tint::Blue);
     home.interactable = false;
     home.object().setScale(0);
     return home;

@@ -19,9 +19,8 @@ SceneObject& addPixelBox(SceneObject& parent, std::string name, Vec2 position) {
 }
 
 void setGraphicsOrder(const SceneObject& root, int order) {
-    for (Graphic* graphic : root.getAllInChildren<Graphic>(true)) {
+    for (Graphic* graphic : root.getAllInChildren<Graphic>(true))
         graphic->sortingOrder = order;
-    }
 }
 
 Button& addWorldButton(SceneObject& object, Vec2 size) {
@@ -30,9 +29,8 @@ Button& addWorldButton(SceneObject& object, Vec2 size) {
     collider.onPress.add(button, [button] { button->onPointerDown(Input::pointerPosition()); });
     collider.onRelease.add(button, &Button::onPointerUp);
     collider.onClick.add(button, [button] {
-        if (!Camera::main().object().get<CameraParallaxScroll>()->cameraWasScrolled) {
+        if (!Camera::main().object().get<CameraParallaxScroll>()->cameraWasScrolled)
             button->onPointerClick();
-        }
     });
     return *button;
 }

@@ -40,9 +40,8 @@ public:
         constexpr float blendHeight = 9;
         const float y = object().position().y;
         int below = 0;
-        while (below + 2 < EPISODES && y > gateY(below) + blendHeight) {
+        while (below + 2 < EPISODES && y > gateY(below) + blendHeight)
             ++below;
-        }
         const float share = (y - gateY(below)) / blendHeight + 0.3f;
         top->color = math::lerp(WEATHER[below].top, WEATHER[below + 1].top, share);
         bottom->color = math::lerp(WEATHER[below].bottom, WEATHER[below + 1].bottom, share);
@@ -64,8 +63,11 @@ void addDistantThings(SceneObject& background) {
         float scale;
         float alpha;
     };
-    const Kind kinds[] = {{"mapCloud2", 0.9f, 0.4f},  {"mapFarIslet", 0.8f, 0.35f}, {"mapCloud1", 0.7f, 0.35f},
-                          {"mapBalloon", 0.5f, 0.9f}, {"mapCloud2", 0.6f, 0.3f}};
+    const Kind kinds[] = {{"mapCloud2", 0.9f, 0.4f},
+                          {"mapFarIslet", 0.8f, 0.35f},
+                          {"mapCloud1", 0.7f, 0.35f},
+                          {"mapBalloon", 0.5f, 0.9f},
+                          {"mapCloud2", 0.6f, 0.3f}};
     constexpr float spacing = 1.5f;
     const float height = gateY(EPISODES - 1) * CameraParallaxScroll::BACKGROUND_SPEED + SKY_SIZE.y;
     RandomStream random(1);

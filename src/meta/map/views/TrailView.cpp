@@ -112,9 +112,8 @@ Vec3 addIsland(SceneObject& parent, int episode, int index, int& nextOrder) {
 
     SceneObject& island = addOnMap(parent, "Island", middle);
     int number = index * static_cast<int>(std::size(BUTTON_PLACES));
-    for (const Vec2& place : BUTTON_PLACES) {
+    for (const Vec2& place : BUTTON_PLACES)
         addLevelButton(island, ++number, place * mirror);
-    }
     for (const Decoration& decoration : plan.decorations) {
         SceneObject& sprite = addSprite(island, decoration.kind + theme).object();
         sprite.setLocalPosition(Vec3(decoration.foot * mirror, 0));
@@ -123,9 +122,8 @@ Vec3 addIsland(SceneObject& parent, int episode, int index, int& nextOrder) {
     addSprite(island, "mapIsland" + theme).flipX = side < 0;
     nextOrder = island.add<MapIslandController>().SetSortingOrders(nextOrder);
 
-    if (index + 1 < ISLANDS_PER_EPISODE) {
+    if (index + 1 < ISLANDS_PER_EPISODE)
         addSteps(parent, STEPS_TO_NEXT_ISLAND, middle.y, side);
-    }
     return Vec3(middle + plan.hiddenObject * mirror, middle.y * LEAN);
 }
 
@@ -147,9 +145,8 @@ Arch addArch(SceneObject& parent, int episodeBefore) {
     Text& title = addText(sign, "EpisodeTitle", "", Kit::outlined(34), at(0, 76, 300, 50));
     setGraphicsOrder(sign, Order::GATES + 2);
 
-    if (episodeBefore + 1 < EPISODES) {
+    if (episodeBefore + 1 < EPISODES)
         addSteps(parent, STEPS_FROM_GATE, gateY(episodeBefore));
-    }
     return {root, title, name};
 }
 
@@ -184,9 +181,8 @@ MapEpisode& addEpisode(SceneObject& section, int id, int& nextOrder) {
 
     std::array<Vec3, ISLANDS_PER_EPISODE> hidingPlaces;
     int index = 0;
-    for (Vec3& place : hidingPlaces) {
+    for (Vec3& place : hidingPlaces)
         place = addIsland(root, id, index++, nextOrder);
-    }
     addHiddenObjects(root, id, hidingPlaces, SortingLayer::Default, Order::HIDDEN_OBJECTS);
     return episode;
 }

@@ -13,11 +13,9 @@ QuestsPanelController& QuestsItemController::panel() const {
 }
 
 QuestTaskItemController* QuestsItemController::findTask(const std::string& type) const {
-    for (const auto& task : tasks) {
-        if (task->type == type) {
+    for (const auto& task : tasks)
+        if (task->type == type)
             return task;
-        }
-    }
     return nullptr;
 }
 
@@ -25,13 +23,11 @@ void QuestsItemController::Init(const HiddenQuest& quest) {
     id = quest.id;
     title->text = localized(quest.descriptionId);
     reward->text = quest.reward.empty() ? "" : std::to_string(quest.reward.front().count);
-    for (const auto& questObject : quest.questObjects()) {
-        if (QuestTaskItemController* line = findTask(questObject->type)) {
+    for (const auto& questObject : quest.questObjects())
+        if (QuestTaskItemController* line = findTask(questObject->type))
             line->Init(*questObject);
-        } else {
+        else
             CreateNewTask(*questObject);
-        }
-    }
     UpdateProgress();
 }
 
@@ -45,17 +41,14 @@ void QuestsItemController::UpdateProgress() {
 }
 
 void QuestsItemController::CompleteTaskWithId(int taskId) {
-    for (const auto& task : tasks) {
-        if (task->id == taskId) {
+    for (const auto& task : tasks)
+        if (task->id == taskId)
             task->Complete();
-        }
-    }
 }
 
 void QuestsItemController::ButtonAction() {
-    if (!completed) {
+    if (!completed)
         panel().OpenItem(id, true);
-    }
 }
 
 void QuestsItemController::Show(bool show, bool animated) {
@@ -92,9 +85,8 @@ void QuestsItemController::Complete() {
     completed = true;
     questsProgress->object().setActive(false);
     completeImage->setActive(true);
-    for (const auto& task : tasks) {
+    for (const auto& task : tasks)
         task->Complete();
-    }
     invoke(&QuestsItemController::Animate, 0.5f);
 }
 
@@ -107,9 +99,8 @@ void QuestsItemController::Animate() {
 void QuestsItemController::AnimateCoins() {
     constexpr int COIN_COUNT = 8;
     SceneObject* balanceIcon = SceneObject::findWithTag("BalanceCoin");
-    if (!balanceIcon) {
+    if (!balanceIcon)
         return;
-    }
     EventManager::ShowBalance(true); // the coins belong to the balance, which the panel would cover
     for (int i = 0; i < COIN_COUNT; ++i) {
         SceneObject* coin = &addImage(*balanceIcon, "QuestCoin", coinsRect->sprite, at(0, 0, 44, 44)).object();

@@ -141,9 +141,8 @@ QuestsPanelController& makeQuestPanel(SceneObject& parent) {
 }
 
 void addHiddenObjects(SceneObject& parent, int episode, const std::array<Vec3, 3>& places, int layer, int order) {
-    if (episode < 0 || episode >= std::ssize(HIDDEN_OBJECTS)) {
+    if (episode < 0 || episode >= std::ssize(HIDDEN_OBJECTS))
         return;
-    }
     Assembly assembly;
     for (std::size_t i = 0; i < places.size(); ++i) {
         const std::string type = HIDDEN_OBJECTS[episode][i];

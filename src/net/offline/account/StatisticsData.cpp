@@ -17,11 +17,9 @@ constexpr const char* END_GAME_KEYS[] = {"result",       "score",    "almost",  
                                          "pay_boosters", "elements", "gold_spent", "step_time_after", "time"};
 
 void copyKeys(std::span<const char* const> keys, const Json& from, Json& to) {
-    for (const char* key : keys) {
-        if (const Json* value = findMember(from, key)) {
+    for (const char* key : keys)
+        if (const Json* value = findMember(from, key))
             to[key] = *value;
-        }
-    }
 }
 
 std::optional<float> parseNumber(const std::string& text) {
@@ -51,9 +49,8 @@ void StatisticsData::CheckEndGameParams(const Json& dict) {
 
 StatisticsData& StatisticsData::AddStatisticsParam(const std::string& paramName, const Json& paramValue) {
     CheckBaseParams();
-    if (!_statisticsData.contains(paramName)) {
+    if (!_statisticsData.contains(paramName))
         _statisticsData[paramName] = paramValue;
-    }
     return *this;
 }
 
@@ -64,9 +61,8 @@ void StatisticsData::AddEndGameStatisticsParamValue(const std::string& paramType
     }
     Json& stored = _statisticsData[paramType];
     if (const auto sum = parseNumber(Utils::Text(stored))) {
-        if (const auto addend = parseNumber(amount)) {
+        if (const auto addend = parseNumber(amount))
             stored = Strings::number(*sum + *addend);
-        }
     } else if (!stored.is_null()) {
         stored = amount;
     }
@@ -77,15 +73,12 @@ std::string StatisticsData::MoscowTime() {
 }
 
 void StatisticsData::CheckBaseParams() {
-    if (!_statisticsData.is_null()) {
+    if (!_statisticsData.is_null())
         return;
-    }
-    if (const auto* user = findManager<Match3Core::Progress::UserDataManager>()) {
+    if (const auto* user = findManager<Match3Core::Progress::UserDataManager>())
         _statisticsData = {{"balance", user->balance()}, {"lid", user->selectedLevel}, {"isNew", user->isNew()}};
-    }
-    if (const auto* progress = findManager<GameProgressManager>()) {
+    if (const auto* progress = findManager<GameProgressManager>())
         _statisticsData["availableLevel"] = progress->userLevel;
-    }
     _statisticsData["dt"] = MoscowTime();
 }
 

@@ -5,9 +5,8 @@
 namespace Match3Core::Virtual::Server::DataManagers::Statistics {
 
 std::optional<Json> StatisticsDataManager::GetStatisticsData() {
-    if (_statisticsData.empty()) {
+    if (_statisticsData.empty())
         return std::nullopt;
-    }
     return Json::object({{"stat", getSavingData()}});
 }
 
@@ -29,15 +28,12 @@ void StatisticsDataManager::CollectEndGameStatistics() {
 }
 
 bool StatisticsDataManager::UpdateData(const Json& data) {
-    if (!_statisticsData.empty()) {
+    if (!_statisticsData.empty())
         return true;
-    }
     return Utils::TryRead(type, [&] {
-        for (const Json& saved : Fields::asList(data)) {
-            if (saved.is_object()) {
+        for (const Json& saved : Fields::asList(data))
+            if (saved.is_object())
                 _statisticsData.push_back(StatisticsData::FromObject(saved));
-            }
-        }
     });
 }
 

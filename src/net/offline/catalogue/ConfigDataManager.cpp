@@ -46,9 +46,8 @@ constexpr Key KEYS[] = {
 };
 
 Json blank(Form form) {
-    if (form == Form::Integer) {
+    if (form == Form::Integer)
         return 0;
-    }
     return form == Form::Flag || form == Form::RequiredFlag ? Json(false) : Json();
 }
 
@@ -75,9 +74,8 @@ Json read(const Json& data, const Key& key) {
 } // namespace
 
 ConfigData::ConfigData() {
-    for (const Key& key : KEYS) {
+    for (const Key& key : KEYS)
         values[key.name] = blank(key.form);
-    }
 }
 
 ConfigData ConfigData::fromObject(const Json& data) {
@@ -87,9 +85,8 @@ ConfigData ConfigData::fromObject(const Json& data) {
 }
 
 void ConfigData::UpdateConfig(const Json& data) {
-    for (const Key& key : KEYS) {
+    for (const Key& key : KEYS)
         values[key.name] = read(data, key);
-    }
 }
 
 DataCollector ConfigDataManager::processRequest(const std::string& requestType, const Json& /*requestParams*/) {

@@ -38,9 +38,8 @@ void addSpawnRules(const Json& obj, Json& description) {
             const std::string key = group.piece + std::string(suffix);
             rule[key] = suffix == MOVES_BASED ? Json(optionalFlag(obj, key)) : Json(spawnValue(obj, key));
         }
-        if (rule.front() != -1) {
+        if (rule.front() != -1)
             description.update(rule);
-        }
     }
 }
 
@@ -48,11 +47,9 @@ void addSpawnRules(const Json& obj, Json& description) {
 template <class Read>
 Json readEach(const Json& obj, std::string_view key, Read read) {
     Json result = Json::array();
-    if (const Json& list = member(obj, key); !list.is_null()) {
-        for (const Json& element : Fields::asList(list)) {
+    if (const Json& list = member(obj, key); !list.is_null())
+        for (const Json& element : Fields::asList(list))
             result.push_back(read(element));
-        }
-    }
     return result;
 }
 
@@ -80,16 +77,14 @@ LevelData LevelData::fromObject(const Json& obj) {
     out["numIngredientsOnScreen"] = Fields::integer(obj, "numIngredientsOnScreen", 0);
     out["episode"] = Fields::integer(obj, "episode");
     out["protocol"] = Fields::decimal(Utils::Float(Fields::required(obj, "protocol")));
-    if (member(obj, "s").is_array()) {
+    if (member(obj, "s").is_array())
         out["s"] = obj["s"];
-    }
     out["scoreNeeded"] = Utils::IntList(Fields::required(obj, "scoreNeeded"));
     out["portals"] = readEach(obj, "portals", Utils::IntList2);
     const Json& ingredients = member(obj, "ingredients");
     out["ingredients"] = ingredients.is_null() ? Json() : Json(Utils::IntList(ingredients));
-    if (Json goals = readEach(obj, "itemsToOrder", orderGoal); !goals.empty()) {
+    if (Json goals = readEach(obj, "itemsToOrder", orderGoal); !goals.empty())
         out["itemsToOrder"] = std::move(goals);
-    }
     out["movingTiles"] = Fields::keptList(obj, "movingTiles");
     out["is_tutorial"] = optionalFlag(obj, "is_tutorial_");
     out["playField"] = Utils::IntList2(Fields::required(obj, "playField"));

@@ -5,23 +5,20 @@
 namespace Match3Core::Virtual::Server::DataManagers::Levels {
 
 void LevelsDataManager::checkRequest(const std::string& requestType, const Json& requestParams) const {
-    if (requestType == RequestURLS::START_GAME && !findById(Fields::integer(requestParams, "lid"))) {
+    if (requestType == RequestURLS::START_GAME && !findById(Fields::integer(requestParams, "lid")))
         throw FormatError("the level is not stored");
-    }
 }
 
 DataCollector LevelsDataManager::processRequest(const std::string& requestType, const Json& requestParams) {
-    if (requestType != RequestURLS::START_GAME) {
+    if (requestType != RequestURLS::START_GAME)
         return {};
-    }
     return {"", findById(Fields::integer(requestParams, "lid"))->getObjectData()};
 }
 
 std::map<std::string, int> LevelsDataManager::GetLevelsVersions() const {
     std::map<std::string, int> versions;
-    for (const LevelData& level : records) {
+    for (const LevelData& level : records)
         versions[std::to_string(level.id)] = level.version;
-    }
     return versions;
 }
 

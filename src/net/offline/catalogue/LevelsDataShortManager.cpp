@@ -18,17 +18,15 @@ LevelShortData LevelShortData::fromObject(const Json& obj) {
 
 Json LevelShortData::getObjectData() const {
     Json obj = {{"lid", id}, {"type", type}, {"scoreNeeded", scoreNeeded}};
-    if (tutorial) {
+    if (tutorial)
         obj["tutorial"] = {{"id", tutorial->id}, {"steps", tutorial->steps}, {"completed", tutorial->completed}};
-    }
     return obj;
 }
 
 int LevelShortData::getStarsCount(int score) const {
     auto stars = scoreNeeded.size();
-    while (stars > 0 && score < scoreNeeded[stars - 1]) {
+    while (stars > 0 && score < scoreNeeded[stars - 1])
         --stars;
-    }
     return static_cast<int>(stars);
 }
 
@@ -37,11 +35,9 @@ DataCollector LevelsDataShortManager::processRequest(const std::string& requestT
 }
 
 Json LevelsDataShortManager::getSavingData() {
-    for (LevelShortData& level : records) {
-        if (level.tutorial && _tutorialManager.isCompleted(level.tutorial->id)) {
+    for (LevelShortData& level : records)
+        if (level.tutorial && _tutorialManager.isCompleted(level.tutorial->id))
             level.tutorial->completed = true;
-        }
-    }
     return ListDataManager::getSavingData();
 }
 

@@ -38,12 +38,10 @@ Json PurchaseData::getObjectData() const {
         {"finalPrice", Fields::decimal(finalPrice)},
         {"freeCount", freeCount},
     };
-    if (result != -1) {
+    if (result != -1)
         obj["result"] = result;
-    }
-    if (count != -1) {
+    if (count != -1)
         obj["count"] = count;
-    }
     return obj;
 }
 

@@ -16,9 +16,8 @@ BoosterData BoosterData::fromObject(const Json& obj) {
     BoosterData booster;
     booster.id = Fields::text(obj, "id");
     booster.type = Fields::text(obj, "type");
-    if (const Json& limits = Fields::required(obj, "restrictions"); limits.is_object()) {
+    if (const Json& limits = Fields::required(obj, "restrictions"); limits.is_object())
         booster.restrictions = limits;
-    }
     booster.availableOnLevel = Fields::integer(booster.restrictions, "availableInLevel", -1);
     booster.freeCount = Fields::amount(booster.restrictions, "freeCount", 0);
     booster.count = Fields::amount(obj, "count");
@@ -37,41 +36,35 @@ void BoosterData::add(int amount) {
 }
 
 void BoostersDataManager::checkRequest(const std::string& requestType, const Json& requestParams) const {
-    if (requestType == RequestURLS::USE_BOOSTER) {
+    if (requestType == RequestURLS::USE_BOOSTER)
         Fields::required(requestParams, "id");
-    }
 }
 
 DataCollector BoostersDataManager::processRequest(const std::string& requestType, const Json& requestParams) {
-    if (requestType == RequestURLS::CLIENT_INIT) {
+    if (requestType == RequestURLS::CLIENT_INIT)
         return prepareRequestResult(getSavingData());
-    }
     if (requestType == RequestURLS::START_GAME) {
         lastUsedBooster.clear();
         return takeForLevel(member(requestParams, "boosters"));
     }
     if (requestType == RequestURLS::USE_BOOSTER) {
         const std::string id = Fields::text(requestParams, "id");
-        if (findById(id)) {
+        if (findById(id))
             lastUsedBooster = id;
-        }
         DataCollector answer = prepareRequestResult(change(id, -1));
         answer.addData(ACTIVATED, member(requestParams, "id"));
         return answer;
     }
-    if (requestType == RequestURLS::BOOSTER_CANCEL) {
+    if (requestType == RequestURLS::BOOSTER_CANCEL)
         return prepareRequestResult(change(std::exchange(lastUsedBooster, {}), 1));
-    }
     return {};
 }
 
 DataCollector BoostersDataManager::getSyncData() {
     Json gains = Json::array();
-    for (const BoosterData& booster : records) {
-        if (booster.used != 0) {
+    for (const BoosterData& booster : records)
+        if (booster.used != 0)
             gains.push_back({{"id", booster.id}, {"count", -booster.used}});
-        }
-    }
     return prepareRequestResult(std::move(gains));
 }
 
@@ -98,9 +91,8 @@ DataCollector BoostersDataManager::buyBoosterPackage(const Json& items, const Js
     Json bought = Json::array();
     for (const Json& item : items) {
         BoosterData* booster = findFirst(records, &BoosterData::type, Fields::text(item, "type"));
-        if (!booster) {
+        if (!booster)
             continue;
-        }
         const int amount = Fields::amount(item, "count");
         booster->add(amount);
         if (std::find(applied.begin(), applied.end(), booster->type) != applied.end()) {
@@ -113,9 +105,8 @@ DataCollector BoostersDataManager::buyBoosterPackage(const Json& items, const Js
     }
 
     DataCollector answer = prepareRequestResult(std::move(bought));
-    if (!applied.empty()) {
+    if (!applied.empty())
         answer.addData(ACTIVATED, applied);
-    }
     return answer;
 }
 
@@ -137,9 +128,8 @@ DataCollector BoostersDataManager::takeForLevel(const Json& requested) {
 
 Json BoostersDataManager::change(const std::string& id, int amount) {
     BoosterData* booster = findById(id);
-    if (!booster) {
+    if (!booster)
         return Json::array();
-    }
     booster->add(amount);
     return Json::array({booster->getObjectData()});
 }

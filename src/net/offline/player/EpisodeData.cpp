@@ -34,9 +34,8 @@ void EpisodeData::updateData(const Json& obj) {
     unlocked = Fields::flag(obj, "unlocked", unlocked);
     justOpened = Fields::flag(obj, "justOpened", justOpened);
     packId = Fields::text(obj, "packId", packId);
-    if (Fields::integer(obj, "unlockTimeout", unlockTimeout()) > 0) {
+    if (Fields::integer(obj, "unlockTimeout", unlockTimeout()) > 0)
         timerHasBeenStarted = true;
-    }
 }
 
 Json EpisodeData::getObjectData() const {

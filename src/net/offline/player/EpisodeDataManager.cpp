@@ -15,13 +15,10 @@ void EpisodeDataManager::checkRequest(const std::string& requestType, const Json
 }
 
 DataCollector EpisodeDataManager::processRequest(const std::string& requestType, const Json& requestParams) {
-    if (requestType == RequestURLS::CLIENT_INIT) {
+    if (requestType == RequestURLS::CLIENT_INIT)
         return reportEpisodesUpTo(Fields::integer(requestParams, "e"));
-    }
-    if (requestType == RequestURLS::END_GAME &&
-        Fields::integer(requestParams, "result") == GameResult::LEVEL_COMPLETE) {
+    if (requestType == RequestURLS::END_GAME && Fields::integer(requestParams, "result") == GameResult::LEVEL_COMPLETE)
         return startCountdownAfter(Fields::integer(requestParams, "lid"));
-    }
     if (requestType == RequestURLS::PROGRESS) {
         checkUnlockTimers();
         return prepareRequestResult(getSavingData());
@@ -59,18 +56,16 @@ DataCollector EpisodeDataManager::buyLevelsPackage(const Json& items) {
 }
 
 void EpisodeDataManager::checkUnlockTimers() {
-    for (EpisodeData& episode : records) {
+    for (EpisodeData& episode : records)
         episode.CheckUnlockTimer();
-    }
 }
 
 DataCollector EpisodeDataManager::reportEpisodesUpTo(int lastLevel) {
     checkUnlockTimers();
     Json episodes = Json::array();
     for (EpisodeData& episode : records) {
-        if (episode.finishLevelIndex <= lastLevel) {
+        if (episode.finishLevelIndex <= lastLevel)
             episodes.push_back(episode.getObjectData());
-        }
         episode.justOpened = false;
     }
     return prepareRequestResult(std::move(episodes));
@@ -78,9 +73,8 @@ DataCollector EpisodeDataManager::reportEpisodesUpTo(int lastLevel) {
 
 DataCollector EpisodeDataManager::startCountdownAfter(int lid) {
     EpisodeData* next = findFirst(records, &EpisodeData::startLevelIndex, lid + 1);
-    if (!next) {
+    if (!next)
         return {};
-    }
     next->startUnlock();
     DataCollector answer = prepareRequestResult(next->getObjectData());
     next->justOpened = false;

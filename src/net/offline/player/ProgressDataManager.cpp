@@ -36,9 +36,8 @@ void ProgressDataManager::checkRequest(const std::string& requestType, const Jso
 }
 
 DataCollector ProgressDataManager::processRequest(const std::string& requestType, const Json& requestParams) {
-    if (isWin(requestType, requestParams)) {
+    if (isWin(requestType, requestParams))
         return completeLevel(Fields::integer(requestParams, "lid"), Fields::integer(requestParams, "score"));
-    }
     return requestType == RequestURLS::CLIENT_INIT ? prepareRequestResult(getSavingData()) : DataCollector();
 }
 
@@ -47,26 +46,22 @@ DataCollector ProgressDataManager::completeLevel(int lid, int score) {
     ProgressData& won = entryOf(lid);
     won.score = std::max(won.score, score);
     won.stars = std::max(won.stars, level ? level->getStarsCount(score) : 0);
-    if (level && level->tutorial) {
+    if (level && level->tutorial)
         _tutorialManager.addCompletedTutorial(level->tutorial->id);
-    }
 
     DataCollector answer;
-    if (!findFirst(_progress, &ProgressData::lid, lid + 1)) {
+    if (!findFirst(_progress, &ProgressData::lid, lid + 1))
         answer = _boosterDataManager.checkOpenNewBoosters(lid + 1);
-    }
     Json entries = Json::object();
-    for (const int id : {lid, lid + 1}) {
+    for (const int id : {lid, lid + 1})
         entries[std::to_string(id)] = entryOf(id).getObjectData();
-    }
     answer.addData(type, std::move(entries));
     return answer;
 }
 
 ProgressData& ProgressDataManager::entryOf(int lid) {
-    if (ProgressData* entry = findFirst(_progress, &ProgressData::lid, lid)) {
+    if (ProgressData* entry = findFirst(_progress, &ProgressData::lid, lid))
         return *entry;
-    }
     _progress.emplace_back().lid = lid;
     return _progress.back();
 }
@@ -75,9 +70,8 @@ DataCollector ProgressDataManager::getSyncData() {
     int availableLevel = 0;
     Json levels = Json::array();
     for (const ProgressData& entry : _progress) {
-        if (entry.unlocked) {
+        if (entry.unlocked)
             availableLevel = std::max(availableLevel, entry.lid);
-        }
         // The level that was opened last goes up only once it has a result.
         if (&entry != &_progress.back() || entry.score != 0) {
             levels.push_back(
@@ -106,9 +100,8 @@ bool ProgressDataManager::UpdateData(const Json& data) {
 
 Json ProgressDataManager::getSavingData() {
     Json entries = Json::object();
-    for (const ProgressData& entry : _progress) {
+    for (const ProgressData& entry : _progress)
         entries[std::to_string(entry.lid)] = entry.getObjectData();
-    }
     return entries;
 }
 

@@ -35,9 +35,8 @@ Json QuestTask::getObjectData() const {
 
 void QuestTask::changeCount(int newCount) {
     currentCount = newCount;
-    if (currentCount == count) {
+    if (currentCount == count)
         status = COMPLETE;
-    }
 }
 
 QuestData QuestData::fromObject(const Json& obj) {
@@ -49,9 +48,8 @@ QuestData QuestData::fromObject(const Json& obj) {
     quest.descriptionId = Fields::text(obj, "descriptionId");
     Fields::required(obj, "reward");
     quest.reward = Fields::items(obj, "reward");
-    for (const Json& task : Fields::keptList(obj, "tasks")) {
+    for (const Json& task : Fields::keptList(obj, "tasks"))
         quest.tasks.push_back(QuestTask::fromObject(task));
-    }
     return quest;
 }
 
@@ -72,9 +70,8 @@ int QuestData::completeQuest() {
 }
 
 void QuestData::completeQuestTask(int taskId, int currentCount) {
-    if (QuestTask* task = getTaskById(taskId)) {
+    if (QuestTask* task = getTaskById(taskId))
         task->changeCount(currentCount);
-    }
 }
 
 QuestTask* QuestData::getTaskById(int taskId) {

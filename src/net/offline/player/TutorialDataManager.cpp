@@ -20,22 +20,19 @@ TutorialData TutorialData::fromObject(const Json& obj) {
 }
 
 void TutorialDataManager::checkRequest(const std::string& requestType, const Json& requestParams) const {
-    if (marksATutorial(requestType, requestParams)) {
+    if (marksATutorial(requestType, requestParams))
         Fields::integer(requestParams, "id");
-    }
 }
 
 DataCollector TutorialDataManager::processRequest(const std::string& requestType, const Json& requestParams) {
-    if (marksATutorial(requestType, requestParams)) {
+    if (marksATutorial(requestType, requestParams))
         addCompletedTutorial(Fields::integer(requestParams, "id"));
-    }
     return requestType == RequestURLS::CLIENT_INIT ? prepareRequestResult(getSavingData()) : DataCollector();
 }
 
 void TutorialDataManager::addCompletedTutorial(int id) {
-    if (!findById(id)) {
+    if (!findById(id))
         records.emplace_back().id = id;
-    }
     findById(id)->completed = true;
 }
 

@@ -27,9 +27,8 @@ Ticks ticksNow() {
 
 std::int64_t readTicks(const std::string& text) {
     std::int64_t ticks = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), ticks).ec != std::errc()) {
+    if (std::from_chars(text.data(), text.data() + text.size(), ticks).ec != std::errc())
         throw FormatError("\"lastEnter\" is not an integer");
-    }
     return ticks;
 }
 
@@ -65,12 +64,10 @@ void UserData::Update(const Json& data) {
     next.balance = Fields::gold(data, "balance", balance);
     // The server's balance settles the difference; without one the difference still has to be uploaded.
     next.used_balance = Fields::gold(data, "_used_balance", has("balance") ? 0 : used_balance);
-    if (has("life")) {
+    if (has("life"))
         next.life = Fields::amount(data, "life");
-    }
-    if (has("lifeTimeout")) {
+    if (has("lifeTimeout"))
         next.nextLife = readLifeTimeout(data);
-    }
     *this = std::move(next);
 }
 
@@ -97,9 +94,8 @@ Json UserData::getObjectData() const {
 void UserData::CheckUserLifes() {
     const milliseconds overdue = -nextLife.remaining();
     if (life != MAX_LIVES) {
-        if (overdue <= -TOLERANCE) {
+        if (overdue <= -TOLERANCE)
             return;
-        }
         life = static_cast<int>(std::min<std::int64_t>(life + (1 + overdue / LIFE_TIME), MAX_LIVES));
     }
     nextLife = Deadline::after(life == MAX_LIVES ? FULL_LIVES : LIFE_TIME - overdue % LIFE_TIME);
@@ -110,9 +106,8 @@ void UserData::StartTimeout() {
 }
 
 void UserData::takeLife() {
-    if (life == MAX_LIVES) {
+    if (life == MAX_LIVES)
         StartTimeout();
-    }
     life = std::max(life - 1, 0);
 }
 

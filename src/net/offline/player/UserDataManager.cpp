@@ -11,31 +11,26 @@ namespace {
 
 int advertGold() {
     const auto* adverts = findManager<AdManager>();
-    if (!adverts || adverts->Reward().empty()) {
+    if (!adverts || adverts->Reward().empty())
         return AdManager::DEFAULT_GOLD;
-    }
     int gold = 0;
-    for (const ValuableItem& item : adverts->Reward()) {
+    for (const ValuableItem& item : adverts->Reward())
         gold = Amounts::add(gold, item.type == ValuableItemTypes::GOLD ? item.count : 0);
-    }
     return gold;
 }
 
 } // namespace
 
 void UserDataManager::checkRequest(const std::string& requestType, const Json& requestParams) const {
-    if (!userData && requestType != RequestURLS::CLIENT_INIT) {
+    if (!userData && requestType != RequestURLS::CLIENT_INIT)
         throw FormatError("there is no user data yet");
-    }
-    if (requestType == RequestURLS::END_GAME) {
+    if (requestType == RequestURLS::END_GAME)
         Fields::integer(requestParams, "result");
-    }
 }
 
 DataCollector UserDataManager::processRequest(const std::string& requestType, const Json& requestParams) {
-    if (!userData) {
+    if (!userData)
         return {};
-    }
     userData->CheckUserLifes();
 
     if (requestType == RequestURLS::CLIENT_INIT) {
@@ -48,9 +43,8 @@ DataCollector UserDataManager::processRequest(const std::string& requestType, co
         return {};
     }
     if (requestType == RequestURLS::END_GAME) {
-        if (Fields::integer(requestParams, "result") == GameResult::LEVEL_COMPLETE) {
+        if (Fields::integer(requestParams, "result") == GameResult::LEVEL_COMPLETE)
             userData->addLives(1);
-        }
     } else if (requestType == RequestURLS::REWARD_VIDEO_AD) {
         userData->addGold(advertGold());
     } else if (requestType != RequestURLS::GET_USER_DATA) {
@@ -60,9 +54,8 @@ DataCollector UserDataManager::processRequest(const std::string& requestType, co
 }
 
 DataCollector UserDataManager::getSyncData() {
-    if (!userData) {
+    if (!userData)
         return {};
-    }
     return prepareRequestResult({{"lifesCount", userData->life},
                                  {"lifeTimeout", userData->nextLife.remainingClamped()},
                                  {"balance", -userData->used_balance}});
@@ -74,11 +67,10 @@ void UserDataManager::confirmSync(const Json& sent) {
 
 bool UserDataManager::UpdateData(const Json& data) {
     return Utils::TryRead(type, [&] {
-        if (userData) {
+        if (userData)
             userData->Update(data);
-        } else {
+        else
             userData = UserData::fromObject(data);
-        }
     });
 }
 
@@ -89,12 +81,10 @@ Json UserDataManager::getSavingData() {
 
 DataCollector UserDataManager::applyPurchase(const Json& items, float finalPrice, int freeCount) {
     userData->addGold(-Amounts::limited(math::roundToInt(finalPrice)));
-    if (const int gold = Fields::countOf(items, ValuableItemTypes::GOLD)) {
+    if (const int gold = Fields::countOf(items, ValuableItemTypes::GOLD))
         userData->addGold(gold + std::max(freeCount, 0));
-    }
-    if (const int lives = Fields::countOf(items, ValuableItemTypes::LIFE)) {
+    if (const int lives = Fields::countOf(items, ValuableItemTypes::LIFE))
         userData->addLives(lives);
-    }
     return prepareRequestResult(getSavingData());
 }
 

@@ -26,19 +26,16 @@ void BigCrossMergeProcessor::removeTokensFromMatrix() {
     const Point centre{tokenMergeResult.tileX, tokenMergeResult.tileY};
     for (const Point place : PlayField::GetTilesInsideCircle(centre.x, centre.y, 1)) {
         SolidToken* token = playField.getSolidToken(place.x, place.y);
-        if (token && token->tokenType() != TokenTypes::DROP_DOWN_TARGET && !token->blocked() && !token->removed) {
+        if (token && token->tokenType() != TokenTypes::DROP_DOWN_TARGET && !token->blocked() && !token->removed)
             pullIn(*token, BasicToken::cellPosition(centre));
-        }
     }
-    if (tokensLeftToAnimate == 0) {
+    if (tokensLeftToAnimate == 0)
         sweepLines();
-    }
 }
 
 void BigCrossMergeProcessor::pullIn(SolidToken& token, Vec3 centre) {
-    if (ElementToClear* clearTarget = playField.GetElementToClear(token.tileX, token.tileY)) {
+    if (ElementToClear* clearTarget = playField.GetElementToClear(token.tileX, token.tileY))
         clearTarget->Remove({});
-    }
     consume(token);
     token.removed = true;
     ++tokensLeftToAnimate;
@@ -50,9 +47,8 @@ void BigCrossMergeProcessor::pullIn(SolidToken& token, Vec3 centre) {
 
 void BigCrossMergeProcessor::tokenAnimationComplete(BasicToken* token) {
     playField.RemoveTokenInTile(token->tileX, token->tileY, true, 0);
-    if (--tokensLeftToAnimate == 0) {
+    if (--tokensLeftToAnimate == 0)
         sweepLines();
-    }
 }
 
 void BigCrossMergeProcessor::sweepLines() {

@@ -23,9 +23,8 @@ void ErrorMenu::Init(const MenuParams& param, OnComplete onShow, OnComplete onCo
 void ErrorMenu::RetryAction() {
     const bool restart = !canRetry;
     CloseThen(retryFucntion);
-    if (restart) {
+    if (restart)
         GameSceneManager::LoadPreloader();
-    }
 }
 
 void ErrorMenu::DismissAction() {

@@ -43,9 +43,8 @@ void LongResponseAlert::StartCloseAnimation() {
 }
 
 void LongResponseAlert::CloseComplete() {
-    if (auto& menus = manager<MenuManager>(); !menus.menuIsShowed()) {
+    if (auto& menus = manager<MenuManager>(); !menus.menuIsShowed())
         menus.CloseBackground();
-    }
     StandartMenu::CloseComplete();
 }
 

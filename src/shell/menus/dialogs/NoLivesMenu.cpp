@@ -53,9 +53,8 @@ void NoLivesMenu::ShowComplete() {
     playSound(SoundType::WINDOW_OPEN);
     playSound(SoundType::LIFE_NO);
     StandartMenu::ShowComplete();
-    if (!FacebookManager::IsLogin()) {
+    if (!FacebookManager::IsLogin())
         manager<MenuManager>().ShowFbOffer(localized("fbExtraCoins"));
-    }
 }
 
 void NoLivesMenu::Buy() {

@@ -44,9 +44,8 @@ void RateUsMenu::CancelAction() {
 void RateUsMenu::OnRateClick() {
     StartCloseAnimation();
     settingsStore().setInt(ANSWERED_KEY, 1);
-    if (const std::string store = gameSetting("storeUrl"); !store.empty()) {
+    if (const std::string store = gameSetting("storeUrl"); !store.empty())
         device().openUrl(store + App::identifier());
-    }
 }
 
 void RateUsMenu::OnLaterClick() {

@@ -36,11 +36,10 @@ void RewardedAdMenu::ShowComplete() {
 void RewardedAdMenu::ShowRewardedAd() {
     SoundManager::instance().StopMusic();
     _availableGetReward = manager<AdManager>().showPointReached(ShowPointType::BUTTON_CLICK);
-    if (_availableGetReward) {
+    if (_availableGetReward)
         setInteractable(false);
-    } else {
+    else
         SoundManager::instance().PlayMusic();
-    }
 }
 
 void RewardedAdMenu::OnCompleteRewardExpirienceHandler() {
@@ -59,9 +58,8 @@ void RewardedAdMenu::OnAdShowCompleteHandler() {
 }
 
 void RewardedAdMenu::OnRewardGranted(const Json& reply, const ServerErrors& errors) {
-    if (errors.empty() && reply.contains("userData")) {
+    if (errors.empty() && reply.contains("userData"))
         rewardContainer->StartRewardAnimation(_finalPos, _reward);
-    }
 }
 
 void RewardedAdMenu::OnRewardAnimationComplete() {

@@ -77,9 +77,8 @@ void LevelCompletedMenu::SimulateStars(int count) {
 }
 
 void LevelCompletedMenu::ClearStars() {
-    for (const Ref<Image>& star : stars) {
+    for (const Ref<Image>& star : stars)
         star->sprite = starOff;
-    }
 }
 
 Routine LevelCompletedMenu::SetStars() {

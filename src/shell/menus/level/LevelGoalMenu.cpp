@@ -73,9 +73,8 @@ void LevelGoalMenu::createObjectiveItem(const Match3Core::Level::LevelData& leve
 }
 
 void LevelGoalMenu::ShowComplete() {
-    if (StatisticManager::SendMessageOnce(StatisticEventsTypes::goalMenuWatched, "goal_menu_watched_event")) {
+    if (StatisticManager::SendMessageOnce(StatisticEventsTypes::goalMenuWatched, "goal_menu_watched_event"))
         StatisticManager::CollectStatisticsEvent("goal_menu_watched");
-    }
     isOpen = true;
     fakeAnimEnumerator = startRoutine(FakeAnim());
     StandartMenu::ShowComplete();
@@ -94,9 +93,8 @@ void LevelGoalMenu::update() {
 }
 
 void LevelGoalMenu::StartCloseAnimation() {
-    if (!std::exchange(closed, true)) {
+    if (!std::exchange(closed, true))
         StandartMenu::StartCloseAnimation();
-    }
 }
 
 void LevelGoalMenu::CloseComplete() {

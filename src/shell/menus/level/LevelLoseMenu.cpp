@@ -75,17 +75,15 @@ void LevelLoseMenu::Init(const MenuParams& param, OnComplete onShow, OnComplete 
 
 void LevelLoseMenu::DescribePack(PurchasablePackage& package) {
     std::vector<ValuableItem>& items = package.items;
-    if (items.empty()) {
+    if (items.empty())
         return;
-    }
     if (items.size() == 1) {
         buyBoosterWithoutImgText->object().setActive(true);
         buyBoosterWithoutImgText->text = addItemText(items[0]) + " " + localized("toContinueForBuyText");
         return;
     }
-    if (const auto main = std::find_if(items.begin(), items.end(), savesTheLevel); main != items.end()) {
+    if (const auto main = std::find_if(items.begin(), items.end(), savesTheLevel); main != items.end())
         std::iter_swap(items.begin(), main);
-    }
     buyBoostersWithImgContainer->setActive(true);
     buyBoosterWithImgLabelStart->text = addItemText(items[0]);
     buyBoosterWithImgLabelEnd->text = localized("toContinueForBuyText");

@@ -54,15 +54,13 @@ void LevelWinMenu::CreateGirl(int episode) {
 }
 
 void LevelWinMenu::RemoveGirl() {
-    if (girl) {
+    if (girl)
         girl->object().destroy();
-    }
 }
 
 void LevelWinMenu::GirlJump() {
-    if (girl) {
+    if (girl)
         girl->ChangeEmotion(EmotionsType::HAPPY);
-    }
 }
 
 void LevelWinMenu::ShowComplete() {
@@ -73,9 +71,8 @@ void LevelWinMenu::ShowComplete() {
 }
 
 void LevelWinMenu::StartAnimation() {
-    if (skipAnimation) {
+    if (skipAnimation)
         return;
-    }
     StopAnimations();
     ZoomOut(*scoreText, "", 1.3f).appendCallback({this, &LevelWinMenu::StartMoveTween});
     StartZoomTween(*desc, localized("winMenuMovesLeft"), 1.5f);
@@ -115,19 +112,16 @@ void LevelWinMenu::StartAddScore() {
 }
 
 void LevelWinMenu::update() {
-    if (interactable() && Input::pointerDown()) {
+    if (interactable() && Input::pointerDown())
         Skip();
-    }
-    if (playScoreAnimation) {
+    if (playScoreAnimation)
         CountUp();
-    }
 }
 
 void LevelWinMenu::CountUp() {
     setAnimateScore(std::min(animateScore + scoreToAdd / COUNT_UP_FRAMES + 1, scoreToAdd));
-    if (animateScore == scoreToAdd) {
+    if (animateScore == scoreToAdd)
         CloseEnum();
-    }
 }
 
 void LevelWinMenu::Skip() {
@@ -150,15 +144,13 @@ void LevelWinMenu::StopAnimations() {
 
 void LevelWinMenu::StopCounting() {
     playScoreAnimation = false;
-    if (const Ref<AudioSource> sound = std::exchange(scoreGainSound, nullptr)) {
+    if (const Ref<AudioSource> sound = std::exchange(scoreGainSound, nullptr))
         sound->stop();
-    }
 }
 
 void LevelWinMenu::AddBonus() {
-    if (!std::exchange(scoreAdded, true) && scoreManager) {
+    if (!std::exchange(scoreAdded, true) && scoreManager)
         scoreManager->addScore(scoreToAdd);
-    }
 }
 
 void LevelWinMenu::CloseEnum() {

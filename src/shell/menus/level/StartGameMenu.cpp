@@ -65,16 +65,14 @@ void StartGameMenu::Init(const MenuParams& param, OnComplete onShow, OnComplete 
                                                           _levelData.scoreNeeded[0]);
     selectBoostersLabel->text = Strings::toUpper(localized("startGameMenuBoosterLabel"));
 
-    if (WindowFit::enlargeOnWideScreen(object())) {
+    if (WindowFit::enlargeOnWideScreen(object()))
         scrollRect->object().rect().anchoredPosition = {0, -105};
-    }
     createBoosterBtns(_levelData.restrictedBoosters);
 }
 
 void StartGameMenu::SetStars(int starsCount) {
-    for (int i = 0; i < std::ssize(stars); ++i) {
+    for (int i = 0; i < std::ssize(stars); ++i)
         stars[i]->sprite = i < starsCount ? starOn : starOff;
-    }
 }
 
 void StartGameMenu::createBoosterBtns(const std::vector<std::string>& boostersExseption) {
@@ -88,16 +86,13 @@ void StartGameMenu::createBoosterBtns(const std::vector<std::string>& boostersEx
         const bool isAvailable = std::find(available.begin(), available.end(), package) != available.end();
         const bool isRestricted = std::count(boostersExseption.begin(), boostersExseption.end(), package->id) > 0;
         const bool suitsLevel = !isRestricted && holds(byType, package->id);
-        if (isGift(*package)) {
+        if (isGift(*package))
             continue;
-        }
         // A choice made for another level would be spent here, with no button to take it back.
-        if (package->selected && !(isAvailable && suitsLevel)) {
+        if (package->selected && !(isAvailable && suitsLevel))
             package->selectBooster();
-        }
-        if (!isAvailable && !package->useOnlyOnLevels.empty()) {
+        if (!isAvailable && !package->useOnlyOnLevels.empty())
             continue;
-        }
         const std::string iconKey = BoostersInfo::lookUp(BoostersInfo::BOOSTER_SMALL_ICONS, package->id);
         BoosterButton& button = makeBoosterButton(container, BoosterButtonType::StartMenu);
         button.Init(package, container, manager<MenuManager>().IconsHolder.GetIconOrFirst(iconKey),
@@ -107,11 +102,10 @@ void StartGameMenu::createBoosterBtns(const std::vector<std::string>& boostersEx
         button.blocked = !isAvailable;
         button.isEnabled = suitsLevel;
         button.AddToContainer();
-        if (button.blocked || !button.isEnabled) {
+        if (button.blocked || !button.isEnabled)
             button.AddBlockIcon();
-        } else {
+        else
             button.object().setSiblingIndex(0);
-        }
     }
     SetContentWidth();
 }
@@ -152,19 +146,16 @@ void StartGameMenu::BoosterButtonHandler(BoosterButton& button) {
 }
 
 void StartGameMenu::UpdateBoostersButtons() {
-    for (const Ref<BoosterButton>& button : boosterButtons) {
+    for (const Ref<BoosterButton>& button : boosterButtons)
         button->UpdateButton();
-    }
 }
 
 void StartGameMenu::ShowComplete() {
-    if (!FacebookManager::IsLogin() && object().activeSelf()) {
+    if (!FacebookManager::IsLogin() && object().activeSelf())
         manager<MenuManager>().ShowFbOffer(localized("fbExtraCoins"));
-    }
     showBoosterTutorials();
-    if (!manager<TutorialManager>().tutorialIsShow()) {
+    if (!manager<TutorialManager>().tutorialIsShow())
         EventManager::ShowBalance(true);
-    }
     StandartMenu::ShowComplete();
 }
 
@@ -172,9 +163,8 @@ void StartGameMenu::showBoosterTutorials() {
     for (const Ref<BoosterButton>& button : boosterButtons) {
         const BoosterPackage& package = *button->boosterPackage;
         // A tutorial that waits for a locked button could never be finished.
-        if (package.count() == 0 || package.selected || button->blocked || !button->isEnabled) {
+        if (package.count() == 0 || package.selected || button->blocked || !button->isEnabled)
             continue;
-        }
         for (const BoosterTutorial& tutorial : TUTORIALS) {
             if (button->id == tutorial.boosterId) {
                 const OnComplete next =
@@ -187,11 +177,9 @@ void StartGameMenu::showBoosterTutorials() {
 }
 
 void StartGameMenu::onFirstStepWatched() {
-    for (const BoosterTutorial& tutorial : TUTORIALS) {
-        if (tutorial.goesOnToPlay) {
+    for (const BoosterTutorial& tutorial : TUTORIALS)
+        if (tutorial.goesOnToPlay)
             manager<TutorialManager>().showTutorial(StepType::GUI, tutorial.tutorialId, _levelData.lid, {}, playBtn, 1);
-        }
-    }
 }
 
 void StartGameMenu::PlayButtonAction() {
