@@ -20,10 +20,11 @@ constexpr const char* FRIENDS_DATA = "friends";
 constexpr const char* STATISTICS_DATA = "statistics";
 
 /// In the order in which the files are read.
-constexpr std::array ALL = {AUTH_DATA,     USER_DATA,   EPISODES_DATA,     BOOSTERS_DATA,  QUESTS_DATA,
-                            PROGRESS_DATA, LEVELS_DATA, LEVELS_DATA_SHORT, TUTORIALS_DATA, PURCHASES_DATA,
-                            CONFIG_DATA,   SOCIAL_DATA, FRIENDS_DATA,      STATISTICS_DATA};
+inline constexpr std::array ALL = {AUTH_DATA,     USER_DATA,   EPISODES_DATA,     BOOSTERS_DATA,  QUESTS_DATA,
+                                   PROGRESS_DATA, LEVELS_DATA, LEVELS_DATA_SHORT, TUTORIALS_DATA, PURCHASES_DATA,
+                                   CONFIG_DATA,   SOCIAL_DATA, FRIENDS_DATA,      STATISTICS_DATA};
 
 /// The player's own data: what play changes and the upload carries.
-constexpr std::array UPLOADED = {TUTORIALS_DATA, EPISODES_DATA, BOOSTERS_DATA, USER_DATA, QUESTS_DATA, PROGRESS_DATA};
+inline constexpr std::array UPLOADED = {TUTORIALS_DATA, EPISODES_DATA, BOOSTERS_DATA,
+                                        USER_DATA,      QUESTS_DATA,   PROGRESS_DATA};
 } // namespace DataType

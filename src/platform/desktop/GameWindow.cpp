@@ -71,7 +71,6 @@ GameWindow::GameWindow(const std::string& title, Size size) : parts_(std::make_u
     if (!parts_->renderer)
         throwSdlError("cannot open a window");
     SDL_SetWindowMinimumSize(window, 180, 320);
-    SDL_SetWindowIcon(window, SpriteTextures::loadSurface("windowIcon", 100).get());
     SDL_StopTextInput();
     parts_->painter.emplace(*parts_->renderer);
 }
@@ -112,8 +111,11 @@ void GameWindow::drawAndWait() {
 
 void GameWindow::show() {
     SDL_RenderPresent(parts_->renderer.get());
-    if (!std::exchange(parts_->hasShown, true))
+    if (!std::exchange(parts_->hasShown, true)) {
         Log::info("the first frame is shown");
+        // Not before: reading the first picture sets up the image library.
+        SDL_SetWindowIcon(parts_->window.get(), SpriteTextures::loadSurface("windowIcon", 100).get());
+    }
 }
 
 bool GameWindow::takeEvents(Engine& engine) {

@@ -99,9 +99,14 @@ void SdlPainter::setClip(const std::optional<Rect>& clip) {
 
 void SdlPainter::drawTriangles(const SpriteInfo* sprite, float magnification, std::span<const Vertex> vertices,
                                Blend blend) {
-    SDL_Texture* texture = sprite ? sprites_.texture(*sprite, magnification * viewport_.scale.y) : nullptr;
-    if (texture || !sprite)
-        add(texture, blend, vertices);
+    const auto [texture, opaque] =
+        sprite ? sprites_.picture(*sprite, magnification * viewport_.scale.y) : SpriteTextures::Picture();
+    if (sprite && !texture)
+        return;
+    // Without a graphics card, blending a backdrop is a good part of the frame.
+    const bool covers = opaque && std::ranges::all_of(vertices, [](const Vertex& each) { return each.color.a >= 1; });
+    const SDL_BlendMode normal = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    add(texture, blend == Blend::Additive ? SDL_BLENDMODE_ADD : normal, vertices);
 }
 
 void SdlPainter::drawGlyph(const GlyphShape& shape, const GlyphPlace& place, Color color) {
@@ -121,7 +126,7 @@ void SdlPainter::drawGlyph(const GlyphShape& shape, const GlyphPlace& place, Col
         const Vec2 texel = Vec2(area.x + x, area.y + y) / float(GlyphAtlas::SIDE);
         return Vertex{topLeft + right * float(x) - up * float(y), color, {texel.x, 1 - texel.y}};
     };
-    add(glyphs_.texture(), Blend::Normal,
+    add(glyphs_.texture(), SDL_BLENDMODE_BLEND,
         twoTriangles(corner(0, 0), corner(area.w, 0), corner(area.w, area.h), corner(0, area.h)));
 }
 
@@ -131,10 +136,10 @@ void SdlPainter::drawBlurredStill(int id, Color color) {
         SDL_SetTextureScaleMode(still_.get(), SDL_ScaleModeLinear);
     }
     const auto corner = [color](float x, float y) { return Vertex{Screen::size() * Vec2(x, y), color, {x, y}}; };
-    add(still_.get(), Blend::Normal, twoTriangles(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)));
+    add(still_.get(), SDL_BLENDMODE_BLEND, twoTriangles(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)));
 }
 
-void SdlPainter::add(SDL_Texture* texture, Blend blend, std::span<const Vertex> vertices) {
+void SdlPainter::add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const Vertex> vertices) {
     if (texture != batchTexture_ || blend != batchBlend_) {
         flush();
         batchTexture_ = texture;
@@ -149,11 +154,10 @@ void SdlPainter::add(SDL_Texture* texture, Blend blend, std::span<const Vertex> 
 
 void SdlPainter::flush() {
     if (!batch_.empty() && !SDL_RectEmpty(&clip_)) {
-        const SDL_BlendMode mode = batchBlend_ == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         if (batchTexture_)
-            SDL_SetTextureBlendMode(batchTexture_, mode);
+            SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
         else
-            SDL_SetRenderDrawBlendMode(&renderer_, mode);
+            SDL_SetRenderDrawBlendMode(&renderer_, batchBlend_);
         SDL_RenderGeometry(&renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
     }
     batch_.clear();

@@ -35,7 +35,7 @@ private:
     void drawGlyph(const GlyphShape& shape, const GlyphPlace& place, Color color) override;
     void drawBlurredStill(int id, Color color) override;
 
-    void add(SDL_Texture* texture, Blend blend, std::span<const Vertex> vertices);
+    void add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const Vertex> vertices);
     void flush();
 
     SDL_Renderer& renderer_;
@@ -46,7 +46,7 @@ private:
 
     std::vector<SDL_Vertex> batch_;
     SDL_Texture* batchTexture_ = nullptr;
-    Blend batchBlend_ = Blend::Normal;
+    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
 
     int stillId_ = 0;
     SdlPtr<SDL_Texture> still_;

@@ -5,6 +5,8 @@
 
 #include <SDL_image.h>
 
+#include <span>
+
 namespace {
 
 /// How much is kept besides what the last frame drew.
@@ -34,7 +36,7 @@ void bleedEdges(SDL_Surface& surface) {
 
 } // namespace
 
-SDL_Texture* SpriteTextures::texture(const SpriteInfo& sprite, float magnification) {
+SpriteTextures::Picture SpriteTextures::picture(const SpriteInfo& sprite, float magnification) {
     const auto isEnough = [magnification](int percent) {
         return static_cast<float>(percent) * MAX_STRETCH >= magnification * 100;
     };
@@ -47,7 +49,7 @@ SDL_Texture* SpriteTextures::texture(const SpriteInfo& sprite, float magnificati
     }
     if (std::exchange(entry.lastUsed, frame_) != frame_)
         bytesInFrame_ += entry.bytes;
-    return entry.texture.get();
+    return {entry.texture.get(), entry.opaque};
 }
 
 void SpriteTextures::nextFrame() {
@@ -75,8 +77,11 @@ SpriteTextures::Entry SpriteTextures::load(const SpriteInfo& sprite, int percent
     const SdlPtr<SDL_Surface> surface = loadSurface(sprite.name, percent);
     if (!surface)
         return {};
-    bleedEdges(*surface);
+    const std::span pixels(static_cast<const std::uint32_t*>(surface->pixels), surface->pitch / 4 * surface->h);
+    const bool opaque = std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+    if (!opaque)
+        bleedEdges(*surface);
     SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return {std::move(texture), static_cast<std::size_t>(surface->pitch * surface->h)};
+    return {std::move(texture), pixels.size_bytes(), opaque};
 }

@@ -10,8 +10,14 @@ class SpriteTextures {
 public:
     explicit SpriteTextures(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-    /// `magnification` is window pixels to a pixel of the sprite. Null when its file cannot be read.
-    SDL_Texture* texture(const SpriteInfo& sprite, float magnification);
+    struct Picture {
+        /// Null when its file cannot be read.
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+    };
+
+    /// `magnification` is window pixels to a pixel of the sprite.
+    Picture picture(const SpriteInfo& sprite, float magnification);
     void nextFrame();
 
     static SdlPtr<SDL_Surface> loadSurface(const std::string& name, int percent);
@@ -20,6 +26,7 @@ private:
     struct Entry {
         SdlPtr<SDL_Texture> texture;
         std::size_t bytes = 0;
+        bool opaque = false;
         long lastUsed = 0;
     };
 

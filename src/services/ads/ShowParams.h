@@ -23,7 +23,8 @@ constexpr const char* ENTER_GAME = "enterGame";
 constexpr const char* LEVEL_WIN = "levelWin";
 constexpr const char* BUTTON_CLICK = "buttonClick";
 /// Those that are counted.
-constexpr std::array SHOW_POINT_TYPES = {BANK_CANCELED, LEVEL_LOSE, ENTER_GAME, LEVEL_WIN, LEVEL_QUIT, BUTTON_CLICK};
+inline constexpr std::array SHOW_POINT_TYPES = {BANK_CANCELED, LEVEL_LOSE, ENTER_GAME,
+                                                LEVEL_WIN,     LEVEL_QUIT, BUTTON_CLICK};
 } // namespace ShowPointType
 
 /// How often one show point has been reached in this run.
