@@ -5,6 +5,7 @@
 #include "level/data/LevelData.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 #include <fstream>
 #include <iostream>
