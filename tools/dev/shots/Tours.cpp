@@ -91,7 +91,9 @@ void mapAndShops(Shoot& shoot) {
 
     game.tap("GoldStoreButton");
     shoot.takeMenu(MenuType::GOLD_STORE);
-    closeMenu(game, "GoldStoreMenu");
+    // Buying plays the one sound that no other tour does.
+    game.tap("GoldStoreMenu/BuyButton");
+    game.waitForNoMenu();
     game.tap("AddLivesButton");
     shoot.takeMenu(MenuType::ADD_LIVES_MENU);
     closeMenu(game, "AddLivesMenu");
