@@ -113,6 +113,10 @@ TEST_F(MapTest, TheMapFollowsADragCoastsOnAndOpensNoLevel) {
     game.robot.drag({360, 900}, {360, 420});
     game.robot.wait(2);
     EXPECT_GT(cameraY(), before + 6 + 3);
+    // The sky passes slower than the map, and the camera keeps its distance from the leaning map.
+    const auto& scroll = *Camera::main().object().get<CameraParallaxScroll>();
+    EXPECT_NEAR(scroll.background->localPosition().y, -CameraParallaxScroll::BACKGROUND_SPEED * cameraY(), 1e-3);
+    EXPECT_NEAR(Camera::main().object().position().z, cameraY() * scroll.parallaxFactor - scroll.cameraDistance, 1e-3);
 
     game.tap("HomeButton");
     game.tap("Episode1/6");

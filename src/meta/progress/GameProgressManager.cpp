@@ -55,10 +55,8 @@ void GameProgressManager::init(const std::vector<LevelDataShort>& levelsDataShor
         level->tutorial = nullptr;
         if (!source.tutorial.is_null()) {
             // A broken tutorial must not cost the player the levels after it.
-            Utils::TryRead("a tutorial", [&] {
-                Utils::TryRead("a tutorial",
-                               [&] { manager<TutorialManager>().updateTutorialData(source.tutorial, source.lid); });
-            });
+            Utils::TryRead("a tutorial",
+                           [&] { manager<TutorialManager>().updateTutorialData(source.tutorial, source.lid); });
         }
     }
     replaceProgress(gameProgress);
