@@ -59,6 +59,7 @@ refuses "--size" "$build/match3" --size big
 refuses "--server" "$build/match3" --server file:///etc
 refuses "data folder" "$build/match3" --data-dir /proc/none
 refuses "display" env -u DISPLAY XDG_RUNTIME_DIR="$scratch" "$build/match3" --data-dir unused
+refuses "display" env -u DISPLAY -u XDG_RUNTIME_DIR "$build/match3" --data-dir unused
 cp "$build/match3" lonely
 refuses "is missing" ./lonely --data-dir unused
 
@@ -74,5 +75,12 @@ await "the first match" swipe_around
 
 kill -TERM "$game"
 wait "$game" || fail "SIGTERM gave status $?"
+
+# Another program may destroy the window, where a window manager would ask to close it.
+"$build/match3" --data-dir saves --size 540x960 2>game.log &
+game=$!
+await "the first frame" grep -q "first frame is shown" game.log
+xdotool search --onlyvisible --name "Bonbon Trail" windowclose
+wait "$game" || fail "destroying the window gave status $?"
 game=
 echo "The program starts, plays and ends as it should."

@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/SdlPainter.h"
+#include "platform/desktop/WindowWatch.h"
 #include "platform/scene/Screen.h"
 
 #include <malloc.h>
@@ -36,11 +37,15 @@ GameWindow::Size sizeForDisplay() {
 
 struct Video {
     Video() {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        const bool isChosen = SDL_getenv("SDL_VIDEODRIVER");
+        // Wayland needs the runtime folder; without it, its probe only adds a line of its own to ours.
+        if (const char* runtime = SDL_getenv("XDG_RUNTIME_DIR"); !runtime || !runtime[0])
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 && isChosen)
             throwSdlError("cannot open a window");
         // Without a display SDL falls back to a window that nobody sees.
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!driver || (!isChosen && (driver == std::string_view("offscreen") || driver == std::string_view("dummy"))))
             throw std::runtime_error("cannot open a window: there is no display");
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -50,6 +55,7 @@ struct Video {
 
 struct GameWindow::Parts {
     Video video;
+    WindowWatch watch;
     SdlPtr<SDL_Window> window;
     SdlPtr<SDL_Renderer> renderer;
     std::optional<SdlPainter> painter;
@@ -71,6 +77,7 @@ GameWindow::GameWindow(const std::string& title, Size size) : parts_(std::make_u
     if (!parts_->renderer)
         throwSdlError("cannot open a window");
     SDL_SetWindowMinimumSize(window, 180, 320);
+    parts_->watch.watch(window);
     SDL_StopTextInput();
     parts_->painter.emplace(*parts_->renderer);
 }
@@ -124,6 +131,8 @@ bool GameWindow::takeEvents(Engine& engine) {
         SDL_GetWindowSize(parts_->window.get(), &width, &height);
         return Viewport(width, height).toScreen({x, y});
     };
+    if (WindowWatch::isGone())
+        return false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
         case SDL_QUIT:
