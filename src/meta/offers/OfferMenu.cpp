@@ -37,7 +37,9 @@ void OfferMenu::Init(const MenuParams& param, OnComplete onShow, OnComplete onCo
     const PurchasablePackage pack = sold ? *sold : PurchasablePackage();
     const int count = pack.firstItemCount();
     coinsCountText->text = fmt::format("{} {}", count, LangManager::instance().setWordNumber("vnBullion", count));
-    coinsPriceText->text = localized("only") + " " + Strings::number(pack.finalPrice());
+    // Nothing to pay reads better as a word than as a price of 0.
+    coinsPriceText->text =
+        pack.finalPrice() == 0 ? localized("offerFree") : localized("only") + " " + Strings::number(pack.finalPrice());
     coinsOldPriceText->text = localized("hotOfferFormerPrice") + " " + pack.getFormerPriceString();
     coinsOldPriceText->object().setActive(pack.isDiscounted());
 }
