@@ -1,11 +1,14 @@
+#include "level/LevelConfig.h"
 #include "pieces/PiecesTest.h"
 #include "pieces/effects/EffectManager.h"
 #include "pieces/effects/StripedCandyTape.h"
 #include "pieces/effects/StripedMakerEffect.h"
 #include "pieces/effects/StripesTapeEffect.h"
+#include "pieces/effects/StripesTapeLine.h"
 #include "pieces/views/EffectViews.h"
 #include "platform/core/Flaws.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TubeLine.h"
 #include "shell/Managers.h"
 
 using EffectTest = PiecesTest;
@@ -64,6 +67,21 @@ TEST_F(EffectTest, ARibbonAndAWheelThatArePlacedBackStartOver) {
     robot().wait(1);
     EXPECT_FALSE(wheel);
     EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(EffectTest, ARibbonsLineMeltsAwayOnceItsHeadHasLeftTheBoard) {
+    start({.board = {"RGY"}});
+    StripesTapeEffect& ribbon = makeStripesTape();
+    const Ref<StripesTapeEffect> alive = &ribbon;
+    ribbon.SetTapeColor(TokensColors::RED);
+    ribbon.Enable();
+    const TubeLine& line = *ribbon.line->tube;
+    robot().wait(0.3f);
+    EXPECT_EQ(line.color.a, 1);
+    ASSERT_TRUE(robot().waitUntil([&] { return ribbon.tapeBase->position().x > 6 * LevelConfig::TILE_WIDTH; }, 3));
+    robot().wait(0.8f);
+    ASSERT_TRUE(alive) << "it flies on, off the screen";
+    EXPECT_LT(line.color.a, 0.05f);
 }
 
 TEST_F(EffectTest, ATwoColouredTapeIsTintedAndEndsByItself) {

@@ -1,5 +1,6 @@
 #include "pieces/effects/StripesTapeEffect.h"
 
+#include "level/LevelConfig.h"
 #include "pieces/effects/EffectManager.h"
 #include "pieces/effects/StripesTapeLine.h"
 #include "platform/render/Renderer.h"
@@ -12,6 +13,8 @@ constexpr float speedLerpValue = 10;
 constexpr float maxSpeed = 6;
 constexpr float WIGGLE_FROM_SPEED = 3;
 constexpr float SPIN_DEGREES_PER_FRAME = 14;
+/// How far from the board's middle the head is when its line starts to fade: a cell beyond the frame.
+constexpr float FADE_FROM_CELLS = 5.5f;
 } // namespace
 
 void StripesTapeEffect::SetTapeColor(int color) {
@@ -54,6 +57,10 @@ void StripesTapeEffect::update() {
     goSpeed = std::min(math::lerp(goSpeed, speedLerpValue, 3 * dt), maxSpeed);
 
     const Vec3 head = tapeBase->position();
+    // The board's middle is the world's origin.
+    if (std::abs(head.x) > FADE_FROM_CELLS * LevelConfig::TILE_WIDTH ||
+        std::abs(head.y) > FADE_FROM_CELLS * LevelConfig::TILE_HEIGHT)
+        line->FadeOut();
     if (std::abs(head.x) > limit.x || std::abs(head.y) > limit.y)
         object().destroy();
 }
