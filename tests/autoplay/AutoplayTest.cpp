@@ -49,6 +49,12 @@ TEST(RandomPlay, ASeedReplaysExactly) {
     EXPECT_NE(outcome(3)["score"], outcome(4)["score"]);
 }
 
+TEST(RandomPlay, ALevelFromOutsideTheCampaignIsReportedByItsOwnId) {
+    Json level = mixedLevel(6);
+    level["lid"] = 1000;
+    EXPECT_EQ(play({level, 3, Policy::Random}).lid, 1000);
+}
+
 using GreedyPlayer = LevelTest;
 
 TEST_F(GreedyPlayer, ChoosesTheMoveThatServesTheLevel) {

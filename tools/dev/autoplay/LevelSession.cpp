@@ -51,8 +51,8 @@ LevelState* findLevelState() {
 } // namespace
 
 LevelSession::LevelSession(Json description, std::uint64_t seed, bool withTutorial) : _seed(seed) {
-    const int describedId = Match3Core::Level::LevelData::CreateFromObject(description)->lid;
-    _lid = describedId >= 0 && describedId < Register::levelsCount ? describedId : 0;
+    _describedLid = Match3Core::Level::LevelData::CreateFromObject(description)->lid;
+    _lid = _describedLid >= 0 && _describedLid < Register::levelsCount ? _describedLid : 0;
     description["lid"] = _lid;
     if (!withTutorial)
         description.erase("tutorial");

@@ -19,7 +19,10 @@ public:
     /// Starts the level, and returns once its scene has loaded. The goal menu is still to come.
     void openLevel();
 
+    /// The place in the campaign that the level takes.
     int lid() const { return _lid; }
+    /// The id that the description gives, which may lie outside the campaign.
+    int describedLid() const { return _describedLid; }
     LevelState& level() const;
     PlayField& board() const;
     Vec2 screenPoint(Point cell) const;
@@ -35,6 +38,7 @@ public:
 private:
     std::uint64_t _seed;
     int _lid = 0;
+    int _describedLid = 0;
     std::vector<Json> _endReports;
     std::optional<Application> _application;
     Ref<LevelState> _level;

@@ -23,7 +23,7 @@ class Play {
 public:
     Play(LevelSession& session, Policy policy, std::uint64_t seed)
         : _session(session), _progress(*session.level().progressManager), _referee(session),
-          _player(policy, seed), _result{.lid = session.lid(), .seed = seed} {}
+          _player(policy, seed), _result{.lid = session.describedLid(), .seed = seed} {}
 
     PlayResult run() {
         const long firstFrame = Time::frameCount();
@@ -36,6 +36,8 @@ public:
         // A second report, or a piece that lingers, would show only now.
         if (!_referee.problem())
             _session.robot.wait(Referee::LINGER_SECONDS + 0.1f);
+        if (_session.endReports().size() > 1)
+            _referee.report("the level was reported twice");
         _result.problem = _referee.problem();
         return _result;
     }
