@@ -140,25 +140,54 @@ void SdlPainter::drawBlurredStill(int id, Color color) {
 }
 
 void SdlPainter::add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const Vertex> vertices) {
-    if (texture != batchTexture_ || blend != batchBlend_) {
-        flush();
-        batchTexture_ = texture;
-        batchBlend_ = blend;
-    }
+    if (vertices.empty())
+        return;
+    // A board draws each cell's pieces in turn, from a texture each: batches that follow the order alone would hold
+    // a few triangles each, and each costs the graphics driver as much as a large one.
+    constexpr std::size_t LOOK_BACK = 48;
+    SDL_FPoint min = viewport_.toOutput(vertices.front().position), max = min;
     for (const Vertex& vertex : vertices) {
-        batch_.push_back({viewport_.toOutput(vertex.position),
-                          toSdl(vertex.color),
-                          {math::clamp01(vertex.uv.x), math::clamp01(1 - vertex.uv.y)}});
+        const SDL_FPoint point = viewport_.toOutput(vertex.position);
+        min = {std::min(min.x, point.x), std::min(min.y, point.y)};
+        max = {std::max(max.x, point.x), std::max(max.y, point.y)};
+    }
+    Batch* target = nullptr;
+    for (std::size_t i = batchCount_; i > 0 && batchCount_ - i < LOOK_BACK; --i) {
+        Batch& batch = batches_[i - 1];
+        if (batch.texture == texture && batch.blend == blend) {
+            target = &batch;
+            break;
+        }
+        // What is drawn later must stay above it.
+        if (batch.min.x < max.x && min.x < batch.max.x && batch.min.y < max.y && min.y < batch.max.y)
+            break;
+    }
+    if (!target) {
+        if (batchCount_ == batches_.size())
+            batches_.emplace_back();
+        target = &batches_[batchCount_++];
+        *target = {texture, blend, std::move(target->vertices), min, max};
+        target->vertices.clear();
+    }
+    target->min = {std::min(target->min.x, min.x), std::min(target->min.y, min.y)};
+    target->max = {std::max(target->max.x, max.x), std::max(target->max.y, max.y)};
+    for (const Vertex& vertex : vertices) {
+        target->vertices.push_back({viewport_.toOutput(vertex.position),
+                                    toSdl(vertex.color),
+                                    {math::clamp01(vertex.uv.x), math::clamp01(1 - vertex.uv.y)}});
     }
 }
 
 void SdlPainter::flush() {
-    if (!batch_.empty() && !SDL_RectEmpty(&clip_)) {
-        if (batchTexture_)
-            SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
+    for (Batch& batch : std::span(batches_.data(), batchCount_)) {
+        if (SDL_RectEmpty(&clip_))
+            break;
+        if (batch.texture)
+            SDL_SetTextureBlendMode(batch.texture, batch.blend);
         else
-            SDL_SetRenderDrawBlendMode(&renderer_, batchBlend_);
-        SDL_RenderGeometry(&renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+            SDL_SetRenderDrawBlendMode(&renderer_, batch.blend);
+        SDL_RenderGeometry(&renderer_, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                           nullptr, 0);
     }
-    batch_.clear();
+    batchCount_ = 0;
 }

@@ -35,6 +35,7 @@ private:
     void drawGlyph(const GlyphShape& shape, const GlyphPlace& place, Color color) override;
     void drawBlurredStill(int id, Color color) override;
 
+    /// Joins the triangles to an earlier batch of the same texture when nothing drawn since then lies under them.
     void add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const Vertex> vertices);
     void flush();
 
@@ -44,9 +45,17 @@ private:
     Viewport viewport_;
     SDL_Rect clip_{};
 
-    std::vector<SDL_Vertex> batch_;
-    SDL_Texture* batchTexture_ = nullptr;
-    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
+    /// Triangles of one texture, drawn in one call.
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        std::vector<SDL_Vertex> vertices;
+        /// Around the vertices, in output pixels.
+        SDL_FPoint min{}, max{};
+    };
+    /// The first `batchCount_` are waiting; the others keep their room for the next ones.
+    std::vector<Batch> batches_;
+    std::size_t batchCount_ = 0;
 
     int stillId_ = 0;
     SdlPtr<SDL_Texture> still_;
