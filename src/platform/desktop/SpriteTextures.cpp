@@ -34,6 +34,32 @@ void bleedEdges(SDL_Surface& surface) {
     }
 }
 
+SDL_FRect contentOf(const SDL_Surface& surface) {
+    const int pitch = surface.pitch / 4;
+    int left = surface.w, right = -1, top = surface.h, bottom = -1;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = static_cast<const std::uint32_t*>(surface.pixels) + y * pitch;
+        for (int x = 0; x < surface.w; ++x) {
+            if (row[x] >> 24) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0)
+        return {0, 0, 0, 0};
+    // Filtering reaches one pixel further.
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    right = std::min(right + 2, surface.w);
+    bottom = std::min(bottom + 2, surface.h);
+    const auto width = static_cast<float>(surface.w), height = static_cast<float>(surface.h);
+    return {static_cast<float>(left) / width, static_cast<float>(top) / height,
+            static_cast<float>(right - left) / width, static_cast<float>(bottom - top) / height};
+}
+
 } // namespace
 
 SpriteTextures::Picture SpriteTextures::picture(const SpriteInfo& sprite, float magnification) {
@@ -49,7 +75,7 @@ SpriteTextures::Picture SpriteTextures::picture(const SpriteInfo& sprite, float 
     }
     if (std::exchange(entry.lastUsed, frame_) != frame_)
         bytesInFrame_ += entry.bytes;
-    return {entry.texture.get(), entry.opaque};
+    return {entry.texture.get(), entry.opaque, entry.content};
 }
 
 void SpriteTextures::nextFrame() {
@@ -79,9 +105,10 @@ SpriteTextures::Entry SpriteTextures::load(const SpriteInfo& sprite, int percent
         return {};
     const std::span pixels(static_cast<const std::uint32_t*>(surface->pixels), surface->pitch / 4 * surface->h);
     const bool opaque = std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+    const SDL_FRect content = opaque ? SDL_FRect{0, 0, 1, 1} : contentOf(*surface);
     if (!opaque)
         bleedEdges(*surface);
     SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return {std::move(texture), pixels.size_bytes(), opaque};
+    return {std::move(texture), pixels.size_bytes(), opaque, content};
 }
