@@ -14,13 +14,15 @@ constexpr std::size_t SPARE_BYTES = 20 << 20;
 /// A picture may be stretched this much before the next larger one is taken.
 constexpr float MAX_STRETCH = 1.2f;
 
-/// Clear pixels are black, which filtering would smear into a dark fringe: give them a neighbour's colour.
-void bleedEdges(SDL_Surface& surface) {
+/// Clear pixels are black, which filtering would smear into a dark fringe: give them a neighbour's colour. Answers
+/// where the pixels that are not wholly clear lie, and one more, in texture coordinates.
+SDL_FRect bleedEdges(SDL_Surface& surface) {
     const int pitch = surface.pitch / 4;
     const auto bleed = [](std::uint32_t& pixel, std::uint32_t neighbour) {
         if (pixel == 0 && neighbour >> 24)
             pixel = neighbour & 0xffffff;
     };
+    int left = surface.w, right = -1, top = surface.h, bottom = -1;
     for (int y = 0; y < surface.h; ++y) {
         auto* row = static_cast<std::uint32_t*>(surface.pixels) + y * pitch;
         for (int x = 0; x < surface.w; ++x) {
@@ -29,22 +31,11 @@ void bleedEdges(SDL_Surface& surface) {
                 bleed(row[x], x + 1 < surface.w ? row[x + 1] : 0);
                 bleed(row[x], y > 0 ? row[x - pitch] : 0);
                 bleed(row[x], y + 1 < surface.h ? row[x + pitch] : 0);
-            }
-        }
-    }
-}
-
-SDL_FRect contentOf(const SDL_Surface& surface) {
-    const int pitch = surface.pitch / 4;
-    int left = surface.w, right = -1, top = surface.h, bottom = -1;
-    for (int y = 0; y < surface.h; ++y) {
-        const auto* row = static_cast<const std::uint32_t*>(surface.pixels) + y * pitch;
-        for (int x = 0; x < surface.w; ++x) {
-            if (row[x] >> 24) {
+            } else if (row[x] >> 24) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
-                bottom = std::max(bottom, y);
+                bottom = y;
             }
         }
     }
@@ -105,9 +96,7 @@ SpriteTextures::Entry SpriteTextures::load(const SpriteInfo& sprite, int percent
         return {};
     const std::span pixels(static_cast<const std::uint32_t*>(surface->pixels), surface->pitch / 4 * surface->h);
     const bool opaque = std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
-    const SDL_FRect content = opaque ? SDL_FRect{0, 0, 1, 1} : contentOf(*surface);
-    if (!opaque)
-        bleedEdges(*surface);
+    const SDL_FRect content = opaque ? SDL_FRect{0, 0, 1, 1} : bleedEdges(*surface);
     SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return {std::move(texture), pixels.size_bytes(), opaque, content};
