@@ -2,11 +2,58 @@
 
 #include "platform/core/Strings.h"
 
+// The functions are called through pointers, which the checks of their arguments cannot follow.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
 namespace {
+
+/// The library is opened at the first request, since most runs make none: loading it and what it needs would take a
+/// good part of the time to the first frame.
+struct Curl {
+    static const Curl& library() {
+        static const Curl loaded;
+        return loaded;
+    }
+
+    template <class Function>
+    Function* find(const char* name) {
+        void* found = handle ? dlsym(handle, name) : nullptr;
+        if (!found && error.empty())
+            error = handle ? dlerror() : "cannot load the network library";
+        return reinterpret_cast<Function*>(found);
+    }
+
+    /// Whether every function was found.
+    bool ready() const { return error.empty(); }
+
+    void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    std::string error;
+#define CURL_FUNCTION(name) decltype(::name)* name = find<decltype(::name)>(#name)
+    CURL_FUNCTION(curl_global_init);
+    CURL_FUNCTION(curl_global_cleanup);
+    CURL_FUNCTION(curl_multi_init);
+    CURL_FUNCTION(curl_multi_cleanup);
+    CURL_FUNCTION(curl_multi_add_handle);
+    CURL_FUNCTION(curl_multi_remove_handle);
+    CURL_FUNCTION(curl_multi_perform);
+    CURL_FUNCTION(curl_multi_info_read);
+    CURL_FUNCTION(curl_easy_init);
+    CURL_FUNCTION(curl_easy_cleanup);
+    CURL_FUNCTION(curl_easy_setopt);
+    CURL_FUNCTION(curl_easy_getinfo);
+    CURL_FUNCTION(curl_easy_strerror);
+    CURL_FUNCTION(curl_slist_append);
+    CURL_FUNCTION(curl_slist_free_all);
+#undef CURL_FUNCTION
+};
+
+const Curl& curl() {
+    return Curl::library();
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -24,9 +71,11 @@ struct CurlHttp::Transfer {
         : multi(owner), request(std::move(sent)), done(std::move(callback)) {}
     Transfer(const Transfer&) = delete;
     ~Transfer() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
+        if (easy) {
+            curl().curl_multi_remove_handle(multi, easy);
+            curl().curl_easy_cleanup(easy);
+            curl().curl_slist_free_all(headers);
+        }
     }
 
     static std::size_t takeBody(char* bytes, std::size_t, std::size_t count, Transfer* self) {
@@ -47,8 +96,10 @@ struct CurlHttp::Transfer {
     /// How long no byte has gone either way.
     Clock::duration silence() {
         curl_off_t down = 0, up = 0;
-        curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &down);
-        curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &up);
+        if (easy) {
+            curl().curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &down);
+            curl().curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &up);
+        }
         if (std::exchange(bytesMoved, down + up) != down + up)
             lastProgress = Clock::now();
         return Clock::now() - lastProgress;
@@ -56,10 +107,14 @@ struct CurlHttp::Transfer {
 
     const HttpResponse& finish() {
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        if (!easy) {
+            response.error = curl().ready() ? curl().curl_easy_strerror(*result) : curl().error;
+            return response;
+        }
+        curl().curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         if (result != CURLE_OK)
-            response.error = curl_easy_strerror(*result);
+            response.error = curl().curl_easy_strerror(*result);
         else if (status >= 300)
             response.error = "HTTP " + std::to_string(status);
         return response;
@@ -68,7 +123,7 @@ struct CurlHttp::Transfer {
     CURLM* multi;
     HttpRequest request;
     Callback<const HttpResponse&> done;
-    CURL* easy = curl_easy_init();
+    CURL* easy = curl().ready() ? curl().curl_easy_init() : nullptr;
     curl_slist* headers = nullptr;
     HttpResponse response;
     std::optional<CURLcode> result;
@@ -81,48 +136,52 @@ CurlHttp::CurlHttp(HttpPatience patience) : patience_(patience) {}
 CurlHttp::~CurlHttp() {
     cancelAll();
     if (multi_) {
-        curl_multi_cleanup(multi_);
-        curl_global_cleanup();
+        curl().curl_multi_cleanup(multi_);
+        curl().curl_global_cleanup();
     }
 }
 
 void CurlHttp::send(HttpRequest request, Callback<const HttpResponse&> done) {
-    if (!multi_) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi_ = curl_multi_init();
+    if (!multi_ && curl().ready()) {
+        curl().curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = curl().curl_multi_init();
     }
     Transfer& transfer = transfers_.emplace_back(multi_, std::move(request), std::move(done));
+    if (!transfer.easy) {
+        transfer.result = CURLE_FAILED_INIT;
+        return;
+    }
     if (!isWebAddress(transfer.request.url)) {
         transfer.result = CURLE_URL_MALFORMAT;
         return;
     }
     for (const auto& [name, value] : transfer.request.headers)
-        transfer.headers = curl_slist_append(transfer.headers, (name + ": " + value).c_str());
-    transfer.headers = curl_slist_append(transfer.headers, "Expect:");
+        transfer.headers = curl().curl_slist_append(transfer.headers, (name + ": " + value).c_str());
+    transfer.headers = curl().curl_slist_append(transfer.headers, "Expect:");
 
     CURL* easy = transfer.easy;
-    curl_easy_setopt(easy, CURLOPT_URL, transfer.request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().curl_easy_setopt(easy, CURLOPT_URL, transfer.request.url.c_str());
+    curl().curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // A redirect repeats the body, with its session id and token, so it may not leave an encrypted line.
     const bool encrypted = transfer.request.url.starts_with("https://");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, encrypted ? "https" : "http,https");
+    curl().curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, encrypted ? "https" : "http,https");
     // Otherwise dropping a transfer freezes the game until its name look-up has ended.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
-    curl_easy_setopt(easy, CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301 | CURL_REDIR_POST_302});
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(patience_.forConnection.count()));
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::takeBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::takeHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+    curl().curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl().curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
+    curl().curl_easy_setopt(easy, CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301 | CURL_REDIR_POST_302});
+    curl().curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl().curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(patience_.forConnection.count()));
+    curl().curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    curl().curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::takeBody);
+    curl().curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    curl().curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::takeHeader);
+    curl().curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
     if (const auto& body = transfer.request.body) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body->c_str());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body->size()));
+        curl().curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body->c_str());
+        curl().curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body->size()));
     }
-    if (curl_multi_add_handle(multi_, easy) != CURLM_OK)
+    if (curl().curl_multi_add_handle(multi_, easy) != CURLM_OK)
         transfer.result = CURLE_FAILED_INIT;
 }
 
@@ -130,9 +189,11 @@ void CurlHttp::poll() {
     if (transfers_.empty())
         return;
     int count = 0;
-    curl_multi_perform(multi_, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi_, &count))
-        std::ranges::find(transfers_, message->easy_handle, &Transfer::easy)->result = message->data.result;
+    if (multi_) {
+        curl().curl_multi_perform(multi_, &count);
+        while (const CURLMsg* message = curl().curl_multi_info_read(multi_, &count))
+            std::ranges::find(transfers_, message->easy_handle, &Transfer::easy)->result = message->data.result;
+    }
     std::list<Transfer> finished;
     for (auto each = transfers_.begin(); each != transfers_.end();) {
         const auto transfer = each++;

@@ -66,8 +66,11 @@ struct GameWindow::Parts {
 GameWindow::GameWindow(const std::string& title, Size size) : parts_(std::make_unique<Parts>()) {
     if (size.width == 0)
         size = sizeForDisplay();
-    // Pictures come and go with the scenes: keep them out of the heap, which they would leave full of holes.
+    // Pictures come and go with the scenes: keep them out of the heap, which they would leave full of holes. Fixing
+    // that threshold fixes the one for trimming too, so raise that one above what a frame takes and hands back, or
+    // every frame would shrink the heap and grow it again.
     mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     parts_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,

@@ -5,10 +5,58 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <span>
 
 namespace {
+
+/// The library is opened with the device, at the first sound: loading it and the decoders that it needs would take a
+/// good part of the time to the first frame.
+struct Mixer {
+    static const Mixer& library() {
+        static const Mixer loaded;
+        return loaded;
+    }
+
+    template <class Function>
+    Function* find(const char* name) {
+        void* found = handle ? dlsym(handle, name) : nullptr;
+        if (!found && error.empty())
+            error = handle ? "the sound library lacks " + std::string(name) : "cannot load the sound library";
+        return reinterpret_cast<Function*>(found);
+    }
+
+    /// Whether every function was found.
+    bool ready() const { return error.empty(); }
+
+    void* handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    std::string error;
+#define MIXER_FUNCTION(name) decltype(::name)* name = find<decltype(::name)>(#name)
+    MIXER_FUNCTION(Mix_OpenAudioDevice);
+    MIXER_FUNCTION(Mix_CloseAudio);
+    MIXER_FUNCTION(Mix_AllocateChannels);
+    MIXER_FUNCTION(Mix_SetPostMix);
+    MIXER_FUNCTION(Mix_LoadWAV_RW);
+    MIXER_FUNCTION(Mix_LoadMUS);
+    MIXER_FUNCTION(Mix_FreeChunk);
+    MIXER_FUNCTION(Mix_FreeMusic);
+    MIXER_FUNCTION(Mix_GroupAvailable);
+    MIXER_FUNCTION(Mix_Volume);
+    MIXER_FUNCTION(Mix_VolumeMusic);
+    MIXER_FUNCTION(Mix_SetPanning);
+    MIXER_FUNCTION(Mix_PlayChannelTimed);
+    MIXER_FUNCTION(Mix_PlayMusic);
+    MIXER_FUNCTION(Mix_HaltMusic);
+    MIXER_FUNCTION(Mix_FadeOutChannel);
+    MIXER_FUNCTION(Mix_Playing);
+    MIXER_FUNCTION(Mix_PlayingMusic);
+#undef MIXER_FUNCTION
+};
+
+const Mixer& mixer() {
+    return Mixer::library();
+}
 
 constexpr float CEILING = 0.89f;
 /// The share of the way back to full gain that one sample recovers: about a quarter of a second in all.
@@ -26,12 +74,12 @@ int mixerVolume(float volume) {
 
 MixerAudio::~MixerAudio() {
     if (open_.value_or(false)) {
-        Mix_SetPostMix(nullptr, nullptr);
-        Mix_HaltMusic();
-        Mix_FreeMusic(music_);
+        mixer().Mix_SetPostMix(nullptr, nullptr);
+        mixer().Mix_HaltMusic();
+        mixer().Mix_FreeMusic(music_);
         for (const auto& [clip, loaded] : chunks_)
-            Mix_FreeChunk(loaded);
-        Mix_CloseAudio();
+            mixer().Mix_FreeChunk(loaded);
+        mixer().Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
@@ -39,11 +87,16 @@ MixerAudio::~MixerAudio() {
 bool MixerAudio::isOpen() {
     if (!open_) {
         // Floats have room above full scale, which the limiter needs.
+        if (!mixer().ready()) {
+            open_ = false;
+            Log::info("playing without sound: {}", mixer().error);
+            return false;
+        }
         open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                Mix_OpenAudioDevice(44100, AUDIO_F32SYS, 2, 1024, nullptr, 0) == 0;
+                mixer().Mix_OpenAudioDevice(44100, AUDIO_F32SYS, 2, 1024, nullptr, 0) == 0;
         if (*open_) {
-            Mix_AllocateChannels(CHANNELS);
-            Mix_SetPostMix(&MixerAudio::limit, this);
+            mixer().Mix_AllocateChannels(CHANNELS);
+            mixer().Mix_SetPostMix(&MixerAudio::limit, this);
         } else {
             Log::info("playing without sound: {}", SDL_GetError());
         }
@@ -56,46 +109,50 @@ AudioDevice::Voice MixerAudio::play(const Playback& playback) {
     // Copies that start together only add up to one louder sound.
     const bool isDouble =
         std::exchange(lastStartFrames_[playback.clip], Time::frameCount()) == Time::frameCount() && !playback.loop;
-    const int channel = clip && !isDouble ? Mix_GroupAvailable(-1) : -1;
+    const int channel = clip && !isDouble ? mixer().Mix_GroupAvailable(-1) : -1;
     if (channel < 0)
         return 0;
     const auto side = [](float share) { return static_cast<Uint8>(255 * math::clamp01(share)); };
-    Mix_Volume(channel, mixerVolume(playback.volume));
-    Mix_SetPanning(channel, side(1 - playback.pan), side(1 + playback.pan));
-    Mix_PlayChannel(channel, clip, playback.loop ? -1 : 0);
+    mixer().Mix_Volume(channel, mixerVolume(playback.volume));
+    mixer().Mix_SetPanning(channel, side(1 - playback.pan), side(1 + playback.pan));
+    mixer().Mix_PlayChannelTimed(channel, clip, playback.loop ? -1 : 0, -1);
     return voices_[static_cast<std::size_t>(channel)] = ++lastVoice_;
 }
 
 AudioDevice::Voice MixerAudio::playMusic(const Playback& playback) {
     if (!isOpen())
         return 0;
-    Mix_HaltMusic();
-    Mix_FreeMusic(std::exchange(music_, Mix_LoadMUS(fileOf(playback.clip).c_str())));
-    Mix_VolumeMusic(mixerVolume(playback.volume));
-    return musicVoice_ = music_ && Mix_PlayMusic(music_, playback.loop ? -1 : 1) == 0 ? ++lastVoice_ : 0;
+    mixer().Mix_HaltMusic();
+    mixer().Mix_FreeMusic(std::exchange(music_, mixer().Mix_LoadMUS(fileOf(playback.clip).c_str())));
+    mixer().Mix_VolumeMusic(mixerVolume(playback.volume));
+    return musicVoice_ = music_ && mixer().Mix_PlayMusic(music_, playback.loop ? -1 : 1) == 0 ? ++lastVoice_ : 0;
 }
 
 void MixerAudio::stop(Voice voice) {
+    if (!open_.value_or(false))
+        return;
     if (voice == musicVoice_)
-        Mix_HaltMusic();
+        mixer().Mix_HaltMusic();
     else if (const int channel = channelOf(voice); channel >= 0)
-        Mix_FadeOutChannel(channel, 30);
+        mixer().Mix_FadeOutChannel(channel, 30);
 }
 
 bool MixerAudio::isPlaying(Voice voice) const {
-    return voice == musicVoice_ ? Mix_PlayingMusic() : channelOf(voice) >= 0;
+    if (!open_.value_or(false))
+        return false;
+    return voice == musicVoice_ ? mixer().Mix_PlayingMusic() : channelOf(voice) >= 0;
 }
 
 Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
     const auto [entry, isNew] = chunks_.try_emplace(clip);
-    if (isNew && !(entry->second = Mix_LoadWAV(fileOf(clip).c_str())))
+    if (isNew && !(entry->second = mixer().Mix_LoadWAV_RW(SDL_RWFromFile(fileOf(clip).c_str(), "rb"), 1)))
         Log::warning("cannot read the sound {}: {}", clip, SDL_GetError());
     return entry->second;
 }
 
 int MixerAudio::channelOf(Voice voice) const {
     const auto channel = static_cast<int>(std::ranges::find(voices_, voice) - voices_.begin());
-    return channel < CHANNELS && Mix_Playing(channel) ? channel : -1;
+    return open_.value_or(false) && channel < CHANNELS && mixer().Mix_Playing(channel) ? channel : -1;
 }
 
 void MixerAudio::limit(void* self, std::uint8_t* stream, int bytes) {

@@ -28,7 +28,76 @@ SdlPtr<SDL_Surface> blurred(SdlPtr<SDL_Surface> image) {
     return image;
 }
 
+bool isSame(const SDL_FPoint& a, const SDL_FPoint& b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+/// Whether a straight quad's corners a, b, c, d, as two triangles a b c and a c d, also meet the texture straight.
+bool isUpright(std::span<const SDL_Vertex> quad) {
+    if (!isSame(quad[0].position, quad[3].position) || !isSame(quad[2].position, quad[4].position))
+        return false;
+    const SDL_Vertex* corners[] = {&quad[0], &quad[1], &quad[2], &quad[5], &quad[0]};
+    bool straight = true;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& from = *corners[i];
+        const SDL_Vertex& to = *corners[i + 1];
+        const bool alongX = from.position.y == to.position.y && (from.tex_coord.y == to.tex_coord.y);
+        const bool alongY = from.position.x == to.position.x && (from.tex_coord.x == to.tex_coord.x);
+        straight = straight && alongX != alongY;
+    }
+    return straight;
+}
+
 } // namespace
+
+void SdlPainter::Bounds::include(const Bounds& other) {
+    min = {std::min(min.x, other.min.x), std::min(min.y, other.min.y)};
+    max = {std::max(max.x, other.max.x), std::max(max.y, other.max.y)};
+}
+
+bool SdlPainter::Bounds::meets(const Bounds& other) const {
+    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+}
+
+SdlPainter::Bounds SdlPainter::visibleBounds(std::span<const SDL_Vertex> vertices, const SDL_FRect& content) {
+    // A pixel is drawn when its centre lies inside, and the content reaches one texel further than its pixels: no
+    // margin is needed.
+    constexpr float FAR = std::numeric_limits<float>::max();
+    Bounds bounds{{FAR, FAR}, {-FAR, -FAR}};
+    const auto include = [&bounds](float x0, float x1, float y0, float y1) {
+        bounds.include({{std::min(x0, x1), std::min(y0, y1)}, {std::max(x0, x1), std::max(y0, y1)}});
+    };
+    // Along one axis: where the content's edges fall between two corners.
+    const auto span = [](float from, float to, float uvFrom, float uvTo, float low, float high) {
+        if (uvFrom == uvTo)
+            return std::pair(from, to);
+        const auto at = [&](float uv) {
+            return from + std::clamp((uv - uvFrom) / (uvTo - uvFrom), 0.f, 1.f) * (to - from);
+        };
+        return std::pair(at(low), at(high));
+    };
+    if (vertices.size() % 6 == 0) {
+        for (std::size_t i = 0; i < vertices.size(); i += 6) {
+            const auto quad = vertices.subspan(i, 6);
+            if (!isUpright(quad)) {
+                for (const SDL_Vertex& vertex : quad)
+                    include(vertex.position.x, vertex.position.x, vertex.position.y, vertex.position.y);
+                continue;
+            }
+            const SDL_Vertex& a = quad[0];
+            const SDL_Vertex& c = quad[2];
+            const auto [x0, x1] =
+                span(a.position.x, c.position.x, a.tex_coord.x, c.tex_coord.x, content.x, content.x + content.w);
+            const auto [y0, y1] =
+                span(a.position.y, c.position.y, a.tex_coord.y, c.tex_coord.y, content.y, content.y + content.h);
+            include(x0, x1, y0, y1);
+        }
+        return bounds;
+    }
+    for (const SDL_Vertex& vertex : vertices)
+        include(vertex.position.x, vertex.position.x, vertex.position.y, vertex.position.y);
+    return bounds;
+}
 
 Viewport::Viewport(int outputWidth, int outputHeight) {
     const Vec2 room = Vec2(outputWidth, outputHeight) / Screen::size();
@@ -99,14 +168,14 @@ void SdlPainter::setClip(const std::optional<Rect>& clip) {
 
 void SdlPainter::drawTriangles(const SpriteInfo* sprite, float magnification, std::span<const Vertex> vertices,
                                Blend blend) {
-    const auto [texture, opaque] =
+    const auto [texture, opaque, content] =
         sprite ? sprites_.picture(*sprite, magnification * viewport_.scale.y) : SpriteTextures::Picture();
     if (sprite && !texture)
         return;
     // Without a graphics card, blending a backdrop is a good part of the frame.
     const bool covers = opaque && std::ranges::all_of(vertices, [](const Vertex& each) { return each.color.a >= 1; });
     const SDL_BlendMode normal = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    add(texture, blend == Blend::Additive ? SDL_BLENDMODE_ADD : normal, vertices);
+    add(texture, blend == Blend::Additive ? SDL_BLENDMODE_ADD : normal, vertices, content);
 }
 
 void SdlPainter::drawGlyph(const GlyphShape& shape, const GlyphPlace& place, Color color) {
@@ -139,26 +208,54 @@ void SdlPainter::drawBlurredStill(int id, Color color) {
     add(still_.get(), SDL_BLENDMODE_BLEND, twoTriangles(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)));
 }
 
-void SdlPainter::add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const Vertex> vertices) {
-    if (texture != batchTexture_ || blend != batchBlend_) {
-        flush();
-        batchTexture_ = texture;
-        batchBlend_ = blend;
-    }
+void SdlPainter::add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const Vertex> vertices,
+                     const SDL_FRect& content) {
+    // A board draws each cell's pieces in turn, from a texture each: batches that followed the order alone would hold
+    // a few triangles each, and each costs the graphics driver about as much as a large one.
+    constexpr std::size_t LOOK_BACK = 48;
+    if (vertices.empty())
+        return;
+    converted_.clear();
     for (const Vertex& vertex : vertices) {
-        batch_.push_back({viewport_.toOutput(vertex.position),
-                          toSdl(vertex.color),
-                          {math::clamp01(vertex.uv.x), math::clamp01(1 - vertex.uv.y)}});
+        converted_.push_back({viewport_.toOutput(vertex.position),
+                              toSdl(vertex.color),
+                              {math::clamp01(vertex.uv.x), math::clamp01(1 - vertex.uv.y)}});
     }
+    const Bounds bounds = visibleBounds(converted_, content);
+    Batch* target = nullptr;
+    for (std::size_t i = batchCount_; i > 0 && batchCount_ - i < LOOK_BACK; --i) {
+        Batch& batch = batches_[i - 1];
+        if (batch.texture == texture && batch.blend == blend) {
+            target = &batch;
+            break;
+        }
+        // What is drawn later must stay above it.
+        if (batch.bounds.meets(bounds))
+            break;
+    }
+    if (!target) {
+        if (batchCount_ == batches_.size())
+            batches_.emplace_back();
+        target = &batches_[batchCount_++];
+        target->texture = texture;
+        target->blend = blend;
+        target->vertices.clear();
+        target->bounds = bounds;
+    }
+    target->bounds.include(bounds);
+    target->vertices.insert(target->vertices.end(), converted_.begin(), converted_.end());
 }
 
 void SdlPainter::flush() {
-    if (!batch_.empty() && !SDL_RectEmpty(&clip_)) {
-        if (batchTexture_)
-            SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
+    for (Batch& batch : std::span(batches_.data(), batchCount_)) {
+        if (SDL_RectEmpty(&clip_))
+            break;
+        if (batch.texture)
+            SDL_SetTextureBlendMode(batch.texture, batch.blend);
         else
-            SDL_SetRenderDrawBlendMode(&renderer_, batchBlend_);
-        SDL_RenderGeometry(&renderer_, batchTexture_, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+            SDL_SetRenderDrawBlendMode(&renderer_, batch.blend);
+        SDL_RenderGeometry(&renderer_, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                           nullptr, 0);
     }
-    batch_.clear();
+    batchCount_ = 0;
 }

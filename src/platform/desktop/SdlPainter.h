@@ -35,7 +35,10 @@ private:
     void drawGlyph(const GlyphShape& shape, const GlyphPlace& place, Color color) override;
     void drawBlurredStill(int id, Color color) override;
 
-    void add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const Vertex> vertices);
+    /// Joins the triangles to an earlier batch of the same texture when nothing drawn since then lies under them.
+    /// `content` is where the texture's visible pixels lie, in texture coordinates.
+    void add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const Vertex> vertices,
+             const SDL_FRect& content = {0, 0, 1, 1});
     void flush();
 
     SDL_Renderer& renderer_;
@@ -44,9 +47,29 @@ private:
     Viewport viewport_;
     SDL_Rect clip_{};
 
-    std::vector<SDL_Vertex> batch_;
-    SDL_Texture* batchTexture_ = nullptr;
-    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
+    /// In output pixels.
+    struct Bounds {
+        SDL_FPoint min, max;
+
+        void include(const Bounds& other);
+        bool meets(const Bounds& other) const;
+    };
+    /// Triangles of one texture, drawn in one call.
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        std::vector<SDL_Vertex> vertices;
+        /// Around the pixels that they may change.
+        Bounds bounds;
+    };
+
+    /// Around the pixels that the triangles may change: for quads that stand straight, only those of the content.
+    static Bounds visibleBounds(std::span<const SDL_Vertex> vertices, const SDL_FRect& content);
+
+    /// The first `batchCount_` are waiting; the others keep their room for the next ones.
+    std::vector<Batch> batches_;
+    std::size_t batchCount_ = 0;
+    std::vector<SDL_Vertex> converted_;
 
     int stillId_ = 0;
     SdlPtr<SDL_Texture> still_;

@@ -14,6 +14,8 @@ public:
         /// Null when its file cannot be read.
         SDL_Texture* texture = nullptr;
         bool opaque = false;
+        /// Where its pixels that are not wholly clear lie, and one more, in texture coordinates from the top left.
+        SDL_FRect content{0, 0, 1, 1};
     };
 
     /// `magnification` is window pixels to a pixel of the sprite.
@@ -27,6 +29,7 @@ private:
         SdlPtr<SDL_Texture> texture;
         std::size_t bytes = 0;
         bool opaque = false;
+        SDL_FRect content{0, 0, 1, 1};
         long lastUsed = 0;
     };
 
