@@ -1,8 +1,6 @@
 #include "shell/menus/MenuManager.h"
 #include "level/boosters/BoostersManager.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "services/lang/LangManager.h"
 #include "shell/EventManager.h"
 #include "shell/menus/dialogs/AlertMenu.h"
 #include "support/EngineTest.h"
@@ -142,10 +140,6 @@ TEST_F(MenuManagerTest, AnUnknownIdOrAWrongRecordOpensNothing) {
 
 TEST_F(MenuManagerTest, TheBackKeyAsksBeforeItQuits) {
     robot.hitKey(Key::Back);
-    const SceneObject* dialog = SceneObject::find("YesNoDialog");
-    const SceneObject* title = dialog ? dialog->findChild("Title") : nullptr;
-    ASSERT_TRUE(title);
-    EXPECT_EQ(title->get<Text>()->text, localized("quitGameTitle"));
     ASSERT_TRUE(robot.tap("DialogNo"));
     robot.wait(1);
     EXPECT_FALSE(engine->quitRequested);

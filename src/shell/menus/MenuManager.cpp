@@ -8,7 +8,6 @@
 #include "platform/scene/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/YesNoDialog.h"
-#include "services/lang/LangManager.h"
 #include "services/social/FacebookLoginOffer.h"
 #include "shell/EventManager.h"
 
@@ -28,9 +27,7 @@ void dropCallbacks(IMenu& menu) {
 }
 
 void askToQuit() {
-    askYesNo({localized("quitGameTitle"), localized("quitGameDescription"), localized("RatingRequestBtnLabelYes"),
-              localized("RatingRequestBtnLabelNo")},
-             unowned<bool>([](bool yes) {
+    askYesNo({"Выход", "Вы хотите выйти из приложения?", "Да", "Нет"}, unowned<bool>([](bool yes) {
                  if (yes)
                      App::quit();
              }));
