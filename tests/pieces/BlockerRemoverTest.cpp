@@ -28,7 +28,7 @@ TEST_F(BlockerRemoverTest, AMergedRemoverConvertsItsTargets) {
         {"S-", TokenTypes::STRIPED_CANDY}, {"FS", TokenTypes::FOILED_CANDY}, {"S@", TokenTypes::BLOCKER_REMOVER}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.pair);
-        start({.board = {each.pair, "", "Y", "", "##G", "#####XXXX", "###Y##XXX"},
+        start({.board = {each.pair, "", "Y", "", "##G", "#####XXXX", "###Y#XXXX"},
                .jelly = {"", "", "2", "", "  2", "", "   2"}});
         std::vector<int> added;
         board().onTokenAdded.add(Owner::none(), [&added](BasicToken* piece) { added.push_back(piece->tokenType()); });
