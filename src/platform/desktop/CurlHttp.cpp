@@ -1,11 +1,11 @@
 #include "platform/desktop/CurlHttp.h"
 
 #include "platform/core/Strings.h"
+#include "platform/desktop/SharedLibrary.h"
 
 // The functions are called through pointers, which the checks of their arguments cannot follow.
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -19,20 +19,8 @@ struct Curl {
         return loaded;
     }
 
-    template <class Function>
-    Function* find(const char* name) {
-        void* found = handle ? dlsym(handle, name) : nullptr;
-        if (!found && error.empty())
-            error = handle ? dlerror() : "cannot load the network library";
-        return reinterpret_cast<Function*>(found);
-    }
-
-    /// Whether every function was found.
-    bool ready() const { return error.empty(); }
-
-    void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    std::string error;
-#define CURL_FUNCTION(name) decltype(::name)* name = find<decltype(::name)>(#name)
+    SharedLibrary opened{"libcurl.so.4", "the network library"};
+#define CURL_FUNCTION(name) decltype(::name)* name = opened.find<decltype(::name)>(#name)
     CURL_FUNCTION(curl_global_init);
     CURL_FUNCTION(curl_global_cleanup);
     CURL_FUNCTION(curl_multi_init);
@@ -108,7 +96,7 @@ struct CurlHttp::Transfer {
     const HttpResponse& finish() {
         long status = 0;
         if (!easy) {
-            response.error = curl().ready() ? curl().curl_easy_strerror(*result) : curl().error;
+            response.error = curl().opened.ready() ? curl().curl_easy_strerror(*result) : curl().opened.error();
             return response;
         }
         curl().curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
@@ -123,7 +111,7 @@ struct CurlHttp::Transfer {
     CURLM* multi;
     HttpRequest request;
     Callback<const HttpResponse&> done;
-    CURL* easy = curl().ready() ? curl().curl_easy_init() : nullptr;
+    CURL* easy = curl().opened.ready() ? curl().curl_easy_init() : nullptr;
     curl_slist* headers = nullptr;
     HttpResponse response;
     std::optional<CURLcode> result;
@@ -142,7 +130,7 @@ CurlHttp::~CurlHttp() {
 }
 
 void CurlHttp::send(HttpRequest request, Callback<const HttpResponse&> done) {
-    if (!multi_ && curl().ready()) {
+    if (!multi_ && curl().opened.ready()) {
         curl().curl_global_init(CURL_GLOBAL_DEFAULT);
         multi_ = curl().curl_multi_init();
     }

@@ -1,11 +1,11 @@
 #include "platform/desktop/MixerAudio.h"
 
 #include "platform/core/Log.h"
+#include "platform/desktop/SharedLibrary.h"
 #include "platform/io/Resources.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <span>
 
@@ -19,20 +19,8 @@ struct Mixer {
         return loaded;
     }
 
-    template <class Function>
-    Function* find(const char* name) {
-        void* found = handle ? dlsym(handle, name) : nullptr;
-        if (!found && error.empty())
-            error = handle ? "the sound library lacks " + std::string(name) : "cannot load the sound library";
-        return reinterpret_cast<Function*>(found);
-    }
-
-    /// Whether every function was found.
-    bool ready() const { return error.empty(); }
-
-    void* handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    std::string error;
-#define MIXER_FUNCTION(name) decltype(::name)* name = find<decltype(::name)>(#name)
+    SharedLibrary opened{"libSDL2_mixer-2.0.so.0", "the sound library"};
+#define MIXER_FUNCTION(name) decltype(::name)* name = opened.find<decltype(::name)>(#name)
     MIXER_FUNCTION(Mix_OpenAudioDevice);
     MIXER_FUNCTION(Mix_CloseAudio);
     MIXER_FUNCTION(Mix_AllocateChannels);
@@ -87,9 +75,9 @@ MixerAudio::~MixerAudio() {
 bool MixerAudio::isOpen() {
     if (!open_) {
         // Floats have room above full scale, which the limiter needs.
-        if (!mixer().ready()) {
+        if (!mixer().opened.ready()) {
             open_ = false;
-            Log::info("playing without sound: {}", mixer().error);
+            Log::info("playing without sound: {}", mixer().opened.error());
             return false;
         }
         open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&

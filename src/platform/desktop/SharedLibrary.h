@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+/// A library that is opened when the program first needs it, and not at its start, where loading it and what it
+/// needs would delay the first frame. It stays open until the program ends.
+class SharedLibrary {
+public:
+    /// `what` names the library in the error, as in "the sound library".
+    SharedLibrary(const char* file, std::string what);
+    SharedLibrary(const SharedLibrary&) = delete;
+    SharedLibrary& operator=(const SharedLibrary&) = delete;
+
+    /// The function of that name, or null; the first one missing is the error.
+    template <class Function>
+    Function* find(const char* name) {
+        return reinterpret_cast<Function*>(symbol(name));
+    }
+
+    /// Whether the library opened and had every function that was asked for.
+    bool ready() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+
+private:
+    void* symbol(const char* name);
+
+    void* handle_;
+    std::string what_;
+    std::string error_;
+};
