@@ -48,6 +48,28 @@ bool isUpright(std::span<const SDL_Vertex> quad) {
     return straight;
 }
 
+/// Whether the triangles are one quad of a single colour that fills `area` and hides whatever lies under it.
+bool fillsWholly(std::span<const SDL_Vertex> quad, const SDL_Rect& area) {
+    if (quad.size() != 6 || !isSame(quad[0].position, quad[3].position) || !isSame(quad[2].position, quad[4].position))
+        return false;
+    const SDL_Color color = quad[0].color;
+    const bool isPlain = color.a == 255 && std::ranges::all_of(quad, [color](const SDL_Vertex& vertex) {
+                             return vertex.color.r == color.r && vertex.color.g == color.g &&
+                                    vertex.color.b == color.b && vertex.color.a == color.a;
+                         });
+    // Triangles a b c and a c d fill their box when a and c are opposite corners, and b and d the other two.
+    const SDL_FPoint &a = quad[0].position, &b = quad[1].position, &c = quad[2].position, &d = quad[5].position;
+    const SDL_FPoint below{a.x, c.y}, beside{c.x, a.y};
+    const bool isBox = a.x != c.x && a.y != c.y &&
+                       ((isSame(b, below) && isSame(d, beside)) || (isSame(b, beside) && isSame(d, below)));
+    // A pixel is drawn when its centre lies inside.
+    const auto reaches = [](float low, float high, int from, int length) {
+        return std::min(low, high) < static_cast<float>(from) + 0.5f &&
+               std::max(low, high) > static_cast<float>(from + length) - 0.5f;
+    };
+    return isPlain && isBox && reaches(a.x, c.x, area.x, area.w) && reaches(a.y, c.y, area.y, area.h);
+}
+
 } // namespace
 
 void SdlPainter::Bounds::include(const Bounds& other) {
@@ -136,6 +158,7 @@ SdlPtr<SDL_Surface> SdlPainter::readPixels() {
 void SdlPainter::begin(Color background) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    output_ = {0, 0, width, height};
     viewport_ = Viewport(width, height);
     const bool hasBars = viewport_.area.w < width || viewport_.area.h < height;
     const SDL_Color clear = hasBars ? BAR_COLOR : toSdl(background);
@@ -173,7 +196,8 @@ void SdlPainter::drawTriangles(const SpriteInfo* sprite, float magnification, st
     if (sprite && !texture)
         return;
     // Without a graphics card, blending a backdrop is a good part of the frame.
-    const bool covers = opaque && std::ranges::all_of(vertices, [](const Vertex& each) { return each.color.a >= 1; });
+    const bool covers =
+        (opaque || !sprite) && std::ranges::all_of(vertices, [](const Vertex& each) { return each.color.a >= 1; });
     const SDL_BlendMode normal = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     add(texture, blend == Blend::Additive ? SDL_BLENDMODE_ADD : normal, vertices, content);
 }
@@ -220,6 +244,17 @@ void SdlPainter::add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const 
         converted_.push_back({viewport_.toOutput(vertex.position),
                               toSdl(vertex.color),
                               {math::clamp01(vertex.uv.x), math::clamp01(1 - vertex.uv.y)}});
+    }
+    if (!texture && blend == SDL_BLENDMODE_NONE && fillsWholly(converted_, clip_)) {
+        // Whatever waits lies inside the clip, under this: drawing it would be wasted. Without a graphics card, a
+        // clear also spares the first frame the building of a shader.
+        batchCount_ = 0;
+        if (SDL_RectEquals(&clip_, &output_)) {
+            const SDL_Color color = converted_.front().color;
+            SDL_SetRenderDrawColor(&renderer_, color.r, color.g, color.b, color.a);
+            SDL_RenderClear(&renderer_);
+            return;
+        }
     }
     const Bounds bounds = visibleBounds(converted_, content);
     Batch* target = nullptr;

@@ -44,6 +44,8 @@ private:
     SDL_Renderer& renderer_;
     SpriteTextures sprites_;
     GlyphAtlas glyphs_;
+    /// The renderer's whole output, and where the screen lies in it.
+    SDL_Rect output_{};
     Viewport viewport_;
     SDL_Rect clip_{};
 

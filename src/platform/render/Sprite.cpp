@@ -9,11 +9,13 @@ namespace {
 
 const std::unordered_map<std::string, SpriteInfo>& catalogue() {
     static const auto sprites = [] {
-        const auto list = parseJson(Resources::text("art/sprites.json").value_or(""));
-        if (!list)
+        // Not our ordered Json: building an object of hundreds of keys, it would compare each new key with all the
+        // earlier ones, and the first frame would wait for that.
+        const auto list = nlohmann::json::parse(Resources::text("art/sprites.json").value_or(""), nullptr, false);
+        if (!list.is_object())
             throw std::runtime_error("the game's art is missing from " + Resources::folder().string());
         std::unordered_map<std::string, SpriteInfo> all;
-        for (const auto& [name, entry] : list->items()) {
+        for (const auto& [name, entry] : list.items()) {
             const std::array<float, 2> pivot = entry.at("pivot");
             const std::array<float, 4> border = entry.at("slice");
             all[name] = {name,
