@@ -19,6 +19,14 @@ protected:
     }
 
     Painter& painter() { return painter_; }
+    SdlPtr<SDL_Surface> drawn() { return painter_.readPixels(); }
+
+    /// The sprite at one pixel of the picture to one of its own, with its bottom left corner at `corner`.
+    void draw(const Sprite& sprite, Vec2 corner) {
+        const Vec2 size = sprite.size() * 2.f;
+        const auto at = [&](float x, float y) { return Vertex{corner + size * Vec2(x, y), Color(), {x, y}}; };
+        painter().drawTriangles(sprite.info(), 2, twoTriangles(at(0, 0), at(1, 0), at(1, 1), at(0, 1)), Blend::Normal);
+    }
 
     /// Triangles a b c and a c d.
     void fill(std::array<Vec2, 4> corners, Color color) {
@@ -32,10 +40,12 @@ protected:
 
     /// The colour at a point of the screen, y up.
     Uint32 colorAt(Vec2 point) {
-        const SdlPtr<SDL_Surface> image = painter_.readPixels();
-        const int x = static_cast<int>(point.x / 2);
-        const int y = image->h - 1 - static_cast<int>(point.y / 2);
-        return static_cast<const Uint32*>(image->pixels)[y * image->pitch / 4 + x] & 0xffffff;
+        const SdlPtr<SDL_Surface> image = drawn();
+        return pixelAt(*image, static_cast<int>(point.x / 2), image->h - 1 - static_cast<int>(point.y / 2));
+    }
+
+    static Uint32 pixelAt(const SDL_Surface& image, int x, int y) {
+        return static_cast<const Uint32*>(image.pixels)[y * image.pitch / 4 + x];
     }
 
     static constexpr Rect SCREEN{{0, 0}, {Screen::MIN_WIDTH, Screen::HEIGHT}};
@@ -50,10 +60,10 @@ private:
 TEST_F(Painting, AnOpaqueFillOfTheWholeScreenHidesWhatCameBeforeItAndNothingAfter) {
     fill(CORNER, RED);
     fill(SCREEN, BLUE);
-    EXPECT_EQ(colorAt({10, 10}), 0x0000ffu);
+    EXPECT_EQ(colorAt({10, 10}) & 0xffffff, 0x0000ffu);
     fill(CORNER, RED);
-    EXPECT_EQ(colorAt({10, 10}), 0xff0000u);
-    EXPECT_EQ(colorAt({300, 600}), 0x0000ffu);
+    EXPECT_EQ(colorAt({10, 10}) & 0xffffff, 0xff0000u);
+    EXPECT_EQ(colorAt({300, 600}) & 0xffffff, 0x0000ffu);
 }
 
 TEST_F(Painting, WhatAFillDoesNotWhollyCoverStaysSeen) {
@@ -80,7 +90,7 @@ TEST_F(Painting, WhatAFillDoesNotWhollyCoverStaysSeen) {
         painter().begin(BACKGROUND);
         fill(SCREEN, RED);
         fill(each.corners, each.color);
-        EXPECT_GE(colorAt(each.uncovered) >> 16, 0x70u);
+        EXPECT_GE((colorAt(each.uncovered) >> 16) & 0xff, 0x70u);
     }
 }
 
@@ -89,8 +99,47 @@ TEST_F(Painting, AFillOfTheClipHidesOnlyWhatLiesInside) {
     painter().setClip(Rect{{0, 0}, {SCREEN.max.x, 640}});
     fill(SCREEN, BLUE);
     painter().setClip(std::nullopt);
-    EXPECT_EQ(colorAt({300, 300}), 0x0000ffu);
-    EXPECT_EQ(colorAt({300, 1000}), 0xff0000u);
+    EXPECT_EQ(colorAt({300, 300}) & 0xffffff, 0x0000ffu);
+    EXPECT_EQ(colorAt({300, 1000}) & 0xffffff, 0xff0000u);
+}
+
+TEST_F(Painting, SmallPicturesThatShareATextureEachShowTheirOwnPixels) {
+    const Sprite sprites[] = {"candy0", "candy3", "tileChecker1"};
+    for (int i = 0; i < 3; ++i)
+        draw(sprites[i], {40.f + 220.f * static_cast<float>(i), 400});
+    const SdlPtr<SDL_Surface> picture = drawn();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(sprites[i].name());
+        const SdlPtr<SDL_Surface> own = SpriteTextures::loadSurface(sprites[i].name(), 100);
+        ASSERT_TRUE(own);
+        // Filtering may mix in a neighbour: where all are opaque, each channel lies within those of the pixels around.
+        int compared = 0;
+        for (int y = 1; y + 1 < own->h; ++y) {
+            for (int x = 1; x + 1 < own->w; ++x) {
+                bool isInside = true;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        isInside = isInside && pixelAt(*own, x + dx, y + dy) >> 24 == 0xff;
+                if (!isInside)
+                    continue;
+                const Uint32 shown = pixelAt(*picture, 20 + 110 * i + x, picture->h - 200 - own->h + y);
+                for (int shift : {0, 8, 16}) {
+                    int low = 255, high = 0;
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const int channel = int(pixelAt(*own, x + dx, y + dy) >> shift & 0xff);
+                            low = std::min(low, channel);
+                            high = std::max(high, channel);
+                        }
+                    }
+                    const int channel = int(shown >> shift & 0xff);
+                    ASSERT_TRUE(channel >= low - 2 && channel <= high + 2) << x << ',' << y;
+                }
+                ++compared;
+            }
+        }
+        EXPECT_GT(compared, own->w * own->h / 4);
+    }
 }
 
 } // namespace

@@ -191,15 +191,16 @@ void SdlPainter::setClip(const std::optional<Rect>& clip) {
 
 void SdlPainter::drawTriangles(const SpriteInfo* sprite, float magnification, std::span<const Vertex> vertices,
                                Blend blend) {
-    const auto [texture, opaque, content] =
+    const SpriteTextures::Picture picture =
         sprite ? sprites_.picture(*sprite, magnification * viewport_.scale.y) : SpriteTextures::Picture();
-    if (sprite && !texture)
+    if (sprite && !picture.texture)
         return;
     // Without a graphics card, blending a backdrop is a good part of the frame.
-    const bool covers =
-        (opaque || !sprite) && std::ranges::all_of(vertices, [](const Vertex& each) { return each.color.a >= 1; });
+    const bool covers = (picture.opaque || !sprite) &&
+                        std::ranges::all_of(vertices, [](const Vertex& each) { return each.color.a >= 1; });
     const SDL_BlendMode normal = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    add(texture, blend == Blend::Additive ? SDL_BLENDMODE_ADD : normal, vertices, content);
+    add(picture.texture, blend == Blend::Additive ? SDL_BLENDMODE_ADD : normal, vertices, picture.area,
+        picture.content);
 }
 
 void SdlPainter::drawGlyph(const GlyphShape& shape, const GlyphPlace& place, Color color) {
@@ -232,7 +233,7 @@ void SdlPainter::drawBlurredStill(int id, Color color) {
     add(still_.get(), SDL_BLENDMODE_BLEND, twoTriangles(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)));
 }
 
-void SdlPainter::add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const Vertex> vertices,
+void SdlPainter::add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const Vertex> vertices, const SDL_FRect& area,
                      const SDL_FRect& content) {
     // A board draws each cell's pieces in turn, from a texture each: batches that followed the order alone would hold
     // a few triangles each, and each costs the graphics driver about as much as a large one.
@@ -241,9 +242,10 @@ void SdlPainter::add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const 
         return;
     converted_.clear();
     for (const Vertex& vertex : vertices) {
-        converted_.push_back({viewport_.toOutput(vertex.position),
-                              toSdl(vertex.color),
-                              {math::clamp01(vertex.uv.x), math::clamp01(1 - vertex.uv.y)}});
+        converted_.push_back(
+            {viewport_.toOutput(vertex.position),
+             toSdl(vertex.color),
+             {area.x + math::clamp01(vertex.uv.x) * area.w, area.y + math::clamp01(1 - vertex.uv.y) * area.h}});
     }
     if (!texture && blend == SDL_BLENDMODE_NONE && fillsWholly(converted_, clip_)) {
         // Whatever waits lies inside the clip, under this: drawing it would be wasted. Without a graphics card, a

@@ -36,9 +36,10 @@ private:
     void drawBlurredStill(int id, Color color) override;
 
     /// Joins the triangles to an earlier batch of the same texture when nothing drawn since then lies under them.
-    /// `content` is where the texture's visible pixels lie, in texture coordinates.
+    /// `area` is where their picture lies in the texture, and `content` where its visible pixels lie, both in
+    /// texture coordinates.
     void add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const Vertex> vertices,
-             const SDL_FRect& content = {0, 0, 1, 1});
+             const SDL_FRect& area = {0, 0, 1, 1}, const SDL_FRect& content = {0, 0, 1, 1});
     void flush();
 
     SDL_Renderer& renderer_;
