@@ -1,5 +1,6 @@
 #include "meta/offers/OfferManager.h"
 #include "services/economy/PurchasablePackageManager.h"
+#include "shell/navigation/GameSceneManager.h"
 #include "support/ServedGameTest.h"
 
 namespace {
@@ -10,6 +11,11 @@ protected:
     void launchWith(const char* offers, int startingGold = 0) {
         initialData["offers"] = Json::parse(offers);
         game.seed({.level = 5, .gold = startingGold});
+        game.launch();
+        game.passStartScreen();
+    }
+
+    void relaunch() {
         game.launch();
         game.passStartScreen();
     }
@@ -39,6 +45,23 @@ TEST_F(Offers, TheFirstMatchingOfferShowsOnEntryAndItsButtonBringsItBack) {
 
     manager<OfferManager>().updateKeys().front().handler(Json::parse(R"([{"id": "a", "removed": true}])"));
     EXPECT_FALSE(Robot::findTappable("offerButton"));
+}
+
+TEST_F(Offers, TheMapReachesEnterGameOnceARun) {
+    launchWith(R"([{"id": "gift", "packages": ["welcomeGift"], "showParams": [{"showPoint": "enterGame"}]}])");
+    game.waitForMenu(MenuType::OFFER_MENU);
+    game.tap("OfferMenu/BuyButton");
+    game.waitForNoMenu();
+    EXPECT_EQ(gold(), 25);
+    for (int entry = 0; entry < 2; ++entry) {
+        GameSceneManager::LoadMap();
+        game.waitForScene(GameScene::Map);
+        game.robot.wait(3);
+        EXPECT_EQ(game.topMenu(), "");
+        EXPECT_TRUE(Robot::findTappable("offerButton"));
+    }
+    relaunch();
+    game.waitForMenu(MenuType::OFFER_MENU);
 }
 
 TEST_F(Offers, LeavingTheStoreWithoutBuyingCountsTowardsAnOffer) {
