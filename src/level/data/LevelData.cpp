@@ -115,8 +115,11 @@ void readSpawnRules(LevelData& level, const Json& description) {
 } // namespace
 
 std::shared_ptr<LevelData> LevelData::CreateFromObject(Json description) {
-    if (const Json* density = findMember(description, "ingredientSpawnDensity"))
+    // The older name of the ingredients' spawn rate.
+    if (const Json* density = findMember(description, "ingredientSpawnDensity")) {
         description["ingredientSpawn"] = Json(*density);
+        description.erase("ingredientSpawnDensity");
+    }
 
     auto level = std::make_shared<LevelData>();
     readNumbers(*level, description);

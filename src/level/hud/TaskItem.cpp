@@ -4,6 +4,7 @@
 #include "level/data/OrderItemTypes.h"
 #include "pieces/tokens/AnimationTriggerType.h"
 #include "pieces/tokens/SolidToken.h"
+#include "platform/core/Log.h"
 #include "platform/motion/Animator.h"
 #include "platform/ui/Text.h"
 
@@ -45,6 +46,10 @@ void TaskItem::UpdateNeededCount(int value) {
 }
 
 void TaskItem::HighlightTargets() {
+    if (!playField) {
+        Log::warning("PLAY FIELD OBJECT IS NULL");
+        return;
+    }
     playField->StopShowHint();
     const TokenList targets = taskType == TaskType::ClearElements ? playField->GetTokensToClear()
                               : taskType == TaskType::DropDown
