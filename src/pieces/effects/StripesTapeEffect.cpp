@@ -12,7 +12,8 @@ constexpr int pointCount = 15;
 constexpr float speedLerpValue = 10;
 constexpr float maxSpeed = 6;
 constexpr float WIGGLE_FROM_SPEED = 3;
-constexpr float SPIN_DEGREES_PER_FRAME = 14;
+/// Degrees per frame of the swirl on the head.
+constexpr float cyllinerRotateSpeed = 1;
 /// How far from the board's middle the head is when its line starts to fade: a cell beyond the frame.
 constexpr float FADE_FROM_CELLS = 5.5f;
 } // namespace
@@ -53,7 +54,7 @@ void StripesTapeEffect::update() {
     tapeBase->setLocalPosition({from.x + dt * goSpeed, from.y + wiggle, targetZ});
     tapeBase->setAngle(glm::degrees(2 * std::atan(3 * wiggle)));
     tapeBase->setScale(math::lerp(tapeBase->localScale.x, 0.5f, 2 * dt));
-    cylliner->setAngle(cylliner->angle() - SPIN_DEGREES_PER_FRAME);
+    cylliner->setAngle(cylliner->angle() - cyllinerRotateSpeed);
     goSpeed = std::min(math::lerp(goSpeed, speedLerpValue, 3 * dt), maxSpeed);
 
     const Vec3 head = tapeBase->position();

@@ -301,6 +301,8 @@ void BasicToken::StartExplosionDieAnimation() {
     if (!explosionComponent) {
         explosionComponent = &object().add<DieExplosionComponent>(*this);
         dieExplosionParticles = &makeDieExplosionParticles(*sprite);
+        // The larger pieces of a tablet come from larger pictures, which do not scale what hangs under them.
+        dieExplosionParticles->setScale(effectScale());
     }
     explosionComponent->StartAnimation();
     dieExplosionParticles->setActive(true);
