@@ -123,7 +123,11 @@ std::optional<std::string> languageFile(const std::string& path) {
 
 } // namespace
 
-BuiltInServer::BuiltInServer() : BuiltInServer(&SaveManager::Load) {}
+/// A kind that a new player has not saved yet is normal here, and not worth a warning.
+BuiltInServer::BuiltInServer()
+    : BuiltInServer([](const std::string& kind) {
+          return SaveManager::HasSavedData(kind) ? SaveManager::Load(kind) : std::nullopt;
+      }) {}
 
 BuiltInServer::BuiltInServer(LoadSaved loadSaved) : loadSaved_(std::move(loadSaved)) {}
 

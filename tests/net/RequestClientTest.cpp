@@ -96,6 +96,30 @@ TEST_F(RequestClient, OnlyAReplyWithoutErrorsIsDispatched) {
     }
 }
 
+TEST_F(RequestClient, OnlyAGetWithACallbackAndNoErrorRecordRefreshesTheOfflineData) {
+    const auto replyWith = [](int version, const char* errors) {
+        Json reply = R"({"config": {"giftTypesContent": {}, "massInvite": true, "sound": true, "music": true,
+                                    "clientsideFriends": true}})"_j;
+        reply["config"]["version"] = version;
+        if (errors)
+            reply["errors"] = Json::parse(errors);
+        return toJsonText(reply);
+    };
+    const auto offlineVersion = [this] { return offline(CLIENT_INIT)["config"]["version"]; };
+
+    answerWith("/a", {.body = replyWith(1, "[]")});
+    EXPECT_TRUE(get("a").errors.empty());
+    EXPECT_EQ(offlineVersion(), 1);
+
+    answerWith("/a", {.body = replyWith(2, R"([{"code": 1}])")});
+    get("a");
+    answerWith("/a", {.body = replyWith(3, nullptr)});
+    network->GetRequest("a", Json(), {}, false, false);
+    network->PostRequest("a", Json::object(), unowned<const Json&, const ServerErrors&>([](auto&, auto&) {}), false);
+    robot.step(3);
+    EXPECT_EQ(offlineVersion(), 1);
+}
+
 TEST_F(RequestClient, WaitingAddsUpToTheAlertWhichDelaysItsReply) {
     ServerRequester::showLoader = true;
     Answer answer;

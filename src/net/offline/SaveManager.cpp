@@ -32,7 +32,7 @@ bool SaveManager::SaveData(const Json& files) {
 
 std::optional<Json> SaveManager::Load(const std::string& fileName) {
     if (!HasSavedData(fileName)) {
-        Log::info("Файла {} не существует", fileName);
+        Log::warning("Файла {} не существует", fileName);
         return std::nullopt;
     }
     auto content = parseJson(dataFolder().read(fileOf(fileName)).value_or(""));

@@ -6,14 +6,8 @@
 namespace Match3Core::Virtual::Server::DataManagers::Auth {
 
 AuthData AuthData::fromObject(const Json& obj) {
-    AuthData auth;
-    auth.uid = Fields::text(obj, "uid", "");
-    auth.sessionId = Fields::text(obj, "sessionId");
-    auth.t = Fields::flag(obj, "t", false);
-    auth.serverUrl = Fields::text(obj, "serverUrl", "");
-    auth.staticUrl = Fields::text(obj, "static", "");
-    auth.version = Fields::integer(obj, "version", 0);
-    return auth;
+    return {Fields::text(obj, "uid", ""),       Fields::text(obj, "sessionId"),  Fields::flag(obj, "t", false),
+            Fields::text(obj, "serverUrl", ""), Fields::text(obj, "static", ""), Fields::integer(obj, "version", 0)};
 }
 
 Json AuthData::getObjectData() const {

@@ -6,6 +6,12 @@ namespace Match3Core::Virtual::Server::DataManagers::Auth {
 
 /// The game server's last login reply.
 struct AuthData final : ManagerData {
+    AuthData() = default;
+    AuthData(std::string userId, std::string session, bool tester, std::string server, std::string staticFiles,
+             int protocolVersion)
+        : uid(std::move(userId)), sessionId(std::move(session)), t(tester), serverUrl(std::move(server)),
+          staticUrl(std::move(staticFiles)), version(protocolVersion) {}
+
     /// Only the session id is required, as at start-up.
     static AuthData fromObject(const Json& obj);
     Json getObjectData() const override;

@@ -11,7 +11,10 @@ public:
 
     /// Would answer the end of a level with the fixed scores of the setting "friendScores".
     DataCollector processRequest(const std::string& requestType, const Json& requestParams) override;
-    bool UpdateData(const Json& /*data*/) override { return true; }
+    /// Nothing of a reply is taken.
+    bool UpdateData(const Json& data) override;
+    /// Its file holds nothing to read.
+    bool loadFromSavedData(const Json& /*savedData*/) override { return true; }
     Json getSavingData() override { return nullptr; }
     void clearData() override {}
     bool hasData() const override { return true; }

@@ -12,6 +12,7 @@ public:
     static ConfigData fromObject(const Json& data);
     /// Sets every key, to its default where `data` lacks it.
     void UpdateConfig(const Json& data);
+    void setLang(const std::string& lang) { values["lang"] = lang; }
     Json getObjectData() const override { return values; }
 
 private:
