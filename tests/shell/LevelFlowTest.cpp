@@ -4,12 +4,14 @@
 #include "level/LevelState.h"
 #include "level/boosters/BoosterButton.h"
 #include "level/boosters/BoostersManager.h"
+#include "level/data/LevelData.h"
 #include "level/progress/LevelMenuParams.h"
 #include "level/progress/LevelProgressManager.h"
 #include "net/RequestURLS.h"
 #include "net/SyncManager.h"
 #include "platform/ui/Image.h"
 #include "services/economy/PurchasablePackage.h"
+#include "shell/menus/level/LevelGoalMenu.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -87,6 +89,45 @@ TEST_F(LevelFlow, TheBonusIsAddedOnceWheneverThePlayerTaps) {
         }
         EXPECT_EQ(tally.total, 15000);
         EXPECT_EQ(lastText, "15 000");
+    }
+}
+
+TEST_F(LevelFlow, TheGoalsGoAtATouchOrAfterTheirTimeAndOnce) {
+    game.launchToMap({.level = 0});
+    Match3Core::Level::LevelData level;
+    level.lid = 0;
+    level.type = LevelTypes::SCORE_MOVES;
+    level.scoreNeeded = {1500, 3000, 4500};
+    constexpr float SHRINK_TIME = 0.3f;
+    constexpr float READING_TIME = 2.5f;
+    // When the player touches the screen, in seconds after the window has fully appeared; a touch while it grows
+    // does not count.
+    const struct {
+        const char* name;
+        std::optional<float> touchAt;
+    } cases[] = {{"untouched", {}}, {"touched while growing", -0.2f}, {"touched", 0.5f}};
+    for (const auto& [name, touchAt] : cases) {
+        SCOPED_TRACE(name);
+        bool shown = false;
+        int closes = 0;
+        const auto gone = [&closes] { return closes > 0; };
+        menus().AddMenu(MenuType::GOAL_MENU, ShowPriority::Low, LevelGoalsMenuParams(level),
+                        unowned<>([&shown] { shown = true; }), unowned<>([&closes] { ++closes; }));
+        if (touchAt && *touchAt < 0)
+            game.robot.tap(Vec2(1, 1));
+        ASSERT_TRUE(game.robot.waitUntil([&shown] { return shown; }, 1));
+        float untilGone = READING_TIME + SHRINK_TIME;
+        if (touchAt && *touchAt >= 0) {
+            game.robot.wait(*touchAt);
+            game.robot.tap(Vec2(1, 1));
+            untilGone = SHRINK_TIME;
+        }
+        EXPECT_FALSE(game.robot.waitUntil(gone, untilGone - 0.1f));
+        EXPECT_TRUE(game.robot.waitUntil(gone, 0.2f));
+        game.robot.tap(Vec2(1, 1));
+        game.robot.wait(READING_TIME);
+        EXPECT_EQ(closes, 1);
+        EXPECT_FALSE(menus().menuIsShowed());
     }
 }
 
