@@ -1,4 +1,5 @@
 #include "app/LocalKits.h"
+#include "platform/core/Strings.h"
 #include "platform/sdk/Kits.h"
 #include "platform/sdk/LocalAnalyticsKit.h"
 #include "services/ads/AdsAnalyticsManager.h"
@@ -47,10 +48,18 @@ TEST_F(Analytics, TheLogKeepsOnlyItsNewestLinesAcrossRuns) {
     for (int level = 0; level < 1000; ++level) {
         AdsAnalyticsManager::instance->Level(level);
     }
+    // A long event is cut short between two characters, wherever its bytes fall.
+    std::string longText(500, 'o');
+    for (int letter = 0; letter < 100; ++letter)
+        longText += "ш";
+    for (const char* padding : {"", "x"})
+        StatisticManager::SendMessage(StatisticEventsTypes::offerShow, {{padding, longText}});
     relaunch();
     installLocalKits();
     ASSERT_EQ(events().size(), LocalAnalyticsKit::MAX_LINES);
-    EXPECT_THAT(events().back(), testing::HasSubstr("999"));
+    EXPECT_THAT(events()[LocalAnalyticsKit::MAX_LINES - 3], testing::HasSubstr("999"));
+    for (const std::string& line : {events()[LocalAnalyticsKit::MAX_LINES - 2], events().back()})
+        EXPECT_EQ(Strings::encodeUtf8(Strings::decodeUtf8(line)), line);
 }
 
 } // namespace

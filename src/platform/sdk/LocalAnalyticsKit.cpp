@@ -30,7 +30,13 @@ void LocalAnalyticsKit::record(std::string_view source, const std::string& name,
 }
 
 void LocalAnalyticsKit::append(std::string line) {
-    line.resize(std::min(line.size(), MAX_LINE_LENGTH));
+    if (line.size() > MAX_LINE_LENGTH) {
+        // Cut before a whole character, so that the file stays readable text.
+        std::size_t end = MAX_LINE_LENGTH;
+        while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
+            --end;
+        line.resize(end);
+    }
     lines_.push_back(std::move(line));
     if (lines_.size() > MAX_LINES)
         lines_.pop_front();

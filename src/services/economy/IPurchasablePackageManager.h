@@ -9,7 +9,7 @@ class IPurchasablePackageManager {
 public:
     virtual ~IPurchasablePackageManager() = default;
 
-    /// Appends the packs. A list with a pack that cannot be read is logged and adds nothing.
+    /// Appends the packs. A pack that cannot be read is logged and left out; the others are added.
     virtual void loadPurchasablePackages(const Json& list) = 0;
     /// Merges by id. It stops, and logs that, at a pack that cannot be read.
     virtual void updatePurchasablePackage(const Json& list) = 0;

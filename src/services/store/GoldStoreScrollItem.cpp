@@ -5,8 +5,6 @@
 
 namespace {
 constexpr float MAX_LONE_PRICE_SIZE = 50;
-/// A free pack's word takes the place of the coin and the number.
-constexpr float FREE_WIDTH = 164;
 } // namespace
 
 void GoldStoreScrollItem::Init(const PurchasablePackage& pack) {
@@ -30,14 +28,8 @@ void GoldStoreScrollItem::Init(const PurchasablePackage& pack) {
 void GoldStoreScrollItem::ShowPrice(const PurchasablePackage& pack) {
     // A coin and a 0 would read as a price in gold.
     const bool isFree = pack.finalPrice() == 0;
-    SceneObject& priceBox = *finalPrice->object().parent();
-    if (SceneObject* coin = priceBox.parent()->findChild("Coin"))
-        coin->setActive(!isFree);
-    if (isFree) {
-        priceBox.rect().anchoredPosition.x = 0;
-        priceBox.rect().sizeDelta.x = FREE_WIDTH;
-        finalPrice->rect().sizeDelta.x = FREE_WIDTH;
-    }
+    if (isFree)
+        showFreePrice();
     finalPrice->text = isFree ? localized("priceFree") : Strings::number(pack.finalPrice());
     oldprice->object().setActive(pack.isDiscounted());
     if (pack.isDiscounted()) {

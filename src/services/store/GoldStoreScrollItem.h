@@ -17,6 +17,8 @@ public:
     Ref<SceneObject> popularImg;
     Ref<SceneObject> bestValueImg;
     Ref<SceneObject> saleImg;
+    /// Makes room for a word in place of the coin and the number on the buy button.
+    OnComplete showFreePrice;
 
 private:
     void ShowPrice(const PurchasablePackage& pack);

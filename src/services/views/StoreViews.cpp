@@ -7,6 +7,9 @@
 
 namespace {
 
+/// The buy button's word for a free pack, where the coin and the number would be.
+constexpr float FREE_PRICE_WIDTH = 164;
+
 /// A store's box is larger than its panel, which leaves the top of the screen to the balance.
 struct StoreWindow {
     SceneObject& root;
@@ -100,10 +103,17 @@ ScrollItem& makeGoldCell(SceneObject& parent) {
     cell.freeCountLabel = addText(amount, "Bonus", "", Kit::plain(26).colored(Kit::CARAMEL), at(0, 0, 170, 32));
     cell.freeCountLabel->style.outline = 1;
 
-    SceneObject& priceBox = addBuyButton(cell);
-    cell.finalPrice = addText(priceBox, "Price", "", Kit::outlined(40), at(0, -9, 92, 52));
-    cell.oldprice = addText(priceBox, "OldPrice", "", Kit::plain(20), at(0, 22, 92, 26));
+    SceneObject* priceBox = &addBuyButton(cell);
+    cell.finalPrice = addText(*priceBox, "Price", "", Kit::outlined(40), at(0, -9, 92, 52));
+    cell.oldprice = addText(*priceBox, "OldPrice", "", Kit::plain(20), at(0, 22, 92, 26));
     addShade(cell.oldprice->object(), "Strike", Color::hex(0xe0234a), at(0, -1, 64, 2)).raycastTarget = false;
+    SceneObject* coin = priceBox->parent()->findChild("Coin");
+    cell.showFreePrice = {&cell, [coin, priceBox, price = cell.finalPrice] {
+                              coin->setActive(false);
+                              priceBox->rect().anchoredPosition.x = 0;
+                              priceBox->rect().sizeDelta.x = FREE_PRICE_WIDTH;
+                              price->rect().sizeDelta.x = FREE_PRICE_WIDTH;
+                          }};
 
     cell.saleImg = addSaleBurst(card);
     cell.saleImg->setScale(0.7f);
