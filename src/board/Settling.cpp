@@ -57,8 +57,10 @@ int Settling::fill(Point cell) {
         move(*token, source.lastOpen);
         return source.leavesColumnAt.value_or(source.lastOpen).y;
     }
-    if (_playField.IsTileEmpty(source.cell.x, source.cell.y) && !source.isLoop)
-        return spawn(source.cell) ? source.leavesColumnAt.value_or(cell).y : cell.y;
+    if (_playField.IsTileEmpty(source.cell.x, source.cell.y) && !source.isLoop) {
+        spawn(source.cell);
+        return source.leavesColumnAt.value_or(cell).y;
+    }
     fillDiagonally(cell);
     return cell.y;
 }
@@ -105,17 +107,16 @@ void Settling::move(SolidToken& token, Point to) {
     noteStep(token);
 }
 
-bool Settling::spawn(Point cell) {
+void Settling::spawn(Point cell) {
     SolidToken* token = _playField.tokenSpawner->Spawn(cell.x, cell.y, _wave);
     if (!token)
-        return false;
+        return;
 
     // It falls unseen from higher up, in step with the pieces that set off in earlier waves.
     token->setPosition(BasicToken::cellPosition({cell.x, cell.y - _wave - 1}));
     for (int wave = 0; wave <= _wave; ++wave)
         token->targets.push_back({.x = cell.x, .y = cell.y - _wave + wave, .wave = wave, .visible = wave == _wave});
     noteStep(*token);
-    return true;
 }
 
 void Settling::noteStep(SolidToken& token) {

@@ -35,7 +35,8 @@ private:
     void fillDiagonally(Point cell);
     SolidToken* loosePieceAt(Point cell) const;
     void move(SolidToken& token, Point to);
-    bool spawn(Point cell);
+    /// A cell whose rules are not due stays open.
+    void spawn(Point cell);
     void noteStep(SolidToken& token);
 
     PlayField& _playField;

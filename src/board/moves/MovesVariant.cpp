@@ -97,7 +97,7 @@ Move MovesVariant::trySwap(TileDataMatrix& matrix, Point from, Point to, int col
 
     Move cells;
     for (const CombinationData& combination : _colorMatcher.combinations) {
-        if (combination.tilesData.front()->color != color)
+        if (!combination.tilesData.front() || combination.tilesData.front()->color != color)
             continue;
         for (const std::optional<TileData>& tile : combination.tilesData)
             if (tile)
