@@ -20,23 +20,21 @@ struct Curl {
     }
 
     SharedLibrary opened{"libcurl.so.4", "the network library"};
-#define CURL_FUNCTION(name) decltype(::name)* name = opened.find<decltype(::name)>(#name)
-    CURL_FUNCTION(curl_global_init);
-    CURL_FUNCTION(curl_global_cleanup);
-    CURL_FUNCTION(curl_multi_init);
-    CURL_FUNCTION(curl_multi_cleanup);
-    CURL_FUNCTION(curl_multi_add_handle);
-    CURL_FUNCTION(curl_multi_remove_handle);
-    CURL_FUNCTION(curl_multi_perform);
-    CURL_FUNCTION(curl_multi_info_read);
-    CURL_FUNCTION(curl_easy_init);
-    CURL_FUNCTION(curl_easy_cleanup);
-    CURL_FUNCTION(curl_easy_setopt);
-    CURL_FUNCTION(curl_easy_getinfo);
-    CURL_FUNCTION(curl_easy_strerror);
-    CURL_FUNCTION(curl_slist_append);
-    CURL_FUNCTION(curl_slist_free_all);
-#undef CURL_FUNCTION
+    SHARED_FUNCTION(curl_global_init);
+    SHARED_FUNCTION(curl_global_cleanup);
+    SHARED_FUNCTION(curl_multi_init);
+    SHARED_FUNCTION(curl_multi_cleanup);
+    SHARED_FUNCTION(curl_multi_add_handle);
+    SHARED_FUNCTION(curl_multi_remove_handle);
+    SHARED_FUNCTION(curl_multi_perform);
+    SHARED_FUNCTION(curl_multi_info_read);
+    SHARED_FUNCTION(curl_easy_init);
+    SHARED_FUNCTION(curl_easy_cleanup);
+    SHARED_FUNCTION(curl_easy_setopt);
+    SHARED_FUNCTION(curl_easy_getinfo);
+    SHARED_FUNCTION(curl_easy_strerror);
+    SHARED_FUNCTION(curl_slist_append);
+    SHARED_FUNCTION(curl_slist_free_all);
 };
 
 const Curl& curl() {

@@ -20,26 +20,24 @@ struct Mixer {
     }
 
     SharedLibrary opened{"libSDL2_mixer-2.0.so.0", "the sound library"};
-#define MIXER_FUNCTION(name) decltype(::name)* name = opened.find<decltype(::name)>(#name)
-    MIXER_FUNCTION(Mix_OpenAudioDevice);
-    MIXER_FUNCTION(Mix_CloseAudio);
-    MIXER_FUNCTION(Mix_AllocateChannels);
-    MIXER_FUNCTION(Mix_SetPostMix);
-    MIXER_FUNCTION(Mix_LoadWAV_RW);
-    MIXER_FUNCTION(Mix_LoadMUS);
-    MIXER_FUNCTION(Mix_FreeChunk);
-    MIXER_FUNCTION(Mix_FreeMusic);
-    MIXER_FUNCTION(Mix_GroupAvailable);
-    MIXER_FUNCTION(Mix_Volume);
-    MIXER_FUNCTION(Mix_VolumeMusic);
-    MIXER_FUNCTION(Mix_SetPanning);
-    MIXER_FUNCTION(Mix_PlayChannelTimed);
-    MIXER_FUNCTION(Mix_PlayMusic);
-    MIXER_FUNCTION(Mix_HaltMusic);
-    MIXER_FUNCTION(Mix_FadeOutChannel);
-    MIXER_FUNCTION(Mix_Playing);
-    MIXER_FUNCTION(Mix_PlayingMusic);
-#undef MIXER_FUNCTION
+    SHARED_FUNCTION(Mix_OpenAudioDevice);
+    SHARED_FUNCTION(Mix_CloseAudio);
+    SHARED_FUNCTION(Mix_AllocateChannels);
+    SHARED_FUNCTION(Mix_SetPostMix);
+    SHARED_FUNCTION(Mix_LoadWAV_RW);
+    SHARED_FUNCTION(Mix_LoadMUS);
+    SHARED_FUNCTION(Mix_FreeChunk);
+    SHARED_FUNCTION(Mix_FreeMusic);
+    SHARED_FUNCTION(Mix_GroupAvailable);
+    SHARED_FUNCTION(Mix_Volume);
+    SHARED_FUNCTION(Mix_VolumeMusic);
+    SHARED_FUNCTION(Mix_SetPanning);
+    SHARED_FUNCTION(Mix_PlayChannelTimed);
+    SHARED_FUNCTION(Mix_PlayMusic);
+    SHARED_FUNCTION(Mix_HaltMusic);
+    SHARED_FUNCTION(Mix_FadeOutChannel);
+    SHARED_FUNCTION(Mix_Playing);
+    SHARED_FUNCTION(Mix_PlayingMusic);
 };
 
 const Mixer& mixer() {

@@ -1,8 +1,7 @@
 #include "platform/desktop/Screenshot.h"
 
+#include "platform/desktop/PictureLibraries.h"
 #include "platform/desktop/SdlPainter.h"
-
-#include <SDL_image.h>
 
 namespace {
 
@@ -32,6 +31,6 @@ void saveScreenshot(const std::filesystem::path& file, int width, int height) {
     SdlPainter& painter = *studios.try_emplace({width, height}, width, height).first->second.painter;
     painter.paintFrame();
     const SdlPtr<SDL_Surface> image(SDL_ConvertSurfaceFormat(painter.readPixels().get(), SDL_PIXELFORMAT_RGB24, 0));
-    if (!image || IMG_SavePNG(image.get(), file.c_str()) != 0)
+    if (!image || ImageLibrary::get().IMG_SavePNG(image.get(), file.c_str()) != 0)
         throwSdlError("cannot write " + file.string());
 }

@@ -28,3 +28,7 @@ private:
     std::string what_;
     std::string error_;
 };
+
+/// In a struct with a SharedLibrary member `opened`: a member that points to the library's function `name`, typed as
+/// the library's header declares it.
+#define SHARED_FUNCTION(name) decltype(::name)* name = opened.find<decltype(::name)>(#name)

@@ -1,9 +1,8 @@
 #include "platform/desktop/SpriteTextures.h"
 
 #include "platform/core/Log.h"
+#include "platform/desktop/PictureLibraries.h"
 #include "platform/io/Resources.h"
-
-#include <SDL_image.h>
 
 #include <span>
 
@@ -110,7 +109,7 @@ void SpriteTextures::nextFrame() {
 
 SdlPtr<SDL_Surface> SpriteTextures::loadSurface(const std::string& name, int percent) {
     const auto file = Resources::folder() / "art" / fmt::format("{}@{}.png", name, percent);
-    const SdlPtr<SDL_Surface> image(IMG_Load(file.c_str()));
+    const SdlPtr<SDL_Surface> image(ImageLibrary::get().IMG_Load(file.c_str()));
     if (!image) {
         Log::error("cannot read a sprite: {}", SDL_GetError());
         return nullptr;

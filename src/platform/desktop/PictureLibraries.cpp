@@ -1,0 +1,23 @@
+#include "platform/desktop/PictureLibraries.h"
+
+#include <stdexcept>
+
+namespace {
+
+template <class Library>
+const Library& openedOrThrow() {
+    static const Library library;
+    if (!library.opened.ready())
+        throw std::runtime_error(library.opened.error());
+    return library;
+}
+
+} // namespace
+
+const ImageLibrary& ImageLibrary::get() {
+    return openedOrThrow<ImageLibrary>();
+}
+
+const FontLibrary& FontLibrary::get() {
+    return openedOrThrow<FontLibrary>();
+}
