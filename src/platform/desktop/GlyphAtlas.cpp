@@ -12,14 +12,6 @@ std::uint64_t keyOf(char32_t letter, int size, int outline) {
 
 } // namespace
 
-GlyphAtlas::GlyphAtlas(SDL_Renderer& renderer)
-    : texture_(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, SIDE, SIDE)) {
-    if (!texture_)
-        throwSdlError("cannot make a texture");
-    SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
-}
-
 bool GlyphAtlas::holds(char32_t letter, int size, int outline) const {
     return glyphs_.contains(keyOf(letter, size, outline));
 }
@@ -28,6 +20,14 @@ GlyphAtlas::Glyph GlyphAtlas::glyph(char32_t letter, int size, int outline) {
     const std::uint64_t key = keyOf(letter, size, outline);
     if (const auto found = glyphs_.find(key); found != glyphs_.end())
         return found->second;
+    if (!texture_) {
+        // Not with the window: making it would hold up the first frame, which shows no text.
+        texture_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, SIDE, SIDE));
+        if (!texture_)
+            throwSdlError("cannot make a texture");
+        SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
+    }
     // A clear border keeps filtering from reaching the neighbours.
     const TtfFont::Bitmap bitmap = TtfFont::game().rasterise(letter, size, outline);
     const SDL_Rect area = reserve(bitmap.width + 4, bitmap.height + 4);
