@@ -1,5 +1,6 @@
 #include "dev/Commands.h"
 #include "dev/shots/Shoot.h"
+#include "platform/core/Log.h"
 #include "services/lang/LangManager.h"
 
 #include <CLI/CLI.hpp>
@@ -29,6 +30,9 @@ Command::Run setUp(CLI::App& command) {
             "The window's size; 540x960 unless given")
         ->type_name("WxH");
     return [options] {
+        // Every scene starts a new player, whose saved files are all missing: the warnings of that would bury the
+        // problems that this reports.
+        Log::setLevel(Log::Level::Error);
         const std::set<std::string> problems = Shots::takeAll(*options);
         for (const std::string& problem : problems) {
             std::cerr << problem << '\n';
