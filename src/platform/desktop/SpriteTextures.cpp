@@ -142,9 +142,8 @@ bool SpriteTextures::placeInSheet(Entry& entry, SDL_Surface& surface) {
     auto sheet = std::ranges::find_if(sheets_, [&](const Sheet& each) {
         return each.slotSide == *fitting && (!each.texture || !each.freeSlots.empty());
     });
-    if (sheet == sheets_.end()) {
+    if (sheet == sheets_.end())
         sheet = sheets_.insert(sheets_.end(), Sheet{.slotSide = *fitting});
-    }
     if (!sheet->texture) {
         sheet->texture.reset(
             SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, SHEET_SIDE, SHEET_SIDE));
