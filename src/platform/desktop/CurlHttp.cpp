@@ -14,11 +14,6 @@ namespace {
 /// The library is opened at the first request, since most runs make none: loading it and what it needs would take a
 /// good part of the time to the first frame.
 struct Curl {
-    static const Curl& library() {
-        static const Curl loaded;
-        return loaded;
-    }
-
     SharedLibrary opened{"libcurl.so.4", "the network library"};
     SHARED_FUNCTION(curl_global_init);
     SHARED_FUNCTION(curl_global_cleanup);
@@ -38,7 +33,7 @@ struct Curl {
 };
 
 const Curl& curl() {
-    return Curl::library();
+    return openedOnce<Curl>();
 }
 
 using Clock = std::chrono::steady_clock;

@@ -14,11 +14,6 @@ namespace {
 /// The library is opened with the device, at the first sound: loading it and the decoders that it needs would take a
 /// good part of the time to the first frame.
 struct Mixer {
-    static const Mixer& library() {
-        static const Mixer loaded;
-        return loaded;
-    }
-
     SharedLibrary opened{"libSDL2_mixer-2.0.so.0", "the sound library"};
     SHARED_FUNCTION(Mix_OpenAudioDevice);
     SHARED_FUNCTION(Mix_CloseAudio);
@@ -41,7 +36,7 @@ struct Mixer {
 };
 
 const Mixer& mixer() {
-    return Mixer::library();
+    return openedOnce<Mixer>();
 }
 
 constexpr float CEILING = 0.89f;

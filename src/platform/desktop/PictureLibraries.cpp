@@ -6,7 +6,7 @@ namespace {
 
 template <class Library>
 const Library& openedOrThrow() {
-    static const Library library;
+    const Library& library = openedOnce<Library>();
     if (!library.opened.ready())
         throw std::runtime_error(library.opened.error());
     return library;

@@ -32,3 +32,10 @@ private:
 /// In a struct with a SharedLibrary member `opened`: a member that points to the library's function `name`, typed as
 /// the library's header declares it.
 #define SHARED_FUNCTION(name) decltype(::name)* name = opened.find<decltype(::name)>(#name)
+
+/// The one instance of a struct of such members, made at the first call.
+template <class Functions>
+const Functions& openedOnce() {
+    static const Functions functions;
+    return functions;
+}
