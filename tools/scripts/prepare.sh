@@ -28,8 +28,8 @@ install_packages() {
 build() {
     local preset=$1 jobs
     shift
-    # A compiler can take a gigabyte.
-    jobs=$(awk -v cores="$(nproc)" '/^MemTotal/ { fit = int($2 / 1000000); print fit < 1 ? 1 : fit < cores ? fit : cores }' /proc/meminfo)
+    # A compiler can take a gigabyte. MATCH3_JOBS caps the jobs on a machine shared with other builds.
+    jobs=${MATCH3_JOBS:-$(awk -v cores="$(nproc)" '/^MemTotal/ { fit = int($2 / 1000000); print fit < 1 ? 1 : fit < cores ? fit : cores }' /proc/meminfo)}
     [ -f "$root/build/$preset/build.ninja" ] || (cd "$root" && cmake --preset "$preset" --log-level=WARNING >&2)
     ninja -C "$root/build/$preset" -j "$jobs" "$@" >&2
 }
