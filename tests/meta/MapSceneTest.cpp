@@ -133,6 +133,13 @@ TEST_F(MapTest, TheCameraSpringsBackAndReachesEveryButton) {
     const auto& scroll = *Camera::main().object().get<CameraParallaxScroll>();
     game.robot.drag({360, 100}, {360, 1000});
     EXPECT_LT(cameraY(), scroll.minY - 1);
+    // A finger that rests on the HUD holds the map where it is.
+    const Vec2 onHud = SceneObject::find("Lives")->findChild("Back")->screenPosition();
+    game.robot.press(onHud);
+    const float held = cameraY();
+    game.robot.wait(1);
+    EXPECT_EQ(cameraY(), held);
+    game.robot.release(onHud);
     game.robot.wait(2);
     EXPECT_NEAR(cameraY(), scroll.minY, 0.01);
 
