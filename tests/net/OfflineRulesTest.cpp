@@ -33,7 +33,7 @@ TEST_F(OfflineRules, LivesComeBackOneEveryHalfHourAlsoWhileTheGameIsClosed) {
 }
 
 TEST_F(OfflineRules, AFirstWinOpensTheNextLevelAndAReplayLowersNothing) {
-    EXPECT_EQ(startLevel()["playField"], "[[17]]"_j);
+    EXPECT_EQ(startLevel()["playField"], board(17));
     Json reply = win(0, 4500);
     EXPECT_EQ(reply["progress"], R"({"0": {"score": 4500, "stars": 2, "unlocked": true},
                                      "1": {"score": 0, "stars": 0, "unlocked": true}})"_j);
@@ -194,20 +194,26 @@ TEST_F(OfflineRules, TheRateUsPromptIsAllowedEveryThreeDays) {
 }
 
 TEST_F(OfflineRules, ALevelIsStoredInTheFormThatIsPlayed) {
-    network->UpdateVirtualServerData(R"({"levels": [{
+    Json level = R"({
         "_id": 0, "lid": 9, "version": 4, "type": "2", "episode": 0, "protocol": 1.1, "numberOfColours": 5,
-        "scoreNeeded": ["1", 2, 3], "playField": [[17, "18"]], "portals": [[[0, 1, 13], [2, 3, 13]]],
+        "scoreNeeded": ["1", 2, 3], "portals": [[[0, 1, 13], [2, 3, 13]]],
         "ingredients": [2], "itemsToOrder": [], "is_tutorial_": true, "ingredientSpawnDensity": 2,
-        "ingredientSpawn": 3, "timeBombSpawn": 5, "licoriceMax": 4, "licoriceLowSpawn": 1}]})"_j);
+        "ingredientSpawn": 3, "timeBombSpawn": 5, "licoriceMax": 4, "licoriceLowSpawn": 1})"_j;
+    level["playField"] = board(17);
+    level["playField"][0][1] = "18";
+    network->UpdateVirtualServerData({{"levels", Json::array({level})}});
     EXPECT_EQ(network->GetLevelsVersions(), (std::map<std::string, int>{{"0", 4}}));
-    EXPECT_EQ(startLevel().dump(), R"({
+    Json played = R"({
         "lid": 0, "version": 4, "type": 2, "moveLimit": 0, "timeLimit": 0, "numberOfColours": 5,
         "timeBombExplosionTurns": -1, "status": 0, "stars": 0, "numIngredientsOnScreen": 0, "episode": 0,
         "protocol": 1.1, "scoreNeeded": [1, 2, 3], "portals": [[[0, 1, 13], [2, 3, 13]]], "ingredients": [2],
-        "movingTiles": [], "is_tutorial": true, "playField": [[17, 18]],
+        "movingTiles": [], "is_tutorial": true, "playField": null,
         "timeBombSpawn": 5, "timeBombMovesBased": false, "timeBombMax": -1,
         "ingredientSpawn": 2, "ingredientMax": -1, "ingredientMovesBased": false,
-        "restrictedBoosters": [], "goldRewards": null, "boosters": [], "activatedBoosters": []})"_j.dump());
+        "restrictedBoosters": [], "goldRewards": null, "boosters": [], "activatedBoosters": []})"_j;
+    played["playField"] = board(17);
+    played["playField"][0][1] = 18;
+    EXPECT_EQ(startLevel().dump(), played.dump());
 }
 
 TEST_F(OfflineRules, RequestsMadeInACallbackAreAnsweredAfterItInOrder) {
