@@ -1,4 +1,5 @@
 #include "net/PlayerTest.h"
+#include "net/offline/player/EpisodeDataManager.h"
 #include "platform/io/SettingsStore.h"
 #include "services/ads/AdManager.h"
 #include "shell/Managers.h"
@@ -99,6 +100,17 @@ TEST_F(OfflineRules, AnEpisodeOpensADayAfterTheWinBeforeItOrByAPack) {
     EXPECT_EQ(bought["userData"]["balance"], 70);
 }
 
+// The client always sends numbers; another sender's text is read as the first level.
+TEST_F(OfflineRules, EpisodeParametersThatDoNotParseCountAsZero) {
+    Match3Core::Virtual::Server::DataManagers::Episode::EpisodeDataManager episodes;
+    episodes.UpdateData(R"([{"id": 0, "startLevelIndex": 0, "finishLevelIndex": 0},
+                            {"id": 1, "startLevelIndex": 1, "finishLevelIndex": 2}])"_j);
+    EXPECT_EQ(episodes.processRequest(CLIENT_INIT, {{"e", "all"}}).responceData()["mapEpisodes"].size(), 1u);
+    const Json started = episodes.processRequest(END_GAME, {{"lid", "first"}, {"result", "won"}}).responceData();
+    EXPECT_EQ(started["mapEpisodes"]["id"], 1);
+    EXPECT_EQ(started["mapEpisodes"]["timerHasBeenStarted"], true);
+}
+
 TEST_F(OfflineRules, BoostersAreTakenAndOnlyTheLastOneOfThisLevelIsGivenBack) {
     Json start = offline(START_GAME, {{"lid", 0}, {"boosters", "CAKE&boosters=CANE"}});
     EXPECT_EQ(start["activatedBoosters"], R"(["CAKE", "CANE"])"_j);
@@ -180,6 +192,37 @@ TEST_F(OfflineRules, ARefreshKeepsWhatItLacksAndSkipsWhatCannotBeRead) {
     network->UpdateVirtualServerData(R"({"userData": {"balance": 12.7}})"_j);
     EXPECT_EQ(user()["balance"], 13);
     EXPECT_EQ(user()["_used_balance"], 0);
+}
+
+TEST_F(OfflineRules, WithoutAUserRecordPlayGoesOnButNothingIsPaid) {
+    machine.files.contents.erase("userData.json");
+    restart();
+    EXPECT_EQ(startLevel()["playField"], board(17));
+    EXPECT_EQ(buy("canes"), Json::object());
+    EXPECT_EQ(completeQuest(), Json::object());
+    EXPECT_EQ(boosters("CANE"), 3);
+
+    // Whatever the client takes for a new player, this record takes too.
+    network->UpdateVirtualServerData(
+        R"({"userData": {"life": 3, "lifeTimeout": 60000, "id": "p", "isNew": 1, "tester": 0, "sid": "x"}})"_j);
+    EXPECT_EQ(offline(CLIENT_INIT)["userData"]["isNew"], true);
+    EXPECT_EQ(user()["isNew"], false);
+    EXPECT_EQ(user()["life"], 3);
+}
+
+TEST_F(OfflineRules, AnItemWithoutATypeOrACountGivesNothingAndKeepsItsPackOrQuest) {
+    network->UpdateVirtualServerData(R"({
+        "purchases": [{"id": "odd", "code": "odd", "finalPrice": 10,
+                       "items": [{"type": "CANE"}, {"count": 4}, {"type": "life"}, {"type": "CANE", "count": 2}]}],
+        "quests": [{"id": 1, "type": "hidden_object", "episodeId": 0, "status": "active", "descriptionId": "q",
+                    "reward": [{"type": "gold", "count": 30}, {"count": 5}, {"type": "gold", "count": 20}],
+                    "tasks": []}]})"_j);
+    startLevel();
+    Json bought = buy("odd");
+    EXPECT_EQ(bought["userData"]["balance"], 90);
+    EXPECT_EQ(bought["userData"]["life"], 4);
+    EXPECT_EQ(boosters("CANE"), 5);
+    EXPECT_EQ(completeQuest()["userData"]["balance"], 120);
 }
 
 TEST_F(OfflineRules, TheRateUsPromptIsAllowedEveryThreeDays) {
