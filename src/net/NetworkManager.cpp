@@ -137,17 +137,16 @@ void NetworkManager::UpdateVirtualServerData(const Json& data) {
 void NetworkManager::CompleteInitialData(const Json& reply, ServerResponseCallBack callback) {
     std::vector<const char*> lacking;
     if (auto* offline = offlineData()) {
-        // A list that lacks a record which the player has saved holds only what the player's files lack.
+        // A list that holds none of the player's saved records brings only what the player's files lack.
         const auto isLacking = [&reply, offline](const char* kind) {
             const Json& received = member(reply, kind);
             if (received.is_null())
                 return true;
-            if (!received.is_array())
-                return false;
             const std::vector<Json> ids = offline->recordIds(kind);
-            return std::any_of(ids.begin(), ids.end(), [&received](const Json& id) {
-                return std::none_of(received.begin(), received.end(),
-                                    [&id](const Json& record) { return member(record, "id") == id; });
+            if (!received.is_array() || ids.empty())
+                return false;
+            return std::none_of(received.begin(), received.end(), [&ids](const Json& record) {
+                return std::find(ids.begin(), ids.end(), member(record, "id")) != ids.end();
             });
         };
         std::copy_if(DataType::UPLOADED.begin(), DataType::UPLOADED.end(), std::back_inserter(lacking), isLacking);
