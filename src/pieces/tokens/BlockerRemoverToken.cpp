@@ -22,7 +22,9 @@ std::optional<TokenRemoveResult> BlockerRemoverToken::Remove(const RemoveParams&
     if (dying)
         return std::nullopt; // a second hit in the same wave would shoot a second volley
     removed = false;
-    const auto result = SolidToken::Remove(hit);
+    RemoveParams ownHit = hit;
+    ownHit.removeOverheadElement = true;
+    const auto result = SolidToken::Remove(ownHit);
     if (result) {
         removed = false;
         dying = !justUnblocked();
