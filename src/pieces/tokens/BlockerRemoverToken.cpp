@@ -13,15 +13,21 @@ void BlockerRemoverToken::Recycle(const RecycleParams& recycleParams) {
     SolidToken::Recycle(recycleParams);
     activationPriority = 30;
     mergeType = MergeTypes::NONE;
+    dying = false;
     if (recycleParams.param.animateAppear.value_or(false))
         StartAwakeTween(recycleParams.param.delay);
 }
 
 std::optional<TokenRemoveResult> BlockerRemoverToken::Remove(const RemoveParams& hit) {
+    if (dying)
+        return std::nullopt; // a second hit in the same wave would shoot a second volley
     removed = false;
-    const auto result = SolidToken::Remove(hit);
+    RemoveParams ownHit = hit;
+    ownHit.removeOverheadElement = true;
+    const auto result = SolidToken::Remove(ownHit);
     if (result) {
         removed = false;
+        dying = !justUnblocked();
         onScore({CombinationData({.tokens = {this}, .delay = hit.delay})});
     }
     return result;
