@@ -83,6 +83,10 @@ Json initialData(const BuiltInServer::LoadSaved& loadSaved) {
         reply[key] = ServerContent::initial(key);
     for (const Json& level : ServerContent::levels())
         reply[DataType::LEVELS_DATA_SHORT].push_back(ServerContent::shortRecord(level));
+    // This server keeps no count of sessions: it tells only a new player's first one, for the offers and adverts
+    // that belong to it.
+    if (!loadSaved(DataType::USER_DATA))
+        reply["sessionNumber"] = 1;
     // A kind that is saved whole is left out altogether. Sent back, it would restart the life timer and replay
     // "justOpened"; sent empty, it would wipe the map.
     for (const char* kind : DataType::UPLOADED) {

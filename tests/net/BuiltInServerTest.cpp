@@ -53,4 +53,12 @@ TEST_F(BuiltIn, OnlyALostKindStartsAnew) {
     EXPECT_EQ(initial["progress"]["0"]["stars"], 3);
 }
 
+TEST_F(BuiltIn, ANewPlayerIsInTheFirstSessionAndOnlyThen) {
+    EXPECT_EQ(startUp()["sessionNumber"], 1);
+    for (int launch = 0; launch < 2; ++launch) {
+        restart();
+        EXPECT_FALSE(startUp().contains("sessionNumber"));
+    }
+}
+
 } // namespace

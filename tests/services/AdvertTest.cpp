@@ -156,8 +156,18 @@ TEST_F(Adverts, TheFifthVideoOfADayHidesTheButtonAndTheNextDayCountsAnew) {
     game.tap("RewardVideoBtn");
     game.waitForMenu(MenuType::REWARDED_ADD_MENU);
     EXPECT_FALSE(SceneObject::find("RewardVideoBtn"));
+    // The map does not bring it back the same day.
+    const auto reloadTheMap = [this] {
+        GameSceneManager::LoadMap();
+        game.robot.wait(3);
+        game.settleOnMap();
+    };
+    reloadTheMap();
+    EXPECT_FALSE(SceneObject::find("RewardVideoBtn"));
     game.machine.clock.time += std::chrono::hours(24);
     EXPECT_FALSE(ButtonADSLogic::IsADSForTodayExpired());
+    reloadTheMap();
+    EXPECT_TRUE(SceneObject::find("RewardVideoBtn"));
 }
 
 TEST_F(Adverts, TheWrapperWaitsBehindAnAlertUntilItsInterstitialEnds) {

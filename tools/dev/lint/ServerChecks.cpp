@@ -166,8 +166,10 @@ void checkOffer(const Json& record, const Json& packs, const Subject& offer) {
     offer.require(!member(record, "showParams").empty(), "has no rule");
     for (const Json& rule : member(record, "showParams")) {
         const Json& point = member(rule, "showPoint");
-        offer.require((point == "enterGame" || point == "bankCanceled") && !rule.contains("sessionNum"),
-                      "its rule must be \"enterGame\" or \"bankCanceled\", without \"sessionNum\"");
+        // The built-in server tells a new player's first session, and no other.
+        const Json& session = member(rule, "sessionNum");
+        offer.require((point == "enterGame" || point == "bankCanceled") && (session.is_null() || session == 1),
+                      "its rule must be \"enterGame\" or \"bankCanceled\", in any session or the first");
     }
 }
 
