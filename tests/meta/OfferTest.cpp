@@ -64,9 +64,11 @@ TEST_F(Offers, TheMapReachesEnterGameOnceARun) {
     game.waitForMenu(MenuType::OFFER_MENU);
 }
 
-TEST_F(Offers, TheWelcomeGiftComesInTheFirstSessionAndIsTakenOnce) {
-    initialData = {{"sessionNumber", 1}};
+TEST_F(Offers, TheWelcomeGiftComesOnTheFirstReturnAndIsTakenOnce) {
     launchWith(ServerContent::initial("offers").dump().c_str());
+    game.settleOnMap();
+    EXPECT_EQ(game.topMenu(), "");
+    relaunch();
     game.waitForMenu(MenuType::OFFER_MENU);
     game.tap("OfferMenu/BuyButton");
     game.waitForNoMenu();
@@ -78,7 +80,6 @@ TEST_F(Offers, TheWelcomeGiftComesInTheFirstSessionAndIsTakenOnce) {
     game.robot.wait(3);
     EXPECT_FALSE(Robot::findTappable("offerButton"));
 
-    initialData.erase("sessionNumber");
     for (int launch = 0; launch < 2; ++launch) {
         relaunch();
         game.settleOnMap();

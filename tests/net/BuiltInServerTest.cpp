@@ -53,12 +53,15 @@ TEST_F(BuiltIn, OnlyALostKindStartsAnew) {
     EXPECT_EQ(initial["progress"]["0"]["stars"], 3);
 }
 
-TEST_F(BuiltIn, ANewPlayerIsInTheFirstSessionAndOnlyThen) {
+TEST_F(BuiltIn, EachStartUpIsTheNextSessionAndALostCountStartsAgain) {
     EXPECT_EQ(startUp()["sessionNumber"], 1);
-    for (int launch = 0; launch < 2; ++launch) {
+    for (const int session : {2, 3}) {
         restart();
-        EXPECT_FALSE(startUp().contains("sessionNumber"));
+        EXPECT_EQ(startUp()["sessionNumber"], session);
     }
+    machine.files.contents["config.json"] = "[{";
+    restart();
+    EXPECT_EQ(startUp()["sessionNumber"], 1);
 }
 
 } // namespace

@@ -166,10 +166,8 @@ void checkOffer(const Json& record, const Json& packs, const Subject& offer) {
     offer.require(!member(record, "showParams").empty(), "has no rule");
     for (const Json& rule : member(record, "showParams")) {
         const Json& point = member(rule, "showPoint");
-        // The built-in server tells a new player's first session, and no other.
-        const Json& session = member(rule, "sessionNum");
-        offer.require((point == "enterGame" || point == "bankCanceled") && (session.is_null() || session == 1),
-                      "its rule must be \"enterGame\" or \"bankCanceled\", in any session or the first");
+        offer.require(point == "enterGame" || point == "bankCanceled",
+                      "its rule must be \"enterGame\" or \"bankCanceled\"");
     }
 }
 

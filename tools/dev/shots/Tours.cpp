@@ -81,12 +81,12 @@ void signIn(Shoot& shoot) {
     shoot.takeMenu(MenuType::ALERT_MENU);
 }
 
-/// The built-in server, for a player in the first session, where the welcome offer shows.
-HttpResponse firstSession(const HttpRequest& request) {
+/// The built-in server, for a player who has come back for the first time, when the welcome offer shows.
+HttpResponse firstReturn(const HttpRequest& request) {
     HttpResponse response = BuiltInServer()(request);
     if (request.url.find(RequestURLS::CLIENT_INIT) != std::string::npos) {
         Json reply = Json::parse(response.body);
-        reply["sessionNumber"] = 1;
+        reply["sessionNumber"] = 2;
         response.body = reply.dump();
     }
     return response;
@@ -94,7 +94,7 @@ HttpResponse firstSession(const HttpRequest& request) {
 
 void mapAndShops(Shoot& shoot) {
     GameDriver& game = shoot.game;
-    game.useServer(firstSession);
+    game.useServer(firstReturn);
     game.seed({.level = 9, .gold = 240, .lives = 3, .boosters = 0});
     game.launch();
     game.passStartScreen();
