@@ -111,6 +111,12 @@ TEST_F(Adverts, RewardedGoldFliesToTheBalanceOutlastsALevelAndARestartAndCanBeSp
     EXPECT_EQ(gold(), 15);
     EXPECT_EQ(CurrencyManager::instance().userGold(), 15);
 
+    // One video a window: the day's count of windows holds.
+    EXPECT_FALSE(Robot::findTappable("WatchButton"));
+    game.tap("RewardedAdMenu/CloseButton");
+    game.waitForNoMenu();
+    game.tap("RewardVideoBtn");
+    EXPECT_TRUE(Robot::findTappable("WatchButton"));
     game.tap("RewardedAdMenu/CloseButton");
     game.waitForNoMenu();
     winAndLeaveTheLevel();
