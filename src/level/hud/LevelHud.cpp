@@ -23,6 +23,8 @@
 #include "shell/SettingsButtonManager.h"
 #include "shell/screen/AspectRatioUtil.h"
 
+#include <limits>
+
 namespace {
 
 constexpr int SCORE_COUNT_FRAMES = 90;
@@ -172,6 +174,9 @@ void LevelHud::countMoves() {
 void LevelHud::setCurrentMovesCount(int value) {
     _currentMovesCount = value;
     movesText->text = levelData->hasMoveLimit() ? std::to_string(value) : "∞";
+    // Without a limit the caption counts as many.
+    movesLabel->get<Text>()->text = LangManager::instance().setWordNumber(
+        "levelHudMoves", levelData->hasMoveLimit() ? value : std::numeric_limits<int>::max());
     movesText->color = counterColor(levelData->hasMoveLimit() && value <= LevelConfig::LOW_MOVES_COUNT);
 }
 
