@@ -40,6 +40,8 @@ private:
     void onTutorialSkiped();
     void onTutorialCompleted();
     void report(const char* event) const;
+    /// Also marks the tutorial as done in the offline server.
+    void reportDone(const char* event) const;
 
     std::vector<std::unique_ptr<BasicTutorial>> _tutorialControllers;
     int _step = 0;

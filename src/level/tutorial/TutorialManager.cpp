@@ -83,12 +83,13 @@ void TutorialManager::updateTutorialData(const Json& initData, int lid) {
         return;
 
     const Json* records = findMember(initData, "steps");
-    const bool completed = flagMember(initData, "completed") || !records;
+    const std::optional<bool> completed =
+        findMember(initData, "completed") ? std::optional(flagMember(initData, "completed")) : std::nullopt;
     if (!tutorial)
         tutorial = &add(id, lid);
     tutorial->lid = lid;
-    // A level's block is the same for every player, so it cannot take a completion back.
-    tutorial->completed = tutorial->completed || completed;
+    // A block that says whether the tutorial is completed knows better than the list, either way.
+    tutorial->completed = !records || completed.value_or(tutorial->completed);
     if (records && !tutorial->hasSteps())
         for (const Json& step : *records)
             addStepTo(*tutorial, step);
