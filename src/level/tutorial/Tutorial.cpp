@@ -26,13 +26,14 @@ void Tutorial::addStep(std::unique_ptr<BasicTutorial> step) {
     _tutorialControllers.push_back(std::move(step));
 }
 
-void Tutorial::show(int stepType, PlayField* playField, SceneObject* triggerTarget, int step) {
+void Tutorial::show(int stepType, PlayField* playField, SceneObject* triggerTarget,
+                    const std::vector<SceneObject*>& targets, int step) {
     if (completed || _step >= stepCount() || (step != TutorialManager::NEXT_STEP && step != _step)) {
         onTutorialCompleted();
         return;
     }
     if (currentStepType() == stepType) {
-        _tutorialControllers[_step]->show(playField, triggerTarget);
+        _tutorialControllers[_step]->show(playField, triggerTarget, targets);
         report("tutorial_showed");
     }
 }

@@ -23,7 +23,8 @@ public:
     int currentStepType() const { return _tutorialControllers.at(_step)->type(); }
 
     /// Shows the next step if it is of `stepType`. When `step` is neither -1 nor the next, the tutorial ends.
-    void show(int stepType, PlayField* playField, SceneObject* triggerTarget, int step);
+    void show(int stepType, PlayField* playField, SceneObject* triggerTarget, const std::vector<SceneObject*>& targets,
+              int step);
 
     const int id;
     /// 0 until it is bound to a level.

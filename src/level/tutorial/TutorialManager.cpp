@@ -117,14 +117,15 @@ void TutorialManager::setPlayField(PlayField& board) {
 }
 
 void TutorialManager::showTutorial(int stepType, int tutorialId, int lid, OnComplete onCompleteStep,
-                                   SceneObject* triggerTarget, int step) {
+                                   SceneObject* triggerTarget, int step, std::vector<SceneObject*> targets) {
     const bool anotherRuns = _currentTutorial && _currentTutorial->id != tutorialId && !_currentTutorial->completed;
     if (anotherRuns || checkTutorialComplete(tutorialId, lid))
         return;
     _currentTutorial = getTutorialById(tutorialId);
     _currentTutorial->onStepWatched = std::move(onCompleteStep);
     _currentTutorial->onComplete = {this, &TutorialManager::onTutorialComplete};
-    _currentTutorial->show(stepType, _playField, triggerTarget, step);
+    std::erase(targets, nullptr);
+    _currentTutorial->show(stepType, _playField, triggerTarget, targets, step);
 }
 
 void TutorialManager::checkShowIngredientTutorial(int stepType, int lid, OnComplete onCompleteStep, int step) {
