@@ -272,19 +272,31 @@ TEST_F(Tutorials, ABoosterThatMustBeBoughtFirstStillGetsItsBoardStep) {
     EXPECT_TRUE(isCompleted(TutorialTypes::TOKEN_REMOVER));
 }
 
-TEST_F(Tutorials, ABoosterButtonTakesNoPressWhileItsTutorialGoesOn) {
-    startWithBoosters(
-        {.board = {"G..."}, .keys = tutorial(TutorialTypes::TOKEN_REMOVER, {buttonStep, swapStep({0, 0}, {1, 0})})});
-    robot().wait(1);
-    const BoosterButton& button = *hud().getBoosterBtnById("TOKEN_REMOVER");
-    press("Booster_TOKEN_REMOVER");
-    ASSERT_TRUE(robot().waitUntil(stepIsShown));
-    EXPECT_FALSE(button.interactable());
-    tap({0, 0});
-    finishTurn();
-    EXPECT_EQ(pieces(), Picture{"_..."});
-    EXPECT_TRUE(button.interactable());
-    EXPECT_TRUE(Robot::findTappable("Booster_TOKEN_REMOVER"));
+TEST_F(Tutorials, ABoosterButtonPressedInItsTutorialWorksAgainAfterIt) {
+    const Json keys = tutorial(TutorialTypes::TOKEN_REMOVER, {buttonStep, swapStep({0, 0}, {1, 0})});
+    for (const int owned : {2, 0}) {
+        SCOPED_TRACE(owned);
+        startWithBoosters({.board = {"G..."}, .keys = keys}, {}, owned);
+        robot().wait(1);
+        const BoosterButton& button = *hud().getBoosterBtnById("TOKEN_REMOVER");
+        press("Booster_TOKEN_REMOVER");
+        if (owned > 0) {
+            ASSERT_TRUE(robot().waitUntil(stepIsShown));
+            EXPECT_FALSE(button.interactable());
+            tap({0, 0});
+            finishTurn();
+            EXPECT_EQ(pieces(), Picture{"_..."});
+        } else {
+            // The shop, closed without buying.
+            waitForMenu(MenuType::PURCHASABLE_PACK_MENU);
+            robot().wait(1);
+            press("PurchasePackMenu/CloseButton");
+            waitForMenu("");
+            robot().wait(1);
+        }
+        EXPECT_TRUE(button.interactable());
+        EXPECT_TRUE(Robot::findTappable("Booster_TOKEN_REMOVER"));
+    }
 }
 
 TEST_F(Tutorials, ALevelsBlockSaysWhetherItsTutorialIsCompleted) {
