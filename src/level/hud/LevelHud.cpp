@@ -136,6 +136,10 @@ Vec3 LevelHud::getDropDownTargetPos(int itemType) const {
     return taskPanel->getTargetItemPos(itemType);
 }
 
+SceneObject* LevelHud::goalContainer() const {
+    return frame ? frame->goalPanel.get() : nullptr;
+}
+
 // Score
 
 void LevelHud::onScoreHandler(int score, const CombinationData* combination) {
