@@ -33,6 +33,14 @@ void Stage::draw(Painter& painter) {
     painter.setClip(std::nullopt);
 }
 
+std::vector<Stage::Drawn> Stage::drawnInOrder() {
+    const Stage stage(Purpose::Drawing);
+    std::vector<Drawn> drawn;
+    for (const Entry& entry : stage.entries_)
+        drawn.push_back({entry.renderer, entry.context.opacity, entry.context.clip});
+    return drawn;
+}
+
 const Graphic* Stage::graphicAt(Vec2 point) {
     const Stage stage(Purpose::Touching);
     for (auto entry = stage.entries_.rbegin(); entry != stage.entries_.rend(); ++entry) {

@@ -9,7 +9,6 @@
 #include "shell/EventManager.h"
 #include "shell/Managers.h"
 #include "shell/menus/MenuManager.h"
-#include "shell/screen/AspectRatioUtil.h"
 
 namespace {
 
@@ -24,8 +23,7 @@ void PurchasePackMenu::Init(const MenuParams& param, OnComplete onShow, OnComple
     buyParams = param.as<BuyPurchasablePackageMenuParams>();
     StandartMenu::Init(param, std::move(onShow), std::move(onComplete));
 
-    if (AspectRatioUtil::IsIphone4s())
-        applyCompactLayout();
+    fitToScreen();
     ShowBooster(buyParams.packages.empty() ? "" : buyParams.packages.front()->type);
     scrollView->buttonClicked = {this, &PurchasePackMenu::ButtonClicked};
     scrollView->InitializeList(buyParams.packages);
