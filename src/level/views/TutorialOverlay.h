@@ -27,10 +27,12 @@ public:
     Ref<Text> descriptionText;
 
 private:
-    void fadeTo(float opacity, float skipButtonY);
+    void fadeTo(float opacity);
+    float canvasScale() const;
     void placePointer(const char* sprite, Vec2 near, Vec2 far, float angle);
 
     /// Around all the holes.
     Rect bounds;
+    bool boxIsAbove = false;
     float shownAt = 0;
 };

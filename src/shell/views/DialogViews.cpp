@@ -161,6 +161,8 @@ NoLivesMenu& makeNoLivesMenu(SceneObject& parent, const char* name, const char* 
 
 RewardedAdMenu& makeRewardedAdMenu(SceneObject& parent) {
     Assembly assembly;
+    // Behind the window, so that the flying gold hides none of its texts on the way to the balance.
+    SceneObject& flight = addBox(parent, "RewardFlight");
     const Kit::Window window = Kit::addWindow(parent, "%rewardedAdMenuTitle%", at(0, 0, 620, 720));
     auto& menu = addMenuTo<RewardedAdMenu>(window, "RewardedAdMenu");
     SceneObject& body = addGrowingContents(window);
@@ -174,6 +176,7 @@ RewardedAdMenu& makeRewardedAdMenu(SceneObject& parent) {
     addImage(watch.button.object(), "Icon", "iconVideo", Vec2(-128, 5));
     addPlainCloseButton(menu);
     menu.rewardContainer = makeRewardContainer(body, {0, -118});
+    menu.rewardContainer->flightLayer = flight;
     return menu;
 }
 

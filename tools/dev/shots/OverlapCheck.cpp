@@ -5,12 +5,13 @@
 #include "platform/render/Stage.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HoleMask.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLayout.h"
 #include "shell/Managers.h"
-#include "shell/SettingsButtonManager.h"
 #include "shell/menus/MenuManager.h"
 
 #include <fmt/format.h>
@@ -28,6 +29,18 @@ constexpr float SHADE_SHARE = 0.6f;
 constexpr float SHADE_OPACITY = 0.3f;
 /// A cover that takes less than this share of a letter's height or width is an outline touching it.
 constexpr float LETTER_SHARE = 0.4f;
+
+/// Things that pass over others by design: glows, and gold on its way to the balance.
+const std::set<std::string_view> PASSING = {"Rays", "QuestCoin", "Share"};
+/// The tutorial's pointer points at the cells, and the settings that the player unfolds lie over them.
+const std::set<std::string_view> OVER_CELLS = {"Pointer", "SettingsPanel"};
+
+bool isWithinOneOf(const SceneObject& object, const std::set<std::string_view>& names) {
+    for (const SceneObject* each = &object; each; each = each->parent())
+        if (names.contains(each->name))
+            return true;
+    return false;
+}
 
 struct Part {
     const Graphic* graphic;
@@ -72,6 +85,13 @@ std::optional<Ink> inkOf(const Text& label) {
     return Ink{{box.min + ink.min * scale, box.min + ink.max * scale}, layout.size * scale.y};
 }
 
+const SceneObject& rootOf(const SceneObject& object) {
+    const SceneObject* root = &object;
+    while (root->parent())
+        root = root->parent();
+    return *root;
+}
+
 std::string nameOf(const SceneObject& object) {
     const SceneObject* parent = object.parent();
     return parent ? parent->name + "/" + object.name : object.name;
@@ -84,6 +104,17 @@ void addCells(std::vector<std::pair<std::size_t, Part>>& readable, std::size_t b
     const auto* board = boardObject ? boardObject->get<PlayField>() : nullptr;
     if (!board || !boardObject->activeInHierarchy() || (menus && menus->menuIsShowed()))
         return;
+    // While a tutorial shows, the player touches only the cells in its holes.
+    std::vector<Rect> holes;
+    for (const auto& root : World::current().roots)
+        for (const HoleMask* mask : root->getAllInChildren<HoleMask>())
+            if (mask->object().activeInHierarchy() && mask->object().opacity > 0)
+                holes.insert(holes.end(), mask->holes.begin(), mask->holes.end());
+    const auto isLit = [&holes](const Rect& cell) {
+        return holes.empty() || std::ranges::any_of(holes, [&cell](const Rect& hole) {
+                   return !hole.intersection(cell).isEmpty();
+               });
+    };
     const Camera& camera = Camera::main();
     const Vec3 half(LevelConfig::TILE_WIDTH / 2, LevelConfig::TILE_HEIGHT / 2, 0);
     for (int y = 0; y < LevelConfig::PLAY_FIELD_HEIGHT; ++y) {
@@ -93,6 +124,8 @@ void addCells(std::vector<std::pair<std::size_t, Part>>& readable, std::size_t b
             const Vec3 centre = board->TileToGlobal(x, y);
             const Rect cell{Vec2(camera.worldToScreen(centre - half)), Vec2(camera.worldToScreen(centre + half))};
             const Rect box{glm::min(cell.min, cell.max), glm::max(cell.min, cell.max)};
+            if (!isLit(box))
+                continue;
             readable.push_back({before, {nullptr, box, box.size().y, fmt::format("the cell {}, {}", x, y)}});
         }
     }
@@ -117,7 +150,8 @@ void OverlapCheck::inspectScreen(const std::string& picture) {
                 drawn[i].opacity * image->color.a >= SHADE_OPACITY)
                 behindShade = i;
         }
-        if (!graphic || dynamic_cast<const HoleMask*>(graphic) || drawn[i].opacity * graphic->color.a < SEEN_THROUGH)
+        if (!graphic || dynamic_cast<const HoleMask*>(graphic) || drawn[i].opacity * graphic->color.a < SEEN_THROUGH ||
+            PASSING.contains(graphic->object().name))
             continue;
         firstInterface = std::min(firstInterface, i);
         const auto* label = dynamic_cast<const Text*>(graphic);
@@ -130,8 +164,9 @@ void OverlapCheck::inspectScreen(const std::string& picture) {
         if (box.intersection({{}, Screen::size()}).isEmpty())
             continue;
         const Part part{graphic, box, ink->size, nameOf(graphic->object())};
-        // Labels on the map scroll with it, under the bars and out again.
-        if (label && graphic->object().getInParents<Canvas>())
+        // Labels on the map scroll with it, under the bars and out again; a button that is switched off waits.
+        const Button* button = graphic->object().getInParents<Button>();
+        if (label && graphic->object().getInParents<Canvas>() && (!button || button->interactable))
             readable.push_back({i, part});
         if (box.size().x * box.size().y < BACKDROP_SHARE * screenArea)
             covers.push_back({i, part});
@@ -139,12 +174,16 @@ void OverlapCheck::inspectScreen(const std::string& picture) {
     addCells(readable, firstInterface);
 
     for (const auto& [readAt, read] : readable) {
-        if (readAt < behindShade)
-            continue;
+        const bool waits = readAt < behindShade;
         for (const auto& [coverAt, cover] : covers) {
-            // The tutorial's pointer points at the cells, and the settings that the player unfolds lie over them.
-            if (!read.graphic && (cover.graphic->object().name == "Pointer" ||
-                                  cover.graphic->object().getInParents<SettingsButtonManager>()))
+            // What waits behind a window is covered by the window's scene by design; only its own parts may not
+            // cover it.
+            if (waits && (!read.graphic || &rootOf(cover.graphic->object()) != &rootOf(read.graphic->object())))
+                continue;
+            // Parts of one thing are drawn over one another by design.
+            if (read.graphic && cover.graphic->object().parent() == read.graphic->object().parent())
+                continue;
+            if (!read.graphic && isWithinOneOf(cover.graphic->object(), OVER_CELLS))
                 continue;
             if (coverAt <= readAt || (read.graphic && (isWithin(cover.graphic->object(), read.graphic->object()) ||
                                                        isWithin(read.graphic->object(), cover.graphic->object()))))
