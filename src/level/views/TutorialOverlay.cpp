@@ -11,30 +11,34 @@ namespace {
 constexpr float ANIMATION_TIME = 0.5f;
 constexpr float ARROW_TRAVEL = 85;
 constexpr float ARROW_GAP = 4;
-/// The text box, with the fairy and the skip button on it: from its middle to its top and bottom edges.
-constexpr float BOX_ABOVE = 130;
-constexpr float BOX_BELOW = 156;
-/// Between the holes and the text box.
+/// The text box, with the fairy: from its middle to its edge; and to the rim that also holds the skip button.
+constexpr float BOX_HALF = 130;
+constexpr float BOX_HALF_WITH_SKIP = 156;
+constexpr float SKIP_RIM_Y = 118;
+/// Between the holes and the text box, without the arrow.
 constexpr float BOX_GAP = 12;
 /// The top and bottom of the screen hold the HUD and its buttons, which the box leaves free where it can.
 constexpr float TOP_BAND = 210;
 constexpr float BOTTOM_BAND = 175;
 
-/// The height of the text box's middle: beside the holes, between the bands where it can.
-float boxHeightFor(const Rect& holes) {
-    const float above = holes.max.y + BOX_GAP + BOX_BELOW;
-    const float below = holes.min.y - BOX_GAP - BOX_ABOVE;
-    const bool fitsAbove = above + BOX_ABOVE <= Screen::HEIGHT - TOP_BAND;
-    const bool fitsBelow = below - BOX_BELOW >= BOTTOM_BAND;
+/// The height of the text box's middle, beside the holes and between the bands, or none.
+std::optional<float> boxHeightFor(const Rect& holes, float gap) {
+    const float above = holes.max.y + gap + BOX_HALF;
+    const float below = holes.min.y - gap - BOX_HALF;
     // Below, it covers the buttons that wait for the step's end rather than what the step is about.
-    if (fitsBelow)
+    if (below - BOX_HALF_WITH_SKIP >= BOTTOM_BAND)
         return below;
-    if (fitsAbove)
+    if (above + BOX_HALF_WITH_SKIP <= Screen::HEIGHT - TOP_BAND)
         return above;
-    // No side leaves the bands free: the holes stay uncovered, on the side with more room.
-    const float roomAbove = Screen::HEIGHT - holes.max.y;
-    return roomAbove > holes.min.y ? std::min(above, Screen::HEIGHT - BOX_ABOVE)
-                                   : std::max(below, BOX_BELOW);
+    return std::nullopt;
+}
+
+/// When no side leaves the bands free, the holes stay uncovered, on the side with more room.
+float boxHeightBeside(const Rect& holes) {
+    const float above = holes.max.y + BOX_GAP + BOX_HALF;
+    const float below = holes.min.y - BOX_GAP - BOX_HALF;
+    return Screen::HEIGHT - holes.max.y > holes.min.y ? std::min(above, Screen::HEIGHT - BOX_HALF_WITH_SKIP)
+                                                      : std::max(below, BOX_HALF_WITH_SKIP);
 }
 
 void addFairy(SceneObject& box) {
@@ -70,7 +74,7 @@ GPTutorialView& makeTutorialView(SceneObject& parent) {
 
     // On the bubble's lower rim, where it covers nothing of the game.
     Button& skip =
-        Kit::addButton(box, "SkipButton", "%tutorialSkip%", at(236, -118, 220, 72), Kit::Tint::Blue).button;
+        Kit::addButton(box, "SkipButton", "%tutorialSkip%", at(236, -SKIP_RIM_Y, 220, 72), Kit::Tint::Blue).button;
     skip.onClick.add(&view, [&view] {
         SoundManager::instance().PlayButtonSound();
         view.Skip();
@@ -107,15 +111,26 @@ void TutorialOverlay::fadeTo(float opacity) {
     }
 }
 
-void TutorialOverlay::setHoles(std::vector<Rect> holes) {
+void TutorialOverlay::setHoles(std::vector<Rect> holes, bool withArrow) {
     bounds = holes.empty() ? Rect() : holes.front();
     for (const Rect& hole : holes)
         bounds = {glm::min(bounds.min, hole.min), glm::max(bounds.max, hole.max)};
     mask->holes = std::move(holes);
 
-    const float boxHeight = boxHeightFor(bounds);
+    // The arrow stands between the box and the holes, where there is room for it.
+    const float arrowGap = ARROW_GAP + ARROW_TRAVEL + arrowLength();
+    std::optional<float> place = withArrow ? boxHeightFor(bounds, arrowGap) : std::nullopt;
+    if (!place)
+        place = boxHeightFor(bounds, BOX_GAP);
+    const float boxHeight = place.value_or(boxHeightBeside(bounds));
     boxIsAbove = boxHeight > bounds.center().y;
     descriptionContainer->rect().anchoredPosition = {0, boxHeight / canvasScale()};
+    // On the rim away from the holes, out of the arrow's way.
+    skipBtn->rect().anchoredPosition.y = boxIsAbove ? SKIP_RIM_Y : -SKIP_RIM_Y;
+}
+
+float TutorialOverlay::arrowLength() const {
+    return Sprite("arrow").size().y * canvasScale();
 }
 
 float TutorialOverlay::canvasScale() const {
