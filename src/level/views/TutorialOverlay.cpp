@@ -19,7 +19,7 @@ constexpr float SKIP_RIM_Y = 118;
 constexpr float BOX_GAP = 12;
 /// The top and bottom of the screen hold the HUD and its buttons, which the box leaves free where it can.
 constexpr float TOP_BAND = 210;
-constexpr float BOTTOM_BAND = 175;
+constexpr float BOTTOM_BAND = 160;
 
 /// The height of the text box's middle, beside the holes and between the bands, or none.
 std::optional<float> boxHeightFor(const Rect& holes, float gap) {
@@ -33,12 +33,11 @@ std::optional<float> boxHeightFor(const Rect& holes, float gap) {
     return std::nullopt;
 }
 
-/// When no side leaves the bands free, the holes stay uncovered, on the side with more room.
+/// When no side leaves the bands free, the holes stay uncovered all the same: below them where the screen has room.
 float boxHeightBeside(const Rect& holes) {
     const float above = holes.max.y + BOX_GAP + BOX_HALF;
     const float below = holes.min.y - BOX_GAP - BOX_HALF;
-    return Screen::HEIGHT - holes.max.y > holes.min.y ? std::min(above, Screen::HEIGHT - BOX_HALF_WITH_SKIP)
-                                                      : std::max(below, BOX_HALF_WITH_SKIP);
+    return below >= BOX_HALF_WITH_SKIP ? below : std::min(above, Screen::HEIGHT - BOX_HALF_WITH_SKIP);
 }
 
 void addFairy(SceneObject& box) {
