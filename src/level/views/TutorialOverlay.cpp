@@ -21,23 +21,42 @@ constexpr float BOX_GAP = 12;
 constexpr float TOP_BAND = 210;
 constexpr float BOTTOM_BAND = 160;
 
-/// The height of the text box's middle, beside the holes and between the bands, or none.
-std::optional<float> boxHeightFor(const Rect& holes, float gap) {
-    const float above = holes.max.y + gap + BOX_HALF;
-    const float below = holes.min.y - gap - BOX_HALF;
-    // Below, it covers the buttons that wait for the step's end rather than what the step is about.
-    if (below - BOX_HALF_WITH_SKIP >= BOTTOM_BAND)
-        return below;
-    if (above + BOX_HALF_WITH_SKIP <= Screen::HEIGHT - TOP_BAND)
-        return above;
-    return std::nullopt;
-}
+/// Where the text box's middle may stand beside the holes, `gap` away from them.
+struct BoxPlaces {
+    BoxPlaces(const Rect& holes, float gap)
+        : above(holes.max.y + gap + BOX_HALF), below(holes.min.y - gap - BOX_HALF) {}
 
-/// When no side leaves the bands free, the holes stay uncovered all the same: below them where the screen has room.
-float boxHeightBeside(const Rect& holes) {
-    const float above = holes.max.y + BOX_GAP + BOX_HALF;
-    const float below = holes.min.y - BOX_GAP - BOX_HALF;
-    return below >= BOX_HALF_WITH_SKIP ? below : std::min(above, Screen::HEIGHT - BOX_HALF_WITH_SKIP);
+    bool aboveFitsBands() const { return above + BOX_HALF_WITH_SKIP <= Screen::HEIGHT - TOP_BAND; }
+    bool belowFitsBands() const { return below - BOX_HALF_WITH_SKIP >= BOTTOM_BAND; }
+    bool belowFitsScreen() const { return below - BOX_HALF_WITH_SKIP >= 0; }
+
+    float above, below;
+};
+
+/// Below the holes it covers the buttons that wait for the step's end rather than what the step is about, and the HUD
+/// is left free where the screen has room. A button's step is below the button, over the bottom bar if need be, before
+/// it is above: above lies the window that the button belongs to. Its arrow goes between the box and the button where
+/// there is room for it, else over the box's rim.
+float boxHeightFor(const Rect& holes, bool forButton, float arrowGap) {
+    const BoxPlaces close(holes, BOX_GAP);
+    if (!forButton) {
+        if (close.belowFitsBands())
+            return close.below;
+        if (close.aboveFitsBands())
+            return close.above;
+    } else {
+        const BoxPlaces withArrow(holes, arrowGap);
+        for (const auto& [fits, place] : {std::pair(withArrow.belowFitsBands(), withArrow.below),
+                                          {close.belowFitsBands(), close.below},
+                                          {close.belowFitsScreen(), close.below},
+                                          {withArrow.aboveFitsBands(), withArrow.above},
+                                          {close.aboveFitsBands(), close.above}}) {
+            if (fits)
+                return place;
+        }
+    }
+    // The holes stay uncovered all the same.
+    return close.belowFitsScreen() ? close.below : std::min(close.above, Screen::HEIGHT - BOX_HALF_WITH_SKIP);
 }
 
 void addFairy(SceneObject& box) {
@@ -118,10 +137,7 @@ void TutorialOverlay::setHoles(std::vector<Rect> holes, bool withArrow) {
 
     // The arrow stands between the box and the holes, where there is room for it.
     const float arrowGap = ARROW_GAP + ARROW_TRAVEL + arrowLength();
-    std::optional<float> place = withArrow ? boxHeightFor(bounds, arrowGap) : std::nullopt;
-    if (!place)
-        place = boxHeightFor(bounds, BOX_GAP);
-    const float boxHeight = place.value_or(boxHeightBeside(bounds));
+    const float boxHeight = boxHeightFor(bounds, withArrow, arrowGap);
     boxIsAbove = boxHeight > bounds.center().y;
     descriptionContainer->rect().anchoredPosition = {0, boxHeight / canvasScale()};
     // On the rim away from the holes, out of the arrow's way.

@@ -111,9 +111,8 @@ void addCells(std::vector<std::pair<std::size_t, Part>>& readable, std::size_t b
             if (mask->object().activeInHierarchy() && mask->object().opacity > 0)
                 holes.insert(holes.end(), mask->holes.begin(), mask->holes.end());
     const auto isLit = [&holes](const Rect& cell) {
-        return holes.empty() || std::ranges::any_of(holes, [&cell](const Rect& hole) {
-                   return !hole.intersection(cell).isEmpty();
-               });
+        return holes.empty() ||
+               std::ranges::any_of(holes, [&cell](const Rect& hole) { return !hole.intersection(cell).isEmpty(); });
     };
     const Camera& camera = Camera::main();
     const Vec3 half(LevelConfig::TILE_WIDTH / 2, LevelConfig::TILE_HEIGHT / 2, 0);
