@@ -181,6 +181,10 @@ TEST_F(LevelFlow, BuyingLivesOpensTheLevelThatWasPicked) {
         const std::string before = game.text("TimeToNextLife");
         game.robot.wait(1);
         EXPECT_LT(game.text("TimeToNextLife"), before);
+        // No whole heart with a 0 in it.
+        const SceneObject& heart = *SceneObject::find("NoLivesMenu")->findChild("Picture");
+        EXPECT_EQ(heart.get<Image>()->sprite.name(), "heartBroken");
+        EXPECT_FALSE(heart.findChild("LivesCount")->activeSelf());
 
         game.tap("NoLivesMenu/BuyButton");
         if (gold == 0) {

@@ -142,6 +142,9 @@ NoLivesMenu& makeNoLivesMenu(SceneObject& parent, const char* name, const char* 
     SceneObject& body = addGrowingContents(window);
     SceneObject& heart = addShowpiece(body, "heartBig", 150, 210, Color::hex(0xff9ec7));
     menu.livesCountText = addText(heart, "LivesCount", "", Kit::outlined(84), at(0, 6, 120, 110));
+    menu.heart = heart.get<Image>();
+    menu.wholeHeart = "heartBig";
+    menu.brokenHeart = "heartBroken";
 
     SceneObject& well = Kit::addPlate(body, "Timer", at(0, -40, 520, 96));
     addIcon(well, "Clock", "clock", at(54, 0, 72, 72).from(Anchor::Left));
