@@ -70,7 +70,7 @@ TEST_F(ScreenFit, AWindowGrowsOnA2To3ScreenInItsOwnShapeAndBackAtAnyOther) {
     for (const RectTransform* part : window.getAllInChildren<RectTransform>())
         all = {glm::min(all.min, part->screenRect().min), glm::max(all.max, part->screenRect().max)};
     EXPECT_TRUE(Rect({}, Screen::size()).contains(all.min) && Rect({}, Screen::size()).contains(all.max));
-    EXPECT_LE(all.max.y, Screen::HEIGHT - 150 + 0.1f);
+    EXPECT_LE(all.max.y, Screen::HEIGHT - 205 + 0.1f);
 
     for (const auto& [width, scale] : {std::pair(Screen::MIN_WIDTH, 1.f), {Screen::MAX_WIDTH, grown}}) {
         engine->screenWidth = width;

@@ -116,6 +116,7 @@ LevelHud& makeLevelHud() {
     SceneObject& root = Canvas::create("LevelHud", SortingLayer::Hud).object();
     auto& hud = root.add<LevelHud>();
     hud.background = addImage(backdrop, "Picture", {}, at(0, 0, 854, 1280));
+    hud.background->backdrop = true;
 
     auto& frame = addBox(root, "Frame").add<HudFrame>();
     hud.frame = frame;

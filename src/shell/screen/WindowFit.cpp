@@ -10,7 +10,7 @@ namespace {
 
 constexpr Vec2 WIDE_SCREEN_WINDOW{800, 900};
 /// Kept clear at the sides of the screen, and at the top and bottom, where the bars of the scenes are.
-constexpr Vec2 SCREEN_MARGINS{16, 150};
+constexpr Vec2 SCREEN_MARGINS{16, 205};
 
 /// The window's scale at which it and everything on it fit both the wanted size and the screen.
 float grownScale(SceneObject& window) {
