@@ -30,8 +30,10 @@ constexpr float SHADE_OPACITY = 0.3f;
 /// A cover that takes less than this share of a letter's height or width is an outline touching it.
 constexpr float LETTER_SHARE = 0.4f;
 
-/// Things that pass over others by design: glows, and gold on its way to the balance.
-const std::set<std::string_view> PASSING = {"Rays", "QuestCoin", "Share"};
+/// Things that pass over others by design: glows, and coins on their way to the balance.
+const std::set<std::string_view> PASSING = {"Rays", "QuestCoin"};
+/// Texts on their way somewhere, to be read where they land.
+const std::set<std::string_view> IN_FLIGHT = {"Share"};
 /// The tutorial's pointer points at the cells, and the settings that the player unfolds lie over them.
 const std::set<std::string_view> OVER_CELLS = {"Pointer", "SettingsPanel"};
 
@@ -165,7 +167,8 @@ void OverlapCheck::inspectScreen(const std::string& picture) {
         const Part part{graphic, box, ink->size, nameOf(graphic->object())};
         // Labels on the map scroll with it, under the bars and out again; a button that is switched off waits.
         const Button* button = graphic->object().getInParents<Button>();
-        if (label && graphic->object().getInParents<Canvas>() && (!button || button->interactable))
+        if (label && graphic->object().getInParents<Canvas>() && (!button || button->interactable) &&
+            !IN_FLIGHT.contains(graphic->object().name))
             readable.push_back({i, part});
         if (box.size().x * box.size().y < BACKDROP_SHARE * screenArea)
             covers.push_back({i, part});
@@ -179,8 +182,9 @@ void OverlapCheck::inspectScreen(const std::string& picture) {
             // cover it.
             if (waits && (!read.graphic || &rootOf(cover.graphic->object()) != &rootOf(read.graphic->object())))
                 continue;
-            // Parts of one thing are drawn over one another by design.
-            if (read.graphic && cover.graphic->object().parent() == read.graphic->object().parent())
+            // Parts of one thing are drawn over one another by design; what flies off is no longer a part.
+            if (read.graphic && cover.graphic->object().parent() == read.graphic->object().parent() &&
+                !IN_FLIGHT.contains(cover.graphic->object().name))
                 continue;
             if (!read.graphic && isWithinOneOf(cover.graphic->object(), OVER_CELLS))
                 continue;
