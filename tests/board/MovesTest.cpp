@@ -53,6 +53,11 @@ TEST_F(Moves, AMoveOfAWantedShapeComesWithItsSwap) {
 
     const Move onJelly = finder.GetMovesContein(3, {}, true).value();
     EXPECT_EQ(describe(finder.GetSwapedPairFromMoveSet(onJelly, 3)), "34 24") << "the red piece would leave its jelly";
+
+    start({.board = {"|R.|", "##R#"}});
+    EXPECT_EQ(describe(board().movesFinder->GetMovesContein(4, {TokenTypes::STRIPED_CANDY}, false).value()),
+              "00 21 10 30")
+        << "one striped candy was asked for, and the rest keep their order";
 }
 
 TEST_F(Moves, AHintGlowsAfterFourSeconds) {
