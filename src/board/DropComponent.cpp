@@ -2,6 +2,7 @@
 
 #include "level/LevelConfig.h"
 #include "pieces/tokens/SolidToken.h"
+#include "platform/render/PlaneClip.h"
 #include "shell/screen/AspectRatioUtil.h"
 
 namespace {
@@ -68,6 +69,7 @@ void DropComponent::startDropping() {
         setEnabled(true);
         return;
     }
+    unmaskInside();
     complete();
 }
 
@@ -80,6 +82,7 @@ void DropComponent::enterPortal() {
     _fadingIn = false;
     _token->setAlpha(0);
     _token->setPosition(aboveExit);
+    unmaskInside();
 }
 
 void DropComponent::leavePortal() {
@@ -105,6 +108,17 @@ void DropComponent::update() {
     } else {
         land();
     }
+    unmaskInside();
+}
+
+void DropComponent::unmaskInside() {
+    PlaneClip* clip = object().get<PlaneClip>();
+    if (!clip || !clip->enabled())
+        return;
+    // A cell's height, stretched as the piece is, holds all of its picture.
+    const float top = _token->position().y + LevelConfig::TILE_HEIGHT / 2 * object().localScale.y;
+    if (!enabled() || _tokenDublicateView || top <= clip->rect.max.y)
+        clip->setEnabled(false);
 }
 
 void DropComponent::fadeIn() {
@@ -158,4 +172,5 @@ void DropComponent::stop() {
     object().setScale(1);
     _token->setAlpha(1);
     setEnabled(false);
+    unmaskInside();
 }

@@ -31,6 +31,9 @@ private:
     void land();
     void followLine();
     void stop();
+    /// Lifts the mask of a new piece once it is wholly inside the board, and at the latest when it rests or jumps
+    /// through a portal.
+    void unmaskInside();
 
     SolidToken* _token = nullptr;
     DropPath _targets;

@@ -58,8 +58,9 @@ int Settling::fill(Point cell) {
         return source.leavesColumnAt.value_or(source.lastOpen).y;
     }
     if (_playField.IsTileEmpty(source.cell.x, source.cell.y) && !source.isLoop) {
-        spawn(source.cell);
-        return source.leavesColumnAt.value_or(cell).y;
+        // An idle spawner moves nothing, and so brings no further pass: the cells that its way skips in this column
+        // would stay open.
+        return spawn(source.cell) ? source.leavesColumnAt.value_or(cell).y : cell.y;
     }
     fillDiagonally(cell);
     return cell.y;
@@ -107,16 +108,17 @@ void Settling::move(SolidToken& token, Point to) {
     noteStep(token);
 }
 
-void Settling::spawn(Point cell) {
+bool Settling::spawn(Point cell) {
     SolidToken* token = _playField.tokenSpawner->Spawn(cell.x, cell.y, _wave);
     if (!token)
-        return;
+        return false;
 
     // It falls unseen from higher up, in step with the pieces that set off in earlier waves.
     token->setPosition(BasicToken::cellPosition({cell.x, cell.y - _wave - 1}));
     for (int wave = 0; wave <= _wave; ++wave)
         token->targets.push_back({.x = cell.x, .y = cell.y - _wave + wave, .wave = wave, .visible = wave == _wave});
     noteStep(*token);
+    return true;
 }
 
 void Settling::noteStep(SolidToken& token) {

@@ -35,8 +35,8 @@ private:
     void fillDiagonally(Point cell);
     SolidToken* loosePieceAt(Point cell) const;
     void move(SolidToken& token, Point to);
-    /// A cell whose rules are not due stays open.
-    void spawn(Point cell);
+    /// Whether the cell's spawner made a piece: a cell whose rules are not due stays open.
+    bool spawn(Point cell);
     void noteStep(SolidToken& token);
 
     PlayField& _playField;

@@ -1,7 +1,9 @@
 #include "board/TokenFactory.h"
 
+#include "level/LevelConfig.h"
 #include "pieces/tokens/BasicToken.h"
 #include "pieces/views/PieceViews.h"
+#include "platform/render/PlaneClip.h"
 
 namespace {
 
@@ -23,6 +25,21 @@ constexpr int POOLED_TYPES[] = {SIMPLE_CANDY,
                                 GROWING_IMMOVABLE_BLOCKER,
                                 TIME_BOMB};
 
+/// Cuts the piece off outside the board and above the top edge of its row, or not at all.
+void maskToBoard(BasicToken& token, bool masked, int row) {
+    // A pooled piece keeps the clip of its last life.
+    PlaneClip* clip = token.object().get<PlaneClip>();
+    if (!clip && !masked)
+        return;
+    if (!clip)
+        clip = &token.object().add<PlaneClip>();
+    clip->setEnabled(masked);
+    const Vec2 half(LevelConfig::TILE_WIDTH / 2, LevelConfig::TILE_HEIGHT / 2);
+    const Vec2 topLeft = Vec2(BasicToken::cellPosition({0, row})) + Vec2(-half.x, half.y);
+    const Vec2 bottomRight = Vec2(BasicToken::cellPosition({BOARD_SIZE - 1, BOARD_SIZE - 1})) + Vec2(half.x, -half.y);
+    clip->rect = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+}
+
 } // namespace
 
 void TokenFactory::Init() {
@@ -31,7 +48,10 @@ void TokenFactory::Init() {
 }
 
 BasicToken* TokenFactory::MakeElementFromObject(const RecycleParams& param) {
-    return static_cast<BasicToken*>(_tokensPool.GetObjectByType(param.type, param));
+    auto* token = static_cast<BasicToken*>(_tokensPool.GetObjectByType(param.type, param));
+    if (token)
+        maskToBoard(*token, param.param.masked, param.tileY);
+    return token;
 }
 
 SceneObject* TokenFactory::MakeObject(const RecycleParams& param) const {

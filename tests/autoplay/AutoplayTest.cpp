@@ -40,6 +40,7 @@ TEST(RandomPlay, MixedLevelsShowNoProblem) {
 TEST(RandomPlay, LevelsThatOnceFoundAFaultStayMended) {
     expectNoProblemOn({
         98, // an idle spawn cell hurried the striped makers on, and the turn never ended
+        99, // an idle spawner behind a portal left the cells above the portal's exit open
     });
 }
 

@@ -1,5 +1,7 @@
 #include "board/Settling.h"
+#include "level/LevelConfig.h"
 #include "platform/core/Log.h"
+#include "platform/render/PlaneClip.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -25,6 +27,11 @@ TEST_F(Gravity, PiecesComeToRestWhereTheyShould) {
         {"through a portal",
          {.board = {"R#_", "G#_"}, .keys = {{"portals", Json::array({portal({0, 1}, {2, 0})})}}},
          {"_#R", "_#G"}},
+        {"an idle spawner behind a portal leaves the column above its exit to fill",
+         {.board = {"_#R", "_#_", "##_"},
+          .spawners = {"T"},
+          .keys = {{"portals", Json::array({portal({0, 1}, {2, 2})})}}},
+         {"_#_", "_#R", "##_"}},
         {"an ingredient leaves at an exit, and what is above follows",
          {.board = {"R", "i", "_"}, .spawners = {"", "", "x"}, .keys = {{"type", 2}, {"ingredients", {2}}}},
          {"_", "_", "R"}},
@@ -56,6 +63,34 @@ TEST_F(Gravity, APieceMovesOneCellAWaveAndANewOneShowsForItsLastStep) {
     EXPECT_EQ(pathOf(2), "0:1 1:2 ");
     EXPECT_EQ(pathOf(1), "0:0 1:1 ");
     EXPECT_EQ(pathOf(0), "0:-1 hidden 1:0 ");
+}
+
+TEST_F(Gravity, ANewPieceIsDrawnOnlyInsideTheBoardUntilItHasFallenIn) {
+    launch({.board = {"_", "_", "R"}, .spawners = {"v"}});
+    openLevel();
+    const float edge = BasicToken::cellPosition({0, 0}).y + LevelConfig::TILE_HEIGHT / 2;
+    std::set<const SolidToken*> seenAbove;
+    for (int frame = 0; frame < 600 && (seenAbove.empty() || level().inputLocked()); ++frame) {
+        robot().step(1);
+        for (const SolidToken* piece : board().tokensContainer->getAllInChildren<SolidToken>()) {
+            const PlaneClip* clip = piece->object().get<PlaneClip>();
+            if (piece->tileX != 0 || piece == token(0, 2) || !piece->visible)
+                continue;
+            ASSERT_TRUE(clip);
+            EXPECT_EQ(clip->rect.max.y, edge);
+            const float top = piece->position().y + LevelConfig::TILE_HEIGHT / 2 * piece->object().localScale.y;
+            if (top > edge) {
+                EXPECT_TRUE(clip->enabled()) << "frame " << frame;
+                seenAbove.insert(piece);
+            }
+        }
+    }
+    EXPECT_EQ(seenAbove.size(), 2u);
+    robot().wait(1);
+    for (const SolidToken* piece : board().GetAllSolidTokens()) {
+        const PlaneClip* clip = piece->object().get<PlaneClip>();
+        EXPECT_FALSE(clip && clip->enabled());
+    }
 }
 
 TEST_F(Gravity, APortalLeavesNoCopyOfThePiecesThatCrossIt) {

@@ -26,6 +26,8 @@ TEST_F(Moves, EachIsListedOnceWithItsMoverFirst) {
         {"a column", {"G.", ".G", ".G"}, {}, {"00 11 12"}},
         {"a larger move swallows a smaller", {"RR.R", "..R."}, {}, {"21 00 10 30"}},
         {"two special pieces", {"-F"}, {}, {"10 00"}},
+        {"a blocker remover with stripes or a blast", {"S|", "##", "FS"}, {}, {"10 00", "12 02"}},
+        {"but not with another one, nor with a candy", {"SS", "#Y"}, {}, {}},
         {"a colour bomb with candies only", {"i@L", "#R#"}, {}, {"11 10"}},
         {"a covered piece does not move", {"R.R", ".R."}, {"", ".x"}, {}},
         {"nor is one moved aside", {"R.R", ".R."}, {".m"}, {}},
@@ -51,6 +53,11 @@ TEST_F(Moves, AMoveOfAWantedShapeComesWithItsSwap) {
 
     const Move onJelly = finder.GetMovesContein(3, {}, true).value();
     EXPECT_EQ(describe(finder.GetSwapedPairFromMoveSet(onJelly, 3)), "34 24") << "the red piece would leave its jelly";
+
+    start({.board = {"|R.|", "##R#"}});
+    EXPECT_EQ(describe(board().movesFinder->GetMovesContein(4, {TokenTypes::STRIPED_CANDY}, false).value()),
+              "00 21 10 30")
+        << "one striped candy was asked for, and the rest keep their order";
 }
 
 TEST_F(Moves, AHintGlowsAfterFourSeconds) {
@@ -65,6 +72,14 @@ TEST_F(Moves, AColourBombIsHintedWithItsCommonestNeighbour) {
     start({.board = {"GG#G@R", "####L#", "LLLLL#"}, .spareMove = false});
     board().ShowMoveHint();
     EXPECT_THAT(board().currentIlluminatedTokens(), testing::ElementsAre(token(4, 0), token(3, 0)));
+}
+
+TEST_F(Moves, ABlockerRemoverBesideAStripedCandyIsPlayedAndHinted) {
+    start({.board = {"S-"}, .spareMove = false});
+    EXPECT_FALSE(progress().hasEnded());
+    EXPECT_TRUE(board().awaitsMove());
+    board().ShowMoveHint();
+    EXPECT_THAT(board().currentIlluminatedTokens(), testing::ElementsAre(token(1, 0), token(0, 0)));
 }
 
 TEST_F(Moves, ADeadBoardIsReshuffledAroundItsFixedPieces) {

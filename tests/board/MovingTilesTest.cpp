@@ -60,6 +60,38 @@ TEST_F(MovingTiles, TwoBlocksExchangePlaces) {
     EXPECT_EQ(pieces(), Picture{"GR"});
 }
 
+TEST_F(MovingTiles, ABlockWaitsWhileAnotherHoldsOrTakesItsWay) {
+    const struct {
+        const char* name;
+        Picture cells;
+        std::vector<Json> tiles;
+        std::vector<Picture> turns;
+    } cases[] = {
+        {"behind one that stays",
+         {"RG#"},
+         {mainTile(1, {0, 0}, {moveBy(1, 0), moveBy(1, 0)}), mainTile(2, {1, 0}, {waitFor(1)})},
+         {{"RG#"}, {"RG#"}}},
+        {"until it goes on",
+         {"RG##"},
+         {mainTile(1, {0, 0}, {moveBy(1, 0), moveBy(-1, 0)}), mainTile(2, {1, 0}, {waitFor(1), moveBy(1, 0)})},
+         {{"RG##"}, {"#RG#"}, {"R#G#"}, {"#R#G"}}},
+        {"while the first of two takes the cell",
+         {"R#G"},
+         {mainTile(1, {0, 0}, {moveBy(1, 0)}), mainTile(2, {2, 0}, {moveBy(-1, 0), moveBy(1, 0)})},
+         {{"#RG"}, {"#GR"}}},
+    };
+    for (const auto& each : cases) {
+        startWith(each.cells, each.tiles);
+        for (const Picture& expected : each.turns) {
+            passTurn();
+            ASSERT_EQ(pieces(), expected) << each.name;
+        }
+        robot().wait(Autoplay::Referee::LINGER_SECONDS);
+        for (const BasicToken* token : board().GetAllTokens())
+            EXPECT_EQ(token->position(), BasicToken::cellPosition(token->cell())) << each.name;
+    }
+}
+
 TEST_F(MovingTiles, ABlockStopsForGoodBeforeItWouldLoseItsPiecesAndAnOrphanStays) {
     const Log::Capture log;
     startWith({"#R#G#.#Y"}, {mainTile(1, {1, 0}, {moveBy(-1, 0), moveBy(-1, 0), moveBy(2, 0)}),

@@ -1,5 +1,7 @@
 #include "platform/desktop/SdlPainter.h"
 #include "platform/render/Brush.h"
+#include "platform/render/PlaneClip.h"
+#include "platform/render/Stage.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -101,6 +103,39 @@ TEST_F(Painting, AFillOfTheClipHidesOnlyWhatLiesInside) {
     painter().setClip(std::nullopt);
     EXPECT_EQ(colorAt({300, 300}) & 0xffffff, 0x0000ffu);
     EXPECT_EQ(colorAt({300, 1000}) & 0xffffff, 0xff0000u);
+}
+
+/// Two by two units of flat blue around its object.
+class BlueSquare final : public Renderer {
+public:
+    void draw(Brush& brush) const override { brush.quad({}, {{-1, -1}, {1, 1}}, BLUE); }
+};
+
+TEST_F(Painting, APlaneClipCutsOffItsObjectAndItsChildrenOutsideARectangleOfTheParentsPlane) {
+    // At 100 pixels to a unit, the middle of the screen is the world's origin.
+    SceneObject& board = SceneObject::create("board");
+    board.setLocalPosition({2, 0, 0});
+    SceneObject& piece = SceneObject::create("piece");
+    piece.setParent(&board);
+    piece.setLocalPosition({-2, 0, 0});
+    piece.add<BlueSquare>();
+    SceneObject& shine = SceneObject::create("shine");
+    shine.setParent(&piece);
+    shine.setLocalPosition({3, 0, 0});
+    shine.add<BlueSquare>();
+    PlaneClip& clip = piece.add<PlaneClip>();
+    clip.rect = {{-5, -5}, {5, 0.25f}};
+
+    const Vec2 middle = SCREEN.center();
+    for (const bool clipped : {true, false}) {
+        SCOPED_TRACE(clipped);
+        clip.setEnabled(clipped);
+        Stage::draw(painter());
+        for (const float x : {0.f, 300.f}) {
+            EXPECT_EQ(colorAt(middle + Vec2(x, -50)) & 0xffffff, 0x0000ffu) << x;
+            EXPECT_EQ((colorAt(middle + Vec2(x, 50)) & 0xffffff) == 0x0000ffu, !clipped) << x;
+        }
+    }
 }
 
 TEST_F(Painting, SmallPicturesThatShareATextureEachShowTheirOwnPixels) {

@@ -31,6 +31,8 @@ struct TokenParams {
     bool bigBomb = false;
     bool availableActivate = true;
     bool activated = false;
+    /// Drawn only below the top edge of its cell until it has fallen into the board.
+    bool masked = false;
 
     // The flight of a shot.
     glm::vec3 startPosition{};

@@ -18,17 +18,6 @@ std::size_t countCommonCells(const Move& a, const Move& b) {
     return count;
 }
 
-/// The move with its pieces of the given types in front; none when it has too few of them.
-std::optional<Move> withSpecialsFirst(Move move, const std::vector<int>& types) {
-    auto rest = move.begin();
-    for (const int type : types) {
-        rest = std::stable_partition(rest, move.end(), [&](const TileData& tile) { return tile.tokenType() == type; });
-        if (rest - move.begin() >= std::ssize(types))
-            return move;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 MovesFinder::MovesFinder(PlayField& playField)
@@ -111,6 +100,26 @@ std::optional<Move> MovesFinder::GetMovesContein(int tokenCount, const std::vect
             return move;
         if (std::optional<Move> ordered = withSpecialsFirst(move, specTokens))
             return ordered;
+    }
+    return std::nullopt;
+}
+
+std::optional<Move> MovesFinder::withSpecialsFirst(Move move, const std::vector<int>& types) const {
+    Move ordered;
+    for (const int type : types) {
+        for (auto tile = move.begin(); tile != move.end();) {
+            const BasicToken* token = _playField.GetToken(tile->tileX, tile->tileY);
+            if (!token || token->tokenType() != type) {
+                ++tile;
+                continue;
+            }
+            ordered.push_back(*tile);
+            tile = move.erase(tile);
+            if (ordered.size() == types.size()) {
+                ordered.insert(ordered.end(), move.begin(), move.end());
+                return ordered;
+            }
+        }
     }
     return std::nullopt;
 }

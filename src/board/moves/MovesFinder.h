@@ -28,6 +28,9 @@ private:
     void CheckMoveForTileData(const TileData& tileData);
     void CheckForMerge(Move checkingMove);
     bool clearsTarget(const Move& move);
+    /// As many of the move's pieces of the given types as there are types, taken type by type in the move's order,
+    /// and then the rest; none when the move has fewer.
+    std::optional<Move> withSpecialsFirst(Move move, const std::vector<int>& types) const;
 
     PlayField& _playField;
     std::vector<MovesVariant> _moveVariants;

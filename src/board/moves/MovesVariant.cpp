@@ -18,10 +18,18 @@ bool isStripedOrFoiled(const TileData& tile) {
     return tile.tokenType() == TokenTypes::STRIPED_CANDY || tile.tokenType() == TokenTypes::FOILED_CANDY;
 }
 
+bool isBlockerRemover(const TileData& tile) {
+    return tile.tokenType() == TokenTypes::BLOCKER_REMOVER;
+}
+
+/// Every pair that merges when swapped, and a bomb or maker with whatever it may change places with.
 bool makesSpecialPair(const TileData& source, const TileData& partner) {
     if (source.tokenType() == TokenTypes::COLOR_BOMB || source.tokenType() == TokenTypes::STRIPED_MAKER)
         return partner.tokenType() != TokenTypes::DROP_DOWN_TARGET &&
                partner.tokenType() != TokenTypes::MOVABLE_BLOCKER;
+    // A blocker remover fires its volley with the stripes or the blast of its partner.
+    if (isBlockerRemover(source) || isBlockerRemover(partner))
+        return isStripedOrFoiled(source) || isStripedOrFoiled(partner);
     return isStripedOrFoiled(source) && isStripedOrFoiled(partner);
 }
 

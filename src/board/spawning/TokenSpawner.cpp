@@ -96,6 +96,7 @@ SolidToken* TokenSpawner::Spawn(int tileX, int tileY, int dropIteration) {
         CreateSeeds(true);
 
     TokenParams param;
+    param.masked = true;
     // A new bomb is counted down at the end of the very turn that brings it.
     const int turns = _levelData.timeBombExplosionTurns;
     param.explosionTurns = turns >= 1 ? turns + 1 : DEFAULT_EXPLOSION_TURNS;

@@ -40,6 +40,9 @@ MovingBlock::MovingBlock(PlayField& playField, const std::vector<MovingTileData>
 }
 
 bool MovingBlock::nextMove() {
+    if (!_planned)
+        planTurn(_playField.movingBlocks());
+    _planned = false;
     if (_motion.empty())
         return false;
     const MotionStepData& step = _motion[_currentMoveId];
@@ -48,18 +51,84 @@ bool MovingBlock::nextMove() {
         return false;
     }
 
-    const Point shift{limited(step.value1) * _moveDirection, limited(step.value2) * _moveDirection};
+    const Point shift = shiftOf(step);
     if (!canMoveBy(shift)) {
         Log::warning("A moving block's script leads off the board or onto a tile; the block stops");
         _motion.clear();
         return false;
     }
+    // Another block stays in the way, or goes there first: wait, and try the same step next turn.
+    if (_blockedByBlock)
+        return false;
     for (Tile& tile : _tiles)
         lift(tile, shift);
     _offset = _offset + shift;
     slideTiles();
     _needUpdate = true;
     return true;
+}
+
+void MovingBlock::planTurn(const std::vector<std::unique_ptr<MovingBlock>>& blocks) {
+    struct Plan {
+        MovingBlock& block;
+        std::vector<Point> from;
+        std::optional<Point> shift;
+
+        std::vector<Point> to() const {
+            std::vector<Point> cells = from;
+            for (Point& cell : cells)
+                cell = cell + shift.value_or(Point{});
+            return cells;
+        }
+    };
+    std::vector<Plan> plans;
+    for (const auto& block : blocks) {
+        block->_planned = true;
+        block->_blockedByBlock = false;
+        plans.push_back({*block, block->cells(), block->wantedShift()});
+    }
+
+    // A block in the way of another waits too, and may be in the way of a third: go on until every block that
+    // moves has free cells to go to. Of two that go to one cell, the first takes it.
+    const auto inTheWay = [&](std::size_t mover) {
+        const std::vector<Point> to = plans[mover].to();
+        for (std::size_t other = 0; other < plans.size(); ++other) {
+            if (other == mover || (plans[other].shift && other > mover))
+                continue;
+            const std::vector<Point> taken = plans[other].to();
+            if (std::find_first_of(to.begin(), to.end(), taken.begin(), taken.end()) != to.end())
+                return true;
+        }
+        return false;
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t mover = 0; mover < plans.size() && !changed; ++mover) {
+            if (plans[mover].shift && inTheWay(mover)) {
+                plans[mover].shift.reset();
+                plans[mover].block._blockedByBlock = true;
+                changed = true;
+            }
+        }
+    }
+}
+
+std::optional<Point> MovingBlock::wantedShift() const {
+    if (_motion.empty() || _motion[_currentMoveId].isWait())
+        return std::nullopt;
+    const Point shift = shiftOf(_motion[_currentMoveId]);
+    return canMoveBy(shift) ? std::optional(shift) : std::nullopt;
+}
+
+Point MovingBlock::shiftOf(const MotionStepData& step) const {
+    return {limited(step.value1) * _moveDirection, limited(step.value2) * _moveDirection};
+}
+
+std::vector<Point> MovingBlock::cells() const {
+    std::vector<Point> cells;
+    for (const Tile& tile : _tiles)
+        cells.push_back(tile.cell);
+    return cells;
 }
 
 bool MovingBlock::canMoveBy(Point shift) const {

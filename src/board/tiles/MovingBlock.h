@@ -15,9 +15,13 @@ public:
     MovingBlock(PlayField& playField, const std::vector<MovingTileData>& tilesData, bool useCheckers);
 
     /// Runs this turn's step. When the block moves (true) its old cells are emptied, and `onMoveComplete` follows.
+    /// Ask every block of the board once a turn: the first one asked sees which blocks are in each other's way.
     bool nextMove();
     /// Fills its new cells. Call it once every block has left its old ones.
     void updateData();
+
+    /// Where its tiles stand, or will once it has moved.
+    std::vector<Point> cells() const;
 
     Event<MovingBlock&> onMoveComplete;
 
@@ -32,6 +36,11 @@ private:
         ElementToClear* curClearTarget = nullptr;
     };
 
+    /// Decides for each block of the board whether another one is in its way in this turn.
+    static void planTurn(const std::vector<std::unique_ptr<MovingBlock>>& blocks);
+    /// The step that the script asks for now; none for a rest, or when the board or a static tile stops it.
+    std::optional<Point> wantedShift() const;
+    Point shiftOf(const MotionStepData& step) const;
     bool canMoveBy(Point shift) const;
     void lift(Tile& tile, Point shift);
     void slideTiles();
@@ -47,4 +56,7 @@ private:
     int _currentMoveId = 0;
     int _moveDirection = FORWARD;
     bool _needUpdate = false;
+    /// This turn has been planned, and whether another block keeps this one where it is.
+    bool _planned = false;
+    bool _blockedByBlock = false;
 };

@@ -1,11 +1,26 @@
 #include "platform/render/Stage.h"
 
 #include "platform/render/Brush.h"
+#include "platform/render/PlaneClip.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+
+namespace {
+
+/// Of a rectangle of the plane z = 0 that `matrix` takes to homogeneous screen pixels.
+Rect screenRect(const Rect& rect, const Mat4& matrix) {
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2& corner : {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)}) {
+        const glm::vec4 screen = matrix * glm::vec4(corner, 0, 1);
+        bounds = {glm::min(bounds.min, Vec2(screen) / screen.w), glm::max(bounds.max, Vec2(screen) / screen.w)};
+    }
+    return bounds;
+}
+
+} // namespace
 
 Stage::Stage(Purpose purpose) : purpose_(purpose) {
     Context context;
@@ -81,6 +96,10 @@ void Stage::visit(const SceneObject& object, Context context) {
         return;
     if (object.viewCamera)
         context.camera = object.viewCamera;
+    if (const PlaneClip* plane = object.get<PlaneClip>(); plane && plane->enabled()) {
+        const Rect box = screenRect(plane->rect, context.camera->worldToScreenMatrix() * context.matrix);
+        context.clip = context.clip ? context.clip->intersection(box) : box;
+    }
     const Canvas* canvas = object.canvas_;
     context.matrix = canvas && !context.canvas ? canvas->rootMatrix() : context.matrix * object.localMatrix();
     if (drawing) {

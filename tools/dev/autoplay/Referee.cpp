@@ -2,6 +2,7 @@
 
 #include "board/PlayField.h"
 #include "board/matching/ColorMatcher.h"
+#include "board/tiles/MovingBlock.h"
 #include "level/LevelState.h"
 #include "pieces/obstacles/ElementToClear.h"
 #include "pieces/tokens/SolidToken.h"
@@ -98,7 +99,20 @@ void Referee::checkTurnEnd() {
                 report(fmt::format("the piece in {},{} has gone back to its pool", x, y));
         }
     }
+    checkBlocks();
     noteLeavers();
+}
+
+void Referee::checkBlocks() {
+    const PlayField& board = _session.board();
+    std::vector<Point> taken;
+    for (const auto& block : board.movingBlocks()) {
+        for (const Point cell : block->cells()) {
+            if (board.hasStaticTile(cell.x, cell.y) || std::find(taken.begin(), taken.end(), cell) != taken.end())
+                report(fmt::format("two tiles are drawn at {},{}", cell.x, cell.y));
+            taken.push_back(cell);
+        }
+    }
 }
 
 void Referee::countMove() {

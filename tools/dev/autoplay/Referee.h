@@ -26,6 +26,7 @@ private:
 
     void checkDrop();
     void checkTurnEnd();
+    void checkBlocks();
     void countMove();
     void checkFrame();
     void noteLeavers();
