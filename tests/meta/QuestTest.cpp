@@ -6,6 +6,7 @@
 #include "meta/quests/QuestsManager.h"
 #include "meta/quests/QuestsPanelController.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Screen.h"
 #include "support/ServedGameTest.h"
 
 namespace {
@@ -50,6 +51,8 @@ TEST_F(Quests, ObjectsFlyIntoThePanelStayFoundAndTheLastPaysOnce) {
     collect("spoon");
     EXPECT_EQ(label("Progress"), "2/3");
     closePanel();
+    // Closed, no edge of the window peeks in at the side of the map.
+    EXPECT_GE(panel().subPanel->findChild("Window")->rect().screenRect().min.x, Screen::width());
     EXPECT_TRUE(panel().activeTaskBadge->activeSelf());
     collect("apron");
     // With nothing left to find the badge goes, rather than show a red 0.
