@@ -119,7 +119,6 @@ void GPTutorialView::Dismiss() {
 
 void GPTutorialView::BoosterButtonClick(BoosterButton& button) {
     // A second press would take back what the first has started, before the tutorial goes on with it.
-    button.boosterButtonClick.removeAll(this);
     button.setInteractable(false);
     pressedBooster = button;
     Hide();

@@ -104,7 +104,7 @@ void HudFrame::slideIn(const PlayField& board) {
     slideToY(*movesContainer, TOP_SHOWN_Y);
     slideToY(*settingsFrame, SETTINGS_SHOWN_Y);
     if (AspectRatioUtil::isPhone) {
-        board_ = const_cast<PlayField&>(board);
+        board_ = board;
         fitAbove(board);
         slideToY(*topPanelBack, TOP_SHOWN_Y);
         slideToY(*bottomPanelBack, TRAY_SHOWN_Y);

@@ -30,5 +30,5 @@ private:
     /// After the cameras have been fitted to a screen of another shape.
     void refit();
 
-    Ref<PlayField> board_;
+    Ref<const PlayField> board_;
 };

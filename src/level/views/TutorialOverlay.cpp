@@ -34,22 +34,22 @@ struct BoxPlaces {
 };
 
 /// Below the holes it covers the buttons that wait for the step's end rather than what the step is about, and the HUD
-/// is left free where the screen has room. A button's step is below the button, over the bottom bar if need be, before
-/// it is above: above lies the window that the button belongs to. Its arrow goes between the box and the button where
-/// there is room for it, else over the box's rim.
-float boxHeightFor(const Rect& holes, bool forButton, float arrowGap) {
+/// is left free where the screen has room. A step that the arrow points at, a button or a cell to tap, is below the
+/// holes, over the bottom bar if need be, before it is above: above a button lies the window that it belongs to. The
+/// arrow goes between the box and the holes where there is room for it, else over the box's rim.
+float boxHeightFor(const Rect& holes, bool withArrow, float arrowGap) {
     const BoxPlaces close(holes, BOX_GAP);
-    if (!forButton) {
+    if (!withArrow) {
         if (close.belowFitsBands())
             return close.below;
         if (close.aboveFitsBands())
             return close.above;
     } else {
-        const BoxPlaces withArrow(holes, arrowGap);
-        for (const auto& [fits, place] : {std::pair(withArrow.belowFitsBands(), withArrow.below),
+        const BoxPlaces roomy(holes, arrowGap);
+        for (const auto& [fits, place] : {std::pair(roomy.belowFitsBands(), roomy.below),
                                           {close.belowFitsBands(), close.below},
                                           {close.belowFitsScreen(), close.below},
-                                          {withArrow.aboveFitsBands(), withArrow.above},
+                                          {roomy.aboveFitsBands(), roomy.above},
                                           {close.aboveFitsBands(), close.above}}) {
             if (fits)
                 return place;
