@@ -6,6 +6,7 @@
 #include "net/RequestURLS.h"
 #include "services/economy/CurrencyManager.h"
 #include "services/util/Amounts.h"
+#include "services/util/RecordReading.h"
 #include "services/util/Utils.h"
 #include "shell/Managers.h"
 
@@ -25,10 +26,6 @@ std::chrono::milliseconds readTimeOut(const Json& value) {
     return std::chrono::milliseconds(std::clamp(count, -limit, limit));
 }
 
-bool readFlag(const Json& value) {
-    return value.is_number() ? value != 0 : value == true || value == "true" || value == "True";
-}
-
 } // namespace
 
 UpdateKeys UserDataManager::updateKeys() {
@@ -42,7 +39,7 @@ void UserDataManager::InitUserData(const Json& userData) {
     setLives(Amounts::read(userData["life"]));
     userId_ = Utils::Text(userData["id"]);
     setLivesTimeOut(readTimeOut(userData["lifeTimeout"]));
-    isNew_ = readFlag(userData["isNew"]);
+    isNew_ = lenientFlag(userData["isNew"]);
     if (const Json* gold = findMember(userData, "balance"))
         setBalance(Amounts::read(*gold));
 }

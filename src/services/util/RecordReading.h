@@ -32,6 +32,11 @@ inline std::string textMemberOr(const Json& record, std::string_view key, std::s
     return value ? Utils::Text(*value) : fallback;
 }
 
+/// A flag as the game takes one from a player's record: true, "true" or a number other than 0.
+inline bool lenientFlag(const Json& value) {
+    return value.is_number() ? value != 0 : value == true || value == "true" || value == "True";
+}
+
 /// False when the record lacks it. Throws FormatError when it is no boolean.
 inline bool flagMember(const Json& record, std::string_view key) {
     const Json* value = findMember(record, key);

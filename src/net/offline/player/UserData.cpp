@@ -3,6 +3,7 @@
 #include "net/Register.h"
 #include "platform/io/SettingsStore.h"
 #include "services/util/Amounts.h"
+#include "services/util/RecordReading.h"
 #include "services/util/SettingKeys.h"
 #include <charconv>
 
@@ -33,11 +34,6 @@ std::int64_t readTicks(const std::string& text) {
 }
 
 /// As the client reads it: a number that is not 0, true, or its text.
-bool lenientFlag(const Json& obj, std::string_view key) {
-    const Json& value = member(obj, key);
-    return value.is_number() ? value != 0 : value == true || value == "true" || value == "True";
-}
-
 /// For the members that only this record keeps: the client takes a record without reading them.
 template <class Read>
 auto orDefault(Read read) -> decltype(read()) {
@@ -68,8 +64,8 @@ UserData UserData::fromObject(const Json& obj) {
     user.photo = Fields::text(obj, "photo", "");
     user.sessionId = Fields::text(obj, "sessionId", "");
     user.gender = Fields::text(obj, "gender", "");
-    user.tester = lenientFlag(obj, "tester");
-    user.isNew = lenientFlag(obj, "isNew");
+    user.tester = lenientFlag(member(obj, "tester"));
+    user.isNew = lenientFlag(member(obj, "isNew"));
     user.lastEnter = orDefault([&obj] { return readTicks(Fields::text(obj, "lastEnter", "0")); });
     return user;
 }
