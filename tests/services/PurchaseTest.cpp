@@ -1,8 +1,11 @@
 #include "level/boosters/BoostersManager.h"
 #include "net/Register.h"
+#include "platform/Engine.h"
+#include "platform/scene/Screen.h"
 #include "services/economy/CurrencyManager.h"
 #include "services/economy/PurchasablePackageManager.h"
 #include "services/economy/PurchaseProcessor.h"
+#include "services/store/DynamicScrollView.h"
 #include "services/store/PurchasePackMenu.h"
 #include "support/ServedGameTest.h"
 
@@ -67,6 +70,35 @@ TEST_F(Purchase, ACellBuysThePackThatItShowsWhenTheRanksHaveAGap) {
     game.tap("Pack2/BuyButton");
     expectAUsableMap();
     EXPECT_EQ(gold(), before + goldPacks[2]->firstItemCount() + goldPacks[2]->freeCount);
+}
+
+TEST_F(Purchase, AResizeLaysTheOpenStoreOutAsOpeningItAtTheNewSizeWould) {
+    game.launchToMap({.level = 1});
+    const auto layout = [] {
+        const auto& list = *SceneObject::find("GoldStoreMenu")->getInChildren<DynamicScrollView>();
+        return std::pair(list.gridLayout->cellSize.y, list.scrollContent->rect().sizeDelta.y);
+    };
+    const auto openStore = [this] {
+        game.tap("GoldStoreButton");
+        game.waitForMenu(MenuType::GOLD_STORE);
+    };
+    std::map<int, std::pair<float, float>> opened;
+    for (const int width : {Screen::MIN_WIDTH, Screen::MAX_WIDTH}) {
+        Engine::current().screenWidth = width;
+        game.robot.wait(1);
+        openStore();
+        opened[width] = layout();
+        game.tap("GoldStoreMenu/CloseButton");
+        expectAUsableMap();
+    }
+    ASSERT_NE(opened[Screen::MIN_WIDTH].first, opened[Screen::MAX_WIDTH].first);
+
+    openStore();
+    for (const int width : {Screen::MIN_WIDTH, Screen::MAX_WIDTH}) {
+        Engine::current().screenWidth = width;
+        game.robot.wait(1);
+        EXPECT_EQ(layout(), opened[width]) << width;
+    }
 }
 
 TEST_F(Purchase, ClosingTheStoreOfAShortfallCancelsOnce) {

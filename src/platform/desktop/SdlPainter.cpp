@@ -163,17 +163,20 @@ void SdlPainter::begin(Color background) {
     output_ = {0, 0, width, height};
     viewport_ = Viewport(width, height);
     background_ = background;
-    const bool hasBars = viewport_.area.w < width || viewport_.area.h < height;
-    const SDL_Color clear = hasBars ? BAR_COLOR : toSdl(background);
+    const bool bars = hasBars();
+    const SDL_Color clear = bars ? BAR_COLOR : toSdl(background);
     SDL_SetRenderDrawColor(&renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(&renderer_);
     clip_ = {};
     setClip(std::nullopt);
-    if (hasBars) {
-        const SDL_Color ground = toSdl(background);
-        SDL_SetRenderDrawColor(&renderer_, ground.r, ground.g, ground.b, 255);
-        SDL_RenderFillRect(&renderer_, &viewport_.area);
-    }
+    if (bars)
+        fillScreen();
+}
+
+void SdlPainter::fillScreen() {
+    const SDL_Color ground = toSdl(background_);
+    SDL_SetRenderDrawColor(&renderer_, ground.r, ground.g, ground.b, 255);
+    SDL_RenderFillRect(&renderer_, &viewport_.area);
 }
 
 bool SdlPainter::hasBars() const {
@@ -223,9 +226,7 @@ void SdlPainter::endBars() {
     // The screen itself starts afresh.
     clip_ = viewport_.area;
     SDL_RenderSetClipRect(&renderer_, &clip_);
-    const SDL_Color ground = toSdl(background_);
-    SDL_SetRenderDrawColor(&renderer_, ground.r, ground.g, ground.b, 255);
-    SDL_RenderFillRect(&renderer_, &viewport_.area);
+    fillScreen();
 }
 
 void SdlPainter::setClip(const std::optional<Rect>& clip) {

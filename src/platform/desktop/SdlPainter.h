@@ -44,6 +44,8 @@ private:
     void add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const Vertex> vertices,
              const SDL_FRect& area = {0, 0, 1, 1}, const SDL_FRect& content = {0, 0, 1, 1});
     void flush();
+    /// The screen's own area in the background colour, where bars lie beside it.
+    void fillScreen();
 
     SDL_Renderer& renderer_;
     SpriteTextures sprites_;

@@ -20,7 +20,8 @@ public:
         float opacity;
         std::optional<Rect> clip;
     };
-    /// What a frame would draw now, from the back to the front; for tools that look at a picture's parts.
+    /// Everything in a frame's drawing order now, from the back to the front, what a cover of the whole screen hides
+    /// included; for tools that look at a picture's parts.
     static std::vector<Drawn> drawnInOrder();
 
 private:

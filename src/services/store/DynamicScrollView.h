@@ -9,6 +9,8 @@ class DynamicScrollView final : public Component {
 public:
     /// Replaces the cells.
     void InitializeList(const PackageList& packs);
+    /// Fits the content to the cells, or the cells to the content, and scrolls to the top.
+    void SetContentHeight();
 
     /// Fit the cells to the content's height, instead of the content to the cells.
     bool RecalculateGridSizeY = false;
@@ -20,7 +22,4 @@ public:
     Ref<SceneObject> scrollContent;
     Ref<ScrollView> scrollRect;
     std::vector<Ref<SceneObject>> cells;
-
-private:
-    void SetContentHeight();
 };

@@ -37,7 +37,7 @@ struct CompactPlace {
 
 /// Lays the window out for the screen's shape at once and whenever it changes: more compact on a 2:3 screen, else as
 /// built.
-OnComplete fitStoreToScreen(StandartMenu& menu, const DynamicScrollView& list, float compactCellHeight,
+OnComplete fitStoreToScreen(StandartMenu& menu, DynamicScrollView& list, float compactCellHeight,
                             std::vector<CompactPlace> compact) {
     struct Layout {
         Vec2 size;
@@ -66,7 +66,11 @@ OnComplete fitStoreToScreen(StandartMenu& menu, const DynamicScrollView& list, f
         for (const CompactPlace& place : layout.places)
             place.part->rect().anchoredPosition = place.anchoredPosition;
     };
-    Screen::changed().add(&menu, apply);
+    Screen::changed().add(&menu, [apply, &list] {
+        apply();
+        // The cells have changed height: the content follows, as it does when the menu opens.
+        list.SetContentHeight();
+    });
     return {&menu, apply};
 }
 

@@ -25,24 +25,24 @@ void StandartMenu::StartShowAnimation() {
     object().setActive(true);
     setInteractable(true);
     playSound(SoundType::WINDOW_OPEN);
-    showTween_.kill();
     object().setScale(START_SCALE * restScale_);
-    growTo(ANIMATION_TIME);
+    growToRest();
 }
 
 void StandartMenu::setRestScale(float scale) {
     if (std::exchange(restScale_, scale) == scale || isClosing() || !object().activeSelf())
         return;
     if (showTween_.isActive())
-        growTo(ANIMATION_TIME);
+        growToRest();
     else
         object().setScale(scale);
 }
 
-void StandartMenu::growTo(float time) {
+void StandartMenu::growToRest() {
     showTween_.kill();
-    showTween_ =
-        tweenScale(object(), restScale_, time).ease(Ease::OutBack).onComplete({this, &StandartMenu::ShowComplete});
+    showTween_ = tweenScale(object(), restScale_, ANIMATION_TIME)
+                     .ease(Ease::OutBack)
+                     .onComplete({this, &StandartMenu::ShowComplete});
 }
 
 void StandartMenu::ShowComplete() {

@@ -36,7 +36,8 @@ protected:
     float closedScale = 0;
 
 private:
-    void growTo(float time);
+    /// Grows from where it stands to `restScale_`, then reports the show.
+    void growToRest();
 
     bool interactable_ = true;
     float restScale_ = 1;
