@@ -67,3 +67,38 @@ TEST_F(BlockerRemoverTest, AMergeScoresTheRemoverAndWhatItsNewPiecesDo) {
         EXPECT_EQ(score(), removerAndJelly + points) << pair;
     }
 }
+
+TEST_F(BlockerRemoverTest, AVolleyScoresEachPieceOnce) {
+    const struct {
+        const char* name;
+        LevelPicture level;
+        std::map<int, Points> scores;
+    } cases[] = {
+        {"the striped target sweeps the other two before their shots",
+         {.board = {"SRGR", "", "YB-"}, .jelly = {"", "", "111"}},
+         {{CombinationTypes::SINGLE, Points(4, 60)}, {CombinationTypes::CLEAR_SINGLE_REMOVED, Points(3, 1020)}}},
+        {"blockers score themselves, and a layer that is left scores nothing",
+         {.board = {"SRGR", "", "X#C#2"}},
+         {{CombinationTypes::IMMOVABLE_BLOCKER_REMOVED, Points{20}},
+          {CombinationTypes::GROWING_IMMOVABLE_BLOCKER_REMOVED, Points{20}},
+          {CombinationTypes::MULTI_IMMOVABLE_BLOCKER_REMOVED, Points{}}}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        start(each.level);
+        play({3, 0}, {2, 0});
+        for (const auto& [kind, points] : each.scores)
+            EXPECT_EQ(scored[kind], points) << "kind " << kind;
+    }
+}
+
+TEST_F(BlockerRemoverTest, ARemoverHitTwiceInOneWaveShootsOneVolley) {
+    // The striped candy sweeps the remover, and the match that both are in removes it again.
+    start({.board = {"-SGR", "", "####___", "####___"}, .jelly = {"", "", "    111", "    111"}});
+    int announced = 0;
+    EventManager::BlockerRemoverActivated.add(Owner::none(), [&announced](BasicToken*) { ++announced; });
+    play({3, 0}, {2, 0});
+    EXPECT_EQ(announced, 1);
+    const Picture left = jelly();
+    EXPECT_EQ(std::count(left[2].begin(), left[2].end(), '1') + std::count(left[3].begin(), left[3].end(), '1'), 3);
+}

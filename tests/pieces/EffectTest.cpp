@@ -5,6 +5,7 @@
 #include "pieces/effects/StripedMakerEffect.h"
 #include "pieces/effects/StripesTapeEffect.h"
 #include "pieces/effects/StripesTapeLine.h"
+#include "pieces/guns/TommyGunBullet.h"
 #include "pieces/views/EffectViews.h"
 #include "platform/core/Flaws.h"
 #include "platform/render/SpriteRenderer.h"
@@ -100,4 +101,17 @@ TEST_F(EffectTest, ATwoColouredTapeIsTintedAndEndsByItself) {
     EXPECT_TRUE(tape);
     robot().wait(0.2f);
     EXPECT_FALSE(tape);
+}
+
+TEST_F(EffectTest, AShotWithoutAFlightPlanTakesItsOwnDefaults) {
+    start({.board = {"RGY"}});
+    const Vec3 end{3, 2, 0};
+    TommyGunBullet::MakeBullet(board(), TokensColors::RED, {.startPosition = {-3, -2, 0}, .endPosition = end});
+    robot().step();
+    const SceneObject* found = SceneObject::find("TommyGunBullet");
+    ASSERT_TRUE(found);
+    const TommyGunBullet& shot = *found->get<TommyGunBullet>();
+    EXPECT_GT(shot.z(), 0.4f) << "it starts raised";
+    EXPECT_GT(glm::distance(found->position(), end), 1) << "it flies, rather than jumping to its end";
+    EXPECT_TRUE(robot().waitUntil([found] { return !found->activeSelf(); }, 3));
 }

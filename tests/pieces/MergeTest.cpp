@@ -1,4 +1,5 @@
 #include "pieces/PiecesTest.h"
+#include "platform/scene/World.h"
 
 using MergeTest = TurnTableTest;
 
@@ -76,4 +77,25 @@ TEST_F(MergeTest, AMergedPieceIsNotReusedBeforeTheMergeIsScored) {
     EXPECT_NE(other, striped);
     finishTurn();
     EXPECT_EQ(board().AddToken(TokenTypes::STRIPED_CANDY, 7, 0, TokensColors::GREEN), striped);
+}
+
+TEST_F(MergeTest, ABigCrossSendsTwoPairsOfRibbonsFromItsCell) {
+    // On the top row, where a pair for the row above would fly outside the board.
+    start({.board = {".-F.", "....", "...."}});
+    const Vec3 cell = board().TileToGlobal(2, 0);
+    const auto ribbons = [] {
+        std::vector<const SceneObject*> found;
+        for (const auto& root : World::current().roots)
+            if (root->name == "StripesTape")
+                found.push_back(root.get());
+        return found;
+    };
+    swipe({1, 0}, {2, 0});
+    ASSERT_TRUE(robot().waitUntil([&ribbons] { return !ribbons().empty(); }, 3));
+    EXPECT_EQ(ribbons().size(), 4u);
+    for (const SceneObject* ribbon : ribbons()) {
+        EXPECT_NEAR(ribbon->position().x, cell.x, 1e-4f);
+        EXPECT_NEAR(ribbon->position().y, cell.y, 1e-4f);
+    }
+    finishTurn();
 }

@@ -130,3 +130,14 @@ TEST_F(ObstacleTest, TilesMoveBeforeTheChocolateGrowsAndTheMoveSearchComesLast) 
     play({3, 2}, {2, 2});
     EXPECT_EQ(progress().gameOverReason, GameResult::NO_AVAILABLE_MOVES);
 }
+
+TEST_F(ObstacleTest, AStripeScoresEachBlockerOnce) {
+    check({
+        {"fixed blockers, chocolate and a layer in a striped candy's row",
+         {{"-RGRXC2X"}},
+         {3, 0},
+         {2, 0},
+         {"______1_"},
+         60 + 3 * 60 + 3 * 20}, // the match, the candies that it sweeps, the blockers; the layer is worth nothing
+    });
+}

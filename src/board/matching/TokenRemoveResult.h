@@ -10,7 +10,7 @@ enum class RemoveAnimationType { STANDARD, EXPLOSION };
 struct TokenRemoveResult {
     bool success = true;
     int clearTargetsRemoved = 0;
-    /// False for a removal that only uncovered the piece.
+    /// False for a removal that only uncovered the piece, and for a piece that reports its own score.
     bool addsScore = true;
     /// False keeps a sweep from taking the clear target of the cell.
     bool canRemoveClearTarget = true;

@@ -35,9 +35,10 @@ struct TokenParams {
     // The flight of a shot.
     glm::vec3 startPosition{};
     glm::vec3 endPosition{};
-    float startZ = 0;
+    /// The shot's own defaults stand in where these are absent.
+    std::optional<float> startZ{};
     float endZ = 0;
-    float lerpTime = 0;
+    std::optional<float> lerpTime{};
 };
 
 /// The record with which a pooled piece is set up.

@@ -53,7 +53,8 @@ void StripesTapeEffect::update() {
     const Vec3 from = tapeBase->localPosition();
     tapeBase->setLocalPosition({from.x + dt * goSpeed, from.y + wiggle, targetZ});
     tapeBase->setAngle(glm::degrees(2 * std::atan(3 * wiggle)));
-    tapeBase->setScale(math::lerp(tapeBase->localScale.x, 0.5f, 2 * dt));
+    // The head flattens along its flight and keeps its width.
+    tapeBase->localScale = math::lerp(tapeBase->localScale, Vec3(0.5f, 1, 0.5f), 2 * dt);
     cylliner->setAngle(cylliner->angle() - cyllinerRotateSpeed);
     goSpeed = std::min(math::lerp(goSpeed, speedLerpValue, 3 * dt), maxSpeed);
 

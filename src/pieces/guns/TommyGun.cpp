@@ -28,7 +28,13 @@ void TommyGun::RotateToHidePosition() {
     endAnimation = true;
 }
 
+void TommyGun::start() {
+    originalPosition = gunTransform->localPosition();
+}
+
 void TommyGun::update() {
+    if (recoil)
+        updateRecoil();
     if (phase == Phase::Resting)
         return;
     if (!endAnimation) {
@@ -70,14 +76,34 @@ void TommyGun::Fire() {
 void TommyGun::_Fire() {
     playSound(SoundType::TOMMY_GUN_SHOOT);
     particles->play();
-    TommyGunBullet::MakeBullet(*playField, targetToken->color(),
-                               {.startPosition = bulletSpawnPlace->position(),
-                                .endPosition = targetToken->restingWorldPosition(),
-                                .startZ = 0.5f,
-                                .lerpTime = 5});
+    TommyGunBullet::MakeBullet(
+        *playField, targetToken->color(),
+        {.startPosition = bulletSpawnPlace->position(), .endPosition = targetToken->restingWorldPosition()});
 
-    const float rest = gunTransform->localPosition().x;
-    Sequence(this)
-        .append(tweenLocalMoveX(*gunTransform, rest - RECOIL_DISTANCE, 0.15f))
-        .append(tweenLocalMoveX(*gunTransform, rest, 0.45f).ease(Ease::InOutQuad));
+    // The barrel kicks back away from the target, the aim taken as a point in the gun's own space.
+    const Vec3 away = glm::normalize(object().inverseTransformPoint(rotationDirection));
+    recoilPosition = gunTransform->localPosition() - RECOIL_DISTANCE * away;
+    currentRecoilLerpTime = 0;
+    recoil = true;
+    endRecoil = false;
+}
+
+void TommyGun::CompleteRotation() {
+    rotateComplete(this);
+    particles->stop();
+}
+
+void TommyGun::updateRecoil() {
+    currentRecoilLerpTime += 3 * Time::deltaTime;
+    const float perc = approachShare(currentRecoilLerpTime, ROTATION_LERP_TIME, 0.5f);
+    const Vec3 to = endRecoil ? originalPosition : recoilPosition;
+    if (perc < 1) {
+        gunTransform->setLocalPosition(math::lerp(gunTransform->localPosition(), to, perc));
+        return;
+    }
+    gunTransform->setLocalPosition(to);
+    if (endRecoil)
+        recoil = false;
+    endRecoil = true;
+    currentRecoilLerpTime = 0;
 }

@@ -13,6 +13,7 @@ public:
     /// Swings back to where it pointed at first.
     void RotateToHidePosition();
 
+    void start() override;
     void update() override;
 
     /// It has fired and is free again.
@@ -34,7 +35,10 @@ private:
     bool turnTowards(Vec3 direction, float share, float tolerance);
     void Fire();
     void _Fire();
-    void CompleteRotation() { rotateComplete(this); }
+    /// Free for the next target; the muzzle's sparks stop.
+    void CompleteRotation();
+    /// Out to the recoil position, then back to where the barrel rests.
+    void updateRecoil();
 
     BasicToken* targetToken = nullptr;
     Vec3 rotationDirection;
@@ -42,4 +46,10 @@ private:
     Phase phase = Phase::Resting;
     float currentRotateLerpTime = 0;
     bool endAnimation = false;
+
+    Vec3 originalPosition;
+    Vec3 recoilPosition;
+    float currentRecoilLerpTime = 0;
+    bool recoil = false;
+    bool endRecoil = false;
 };

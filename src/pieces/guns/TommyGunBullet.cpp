@@ -9,6 +9,11 @@
 #include "platform/render/SpriteRenderer.h"
 #include "shell/screen/AspectRatioUtil.h"
 
+namespace {
+constexpr float DEFAULT_LERP_TIME = 5;
+constexpr float DEFAULT_START_Z = 0.5f;
+} // namespace
+
 void TommyGunBullet::MakeBullet(PlayField& board, int shotColor, const TokenParams& flight) {
     const bool hasColor = shotColor >= 0 && shotColor < TokensColors::COUNT;
     board.tokenFactory->MakeElementFromObject({.type = TokenTypes::TOMMY_GUN_BULLET,
@@ -20,6 +25,8 @@ void TommyGunBullet::MakeBullet(PlayField& board, int shotColor, const TokenPara
 void TommyGunBullet::Recycle(const RecycleParams& recycleParams) {
     SetPlayField(recycleParams.playField);
     flightPlan = recycleParams.param;
+    lerpTime = flightPlan.lerpTime.value_or(DEFAULT_LERP_TIME);
+    startZ = flightPlan.startZ.value_or(DEFAULT_START_Z);
     flying = false;
     currentLerpTime = 0;
     mainRenderer->sprite = tokenSprite(TokenTypes::TOMMY_GUN_BULLET, recycleParams.color);
@@ -32,11 +39,12 @@ void TommyGunBullet::Recycle(const RecycleParams& recycleParams) {
 void TommyGunBullet::SwitchON() {
     // The elevation shifts the sprite, and it is the sprite that has to show at the start point.
     object().setPosition(flightPlan.startPosition);
-    setZ(flightPlan.startZ);
+    setZ(startZ);
     object().setPosition(2.f * flightPlan.startPosition - sprite->position());
-    setZ(flightPlan.startZ);
+    setZ(startZ);
 
     setAlpha(1);
+    SetOverSortingLayer();
     flying = true;
     particles->play();
 }
@@ -45,7 +53,7 @@ void TommyGunBullet::update() {
     if (!flying)
         return;
     currentLerpTime += Time::deltaTime;
-    const float perc = approachShare(currentLerpTime, flightPlan.lerpTime, 0.3f);
+    const float perc = approachShare(currentLerpTime, lerpTime, 0.3f);
     object().setPosition(math::lerp(object().position(), flightPlan.endPosition, perc));
     setZ(math::lerp(z(), flightPlan.endZ, perc));
     particles->object().setPosition(sprite->position());

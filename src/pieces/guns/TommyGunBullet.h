@@ -22,6 +22,8 @@ private:
     void SwitchOff();
 
     TokenParams flightPlan;
+    float lerpTime = 0;
+    float startZ = 0;
     float currentLerpTime = 0;
     bool flying = false;
 };

@@ -63,12 +63,11 @@ void ConcreteMergeProcessor::removeGlassUnderInitialTokens() {
             clearTarget->Remove({});
 }
 
-void ConcreteMergeProcessor::addCrossTapes(float delay, int offset) const {
+void ConcreteMergeProcessor::addCrossTapes(float delay) const {
     if (Register::enableRibbonEffects) {
-        const Vec3 row = playField.TileToGlobal(tokenMergeResult.tileX, tokenMergeResult.tileY + offset);
-        const Vec3 column = playField.TileToGlobal(tokenMergeResult.tileX + offset, tokenMergeResult.tileY);
-        manager<EffectManager>().AddStripedCandyTape(row, token1().color(), StripedCandyDirection::HORIZONTAL, delay);
-        manager<EffectManager>().AddStripedCandyTape(column, token2().color(), StripedCandyDirection::VERTICAL, delay);
+        const Vec3 cell = playField.TileToGlobal(tokenMergeResult.tileX, tokenMergeResult.tileY);
+        manager<EffectManager>().AddStripedCandyTape(cell, token1().color(), StripedCandyDirection::HORIZONTAL, delay);
+        manager<EffectManager>().AddStripedCandyTape(cell, token2().color(), StripedCandyDirection::VERTICAL, delay);
     }
 }
 

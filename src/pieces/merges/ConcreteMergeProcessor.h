@@ -27,8 +27,8 @@ protected:
     void removeGlassUnderInitialTokens();
     /// Adds a piece to `removedAdjacentTokens`, which keeps it out of reuse until the merge is over.
     void consume(BasicToken& token);
-    /// Ribbons along the row and the column that lie `offset` cells from the merge tile.
-    void addCrossTapes(float delay, int offset = 0) const;
+    /// A pair of ribbons along the row and a pair along the column, from the merge tile.
+    void addCrossTapes(float delay) const;
     void score(CombinationList list);
     /// Scores `list`, followed by the merge itself.
     void scoreWithMerge(CombinationList list);

@@ -13,6 +13,8 @@ std::optional<TokenRemoveResult> ImmovableBlocker::Remove(const RemoveParams& hi
     ownHit.affectAdjacentReactors = ownHit.removeClearTarget = false;
     auto result = BasicToken::Remove(ownHit);
     result->canRemoveClearTarget = false;
+    // It scores itself, whichever removal hit it, so the remover that hit it must not score it again.
+    result->addsScore = false;
     reportScore(hit.delay, hit.scoreMultiplier);
     StartRemoveTween(hit.delay, 0);
     return result;

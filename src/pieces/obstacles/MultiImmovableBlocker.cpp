@@ -38,7 +38,8 @@ std::optional<TokenRemoveResult> MultiImmovableBlocker::Remove(const RemoveParam
         leaveCell();
         reportScore(hit.delay, hit.scoreMultiplier);
     }
-    return TokenRemoveResult{.canRemoveClearTarget = false};
+    // Only its last layer scores, and it scores that itself.
+    return TokenRemoveResult{.addsScore = false, .canRemoveClearTarget = false};
 }
 
 std::optional<TokenRemoveResult> MultiImmovableBlocker::react(float delay) {

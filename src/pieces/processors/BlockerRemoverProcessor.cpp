@@ -89,12 +89,15 @@ void BlockerRemoverProcessor::AddGun() {
 
 void BlockerRemoverProcessor::shoot(const TargetToken& target) {
     BasicToken& token = *target.token;
-    hit(token, target.delay);
-    if (token.tokenType() == TokenTypes::DROP_DOWN_TARGET)
-        return; // a score would count it as brought down
-    // A clear target scores its own layer.
-    const int kind =
-        token.tokenType() == TokenTypes::CLEAR_TARGET ? CombinationTypes::NONE : CombinationTypes::UNDEFINED;
+    // A refused shot scores nothing: an earlier shot's special may have taken the target, or it was picked twice.
+    const std::optional<TokenRemoveResult> result = hit(token, target.delay);
+    if (!result || token.tokenType() == TokenTypes::DROP_DOWN_TARGET)
+        return; // a score would count an ingredient as brought down
+    int kind = CombinationTypes::UNDEFINED;
+    if (token.tokenType() == TokenTypes::CLEAR_TARGET)
+        kind = CombinationTypes::NONE; // it scores its own layer
+    else if (!result->addsScore || token.tokenType() == TokenTypes::BLOCKER_REMOVER)
+        return; // a blocker or a remover reports its own removal; a cage that came off is worth nothing
     onScore({CombinationData::single(token, target.delay, 1, kind)});
 }
 
@@ -115,11 +118,13 @@ BasicToken* BlockerRemoverProcessor::convert(const TargetToken& target) {
     return playField.AddToken(specialMadeBy(target.mergeType), place.x, place.y, color, false, false, param);
 }
 
-void BlockerRemoverProcessor::hit(BasicToken& token, float delay) {
-    if (token.Remove({.delay = delay}))
+std::optional<TokenRemoveResult> BlockerRemoverProcessor::hit(BasicToken& token, float delay) {
+    std::optional<TokenRemoveResult> result = token.Remove({.delay = delay});
+    if (result)
         token.onRemoveAnimationOver.add(this, &BlockerRemoverProcessor::targetTokenRemoveAnimationOverHandler);
     else
         countTargetOff();
+    return result;
 }
 
 void BlockerRemoverProcessor::targetTokenRemoveAnimationOverHandler(BasicToken* token) {

@@ -2,7 +2,11 @@
 
 #include "pieces/processors/TurnProcessor.h"
 
+#include "board/matching/TokenRemoveResult.h"
+
 #include "pieces/guns/TargetToken.h"
+
+#include <optional>
 
 namespace Match3Core::Processors {
 
@@ -32,7 +36,8 @@ private:
     void shoot(const TargetToken& target);
     /// Answers the special piece that takes the target's place, or null when the target is only hit.
     BasicToken* convert(const TargetToken& target);
-    void hit(BasicToken& token, float delay);
+    /// None when the target refused; it is counted off at once then.
+    std::optional<TokenRemoveResult> hit(BasicToken& token, float delay);
     void targetTokenRemoveAnimationOverHandler(BasicToken* token);
     void countTargetOff();
 

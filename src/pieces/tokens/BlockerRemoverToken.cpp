@@ -13,15 +13,19 @@ void BlockerRemoverToken::Recycle(const RecycleParams& recycleParams) {
     SolidToken::Recycle(recycleParams);
     activationPriority = 30;
     mergeType = MergeTypes::NONE;
+    announced = dying = false;
     if (recycleParams.param.animateAppear.value_or(false))
         StartAwakeTween(recycleParams.param.delay);
 }
 
 std::optional<TokenRemoveResult> BlockerRemoverToken::Remove(const RemoveParams& hit) {
+    if (dying)
+        return std::nullopt; // a second hit in the same wave would shoot a second volley
     removed = false;
     const auto result = SolidToken::Remove(hit);
     if (result) {
         removed = false;
+        dying = !justUnblocked();
         onScore({CombinationData({.tokens = {this}, .delay = hit.delay})});
     }
     return result;
@@ -29,13 +33,19 @@ std::optional<TokenRemoveResult> BlockerRemoverToken::Remove(const RemoveParams&
 
 void BlockerRemoverToken::StartRemoveTween(float delay, float superDelay) {
     SolidToken::StartRemoveTween(delay, superDelay);
-    EventManager::BlockerRemoverActivated(this);
+    announce();
     invoke(&BlockerRemoverToken::MakeBullets, delay + superDelay);
 }
 
 void BlockerRemoverToken::StartMergeTween(Point mergeToPoint) {
     SolidToken::StartMergeTween(mergeToPoint);
-    EventManager::BlockerRemoverActivated(this);
+    announce();
+}
+
+void BlockerRemoverToken::announce() {
+    // A merged remover is removed after its glide too; it still fires one volley.
+    if (!std::exchange(announced, true))
+        EventManager::BlockerRemoverActivated(this);
 }
 
 void BlockerRemoverToken::MakeBullets() {

@@ -9,7 +9,7 @@ class BlockerRemoverToken final : public SolidToken {
 public:
     void Recycle(const RecycleParams& recycleParams) override;
     int tokenType() const override { return TokenTypes::BLOCKER_REMOVER; }
-    /// It never stays marked as removed, so each hit announces it.
+    /// It never stays marked as removed, but it takes one hit: the first announces it, later ones are refused.
     std::optional<TokenRemoveResult> Remove(const RemoveParams& hit) override;
     bool HandleTurnComplete() override { return activated(); }
 
@@ -21,6 +21,12 @@ private:
     void StartMergeTween(Point mergeToPoint) override;
     /// Three shots leave the screen towards the guns.
     void MakeBullets();
+    /// Once for each use of the piece.
+    void announce();
+
+    bool announced = false;
+    /// A hit has been taken that was more than its cover's.
+    bool dying = false;
 };
 
 } // namespace Match3Core::Level::Tokens

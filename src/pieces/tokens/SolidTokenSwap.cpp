@@ -96,8 +96,9 @@ void SolidToken::Swap(Point shift, bool over) {
     tileY += shift.y;
     SetTargetPosition();
     swapTween = tweenLocalMove(object(), targetPosition, swapAnimationDuration);
-    StartSwapAnimation(shift);
+    // Only the piece that the player moves stretches; the other one slides under it.
     if (over) {
+        StartSwapAnimation(shift);
         playSound(SoundType::CANDY_MOVE);
         SetOverSortingLayer();
         AnimateSwapZ(swapZ, swapAnimationDuration);

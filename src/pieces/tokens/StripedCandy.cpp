@@ -10,6 +10,10 @@
 
 namespace Match3Core::Level::Tokens {
 
+namespace {
+constexpr float EMPTY_SWEEP_REPORT_SECONDS = 1;
+}
+
 void StripedCandy::Recycle(const RecycleParams& recycleParams) {
     SolidToken::Recycle(recycleParams);
     const TokenParams& param = recycleParams.param;
@@ -37,6 +41,9 @@ std::optional<TokenRemoveResult> StripedCandy::Remove(const RemoveParams& hit) {
     if (hasVictimsLeft()) {
         remover.onTokensRemoved.reattach(this, &StripedCandy::tokensRemovedHandler);
         onScore(remover.combinations);
+    } else {
+        // An empty line reports once more, later; whoever waited for the candy has stopped listening by then.
+        invoke(&StripedCandy::finishRemoving, EMPTY_SWEEP_REPORT_SECONDS);
     }
     return TokenRemoveResult{};
 }

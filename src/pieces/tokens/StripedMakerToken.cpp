@@ -48,7 +48,7 @@ void StripedMakerToken::Recycle(const RecycleParams& recycleParams) {
 
 void StripedMakerToken::update() {
     SolidToken::update();
-    if (hasLeapt)
+    if (activated())
         setAlpha(math::lerp(alpha(), 0.f, Time::deltaTime * 6));
 }
 

@@ -129,7 +129,7 @@ BasicToken& makeSpinningCandy(const char* name) {
 
 BasicToken& makeTimeBomb() {
     const auto rig = makeRig<ColoredTimeBomb>("TimeBomb");
-    rig.token.turnCountText = &addDialText(rig.picture, {.size = 27});
+    rig.token.turnCountText = &addDialText(rig.picture, {.size = 27, .color = {0.5f, 0.5f, 0.5f, 1}});
     addTimeBombClips(rig.states, rig.picture, addGlow(rig.body, "fxGlow", Color::hex(0xff3b30), 1.9f));
     return rig.token;
 }

@@ -55,8 +55,10 @@ void BigCrossMergeProcessor::sweepLines() {
     const int x = tokenMergeResult.tileX;
     const int y = tokenMergeResult.tileY;
     manager<EffectManager>().AddBlastEffect(playField.TileToGlobal(x, y), token1().color(), 2, 0);
+    // One pair of ribbons along the row and one along the column, from the merge cell: a pair for each of the six
+    // lines would cover the board, and at an edge it would fly along a line outside it.
+    addCrossTapes(0);
     for (const int offset : {-1, 0, 1}) {
-        addCrossTapes(0, offset);
         tokenRemover->RemoveRow(playField, x, y + offset, {.scoreMultiplier = SCORE_MULTIPLIER});
         tokenRemover->RemoveColumn(playField, x + offset, y,
                                    {.delay = LevelConfig::animationDuration, .scoreMultiplier = SCORE_MULTIPLIER});
