@@ -8,9 +8,9 @@ Each level is played headless by the greedy player and by random swaps. A goal l
 limit, which tells at which move each play would meet the goal, so that one run judges every limit. With `--win` a
 goal level's `moves` become the fewest at which the greedy player wins that often, and a score level's first threshold
 the score that it reaches that often. Then a goal level loses moves, or a score level's first threshold rises, until
-random swaps win at most `--random` percent of the time, in all plays and in the first half of them. The third threshold goes where a quarter of the greedy wins
-reach it and the second where three quarters do; the first of a goal level stays well below what meeting the goal
-scores.
+random swaps win at most `--random` percent of the time, in all plays and in the first half of them. The third
+threshold goes where a quarter of the greedy wins reach it and the second where three quarters do; the first of a
+goal level stays well below what meeting the goal scores.
 """
 
 import argparse
