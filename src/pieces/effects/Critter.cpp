@@ -37,8 +37,10 @@ void Critter::GoToPosition(Vec3 position, OnComplete onArrival) {
 }
 
 void Critter::update() {
+    // The tail follows where the head was, and the head then turns on.
+    chase(tube->points, tube->points.front(), chaseSpeed * Time::deltaTime);
     Rotate(rotationSpeed / 3 * Time::deltaTime, rotationSpeed * Time::deltaTime);
-    chase(tube->points, centerPosition(), chaseSpeed * Time::deltaTime);
+    tube->points.front() = centerPosition();
     head->setLocalPosition(tube->points.front());
     if (!go)
         return;

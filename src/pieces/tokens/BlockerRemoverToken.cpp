@@ -13,7 +13,7 @@ void BlockerRemoverToken::Recycle(const RecycleParams& recycleParams) {
     SolidToken::Recycle(recycleParams);
     activationPriority = 30;
     mergeType = MergeTypes::NONE;
-    announced = dying = false;
+    dying = false;
     if (recycleParams.param.animateAppear.value_or(false))
         StartAwakeTween(recycleParams.param.delay);
 }
@@ -22,7 +22,9 @@ std::optional<TokenRemoveResult> BlockerRemoverToken::Remove(const RemoveParams&
     if (dying)
         return std::nullopt; // a second hit in the same wave would shoot a second volley
     removed = false;
-    const auto result = SolidToken::Remove(hit);
+    RemoveParams ownHit = hit;
+    ownHit.removeOverheadElement = true;
+    const auto result = SolidToken::Remove(ownHit);
     if (result) {
         removed = false;
         dying = !justUnblocked();
@@ -33,19 +35,13 @@ std::optional<TokenRemoveResult> BlockerRemoverToken::Remove(const RemoveParams&
 
 void BlockerRemoverToken::StartRemoveTween(float delay, float superDelay) {
     SolidToken::StartRemoveTween(delay, superDelay);
-    announce();
+    EventManager::BlockerRemoverActivated(this);
     invoke(&BlockerRemoverToken::MakeBullets, delay + superDelay);
 }
 
 void BlockerRemoverToken::StartMergeTween(Point mergeToPoint) {
     SolidToken::StartMergeTween(mergeToPoint);
-    announce();
-}
-
-void BlockerRemoverToken::announce() {
-    // A merged remover is removed after its glide too; it still fires one volley.
-    if (!std::exchange(announced, true))
-        EventManager::BlockerRemoverActivated(this);
+    EventManager::BlockerRemoverActivated(this);
 }
 
 void BlockerRemoverToken::MakeBullets() {

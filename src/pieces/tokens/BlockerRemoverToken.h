@@ -21,10 +21,6 @@ private:
     void StartMergeTween(Point mergeToPoint) override;
     /// Three shots leave the screen towards the guns.
     void MakeBullets();
-    /// Once for each use of the piece.
-    void announce();
-
-    bool announced = false;
     /// A hit has been taken that was more than its cover's.
     bool dying = false;
 };

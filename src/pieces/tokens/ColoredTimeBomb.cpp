@@ -66,8 +66,7 @@ void ColoredTimeBomb::_StartRemoveTween() {
 }
 
 void ColoredTimeBomb::RemoveAnimation() {
-    sprite->setActive(false);
-    shadow->setActive(false);
+    object().setScale(0);
     manager<EffectManager>().AddSpecRemoveEffect(object().position(), color());
 }
 

@@ -19,7 +19,9 @@ void ExtraTimeColoredToken::Recycle(const RecycleParams& recycleParams) {
 }
 
 std::optional<TokenRemoveResult> ExtraTimeColoredToken::Remove(const RemoveParams& hit) {
-    const auto result = SolidToken::Remove(hit);
+    RemoveParams ownHit = hit;
+    ownHit.removeOverheadElement = true;
+    const auto result = SolidToken::Remove(ownHit);
     if (result)
         EventManager::ExtraTime(bonusTime);
     return result;
