@@ -167,7 +167,7 @@ def main():
         random = Plays(autoplay(args.dev, played, "random", args.seeds, args.jobs), played)
         moves, stars = fit(level, greedy, random, args)
         if level["type"] not in SCORE_TYPES and moves < FEWEST_MOVES:
-            print(f"{path.stem}: {moves} moves are too few for a goal to feel like a goal; make the goal smaller")
+            print(f"{path.stem}: {moves} moves are too few for a goal level; give it a bigger goal or a harder board")
         wins = [score for score in greedy.outcomes(moves, stars[0]) if score is not None]
         three = 100 * sum(score >= stars[2] for score in wins) / max(len(wins), 1)
         print(
