@@ -62,19 +62,19 @@ Json freshData(const std::string& kind, const BuiltInServer::LoadSaved& loadSave
     return fresh;
 }
 
-/// The saved list with the records that it lacks, which nobody else could supply again; none when it lacks none.
-std::optional<Json> withLostRecords(Json saved, const Json& fresh) {
+/// The records that the saved list lacks, which nobody else could supply again; none when it lacks none.
+std::optional<Json> lostRecords(const Json& saved, const Json& fresh) {
     if (!saved.is_array() || !fresh.is_array())
         return std::nullopt;
-    const std::size_t count = saved.size();
+    Json lost = Json::array();
     for (const Json& record : fresh) {
         const auto isTheSame = [&record](const Json& each) { return member(each, "id") == member(record, "id"); };
         if (std::none_of(saved.begin(), saved.end(), isTheSame))
-            saved.push_back(record);
+            lost.push_back(record);
     }
-    if (saved.size() == count)
+    if (lost.empty())
         return std::nullopt;
-    return std::optional<Json>(std::in_place, std::move(saved));
+    return std::optional<Json>(std::in_place, std::move(lost));
 }
 
 Json initialData(const BuiltInServer::LoadSaved& loadSaved) {
@@ -83,14 +83,15 @@ Json initialData(const BuiltInServer::LoadSaved& loadSaved) {
         reply[key] = ServerContent::initial(key);
     for (const Json& level : ServerContent::levels())
         reply[DataType::LEVELS_DATA_SHORT].push_back(ServerContent::shortRecord(level));
-    // A kind that is saved whole is left out altogether. Sent back, it would restart the life timer and replay
-    // "justOpened"; sent empty, it would wipe the map.
+    // A saved record is never sent: sent back, it would restart the life timer and replay "justOpened". A kind that
+    // is saved whole is left out altogether; sent empty, it would wipe the map. Start-up takes the rest from the
+    // offline server.
     for (const char* kind : DataType::UPLOADED) {
         const Json fresh = freshData(kind, loadSaved);
         if (const std::optional<Json> saved = loadSaved(kind); !saved)
             reply[kind] = fresh;
-        else if (const std::optional<Json> mended = withLostRecords(*saved, fresh))
-            reply[kind] = *mended;
+        else if (const std::optional<Json> lost = lostRecords(*saved, fresh))
+            reply[kind] = *lost;
     }
     return reply;
 }

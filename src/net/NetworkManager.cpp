@@ -76,7 +76,7 @@ void NetworkManager::GetRequest(const std::string& path, const std::string& appe
         virtualServerRequester->GetRequest(path, std::move(parameters), std::move(callback));
         return;
     }
-    if (config_.contains(NetworkConfig::sessionId) && !parameters.contains(NetworkConfig::sessionId))
+    if (!sessionId().empty() && !parameters.contains(NetworkConfig::sessionId))
         parameters[NetworkConfig::sessionId] = sessionId();
     const std::string fullPath = appendPath.empty() ? path : path + '/' + percentEncode(appendPath);
     const bool refreshOffline = static_cast<bool>(callback);
@@ -136,9 +136,22 @@ void NetworkManager::UpdateVirtualServerData(const Json& data) {
 
 void NetworkManager::CompleteInitialData(const Json& reply, ServerResponseCallBack callback) {
     std::vector<const char*> lacking;
-    std::copy_if(DataType::UPLOADED.begin(), DataType::UPLOADED.end(), std::back_inserter(lacking),
-                 [&reply](const char* kind) { return member(reply, kind).is_null(); });
-    if (lacking.empty() || !offlineData()) {
+    if (auto* offline = offlineData()) {
+        // A list that holds none of the player's saved records brings only what the player's files lack.
+        const auto isLacking = [&reply, offline](const char* kind) {
+            const Json& received = member(reply, kind);
+            if (received.is_null())
+                return true;
+            const std::vector<Json> ids = offline->recordIds(kind);
+            if (!received.is_array() || ids.empty())
+                return false;
+            return std::none_of(received.begin(), received.end(), [&ids](const Json& record) {
+                return std::find(ids.begin(), ids.end(), member(record, "id")) != ids.end();
+            });
+        };
+        std::copy_if(DataType::UPLOADED.begin(), DataType::UPLOADED.end(), std::back_inserter(lacking), isLacking);
+    }
+    if (lacking.empty()) {
         callback(reply, {});
         return;
     }

@@ -27,6 +27,25 @@ std::string redacted(const Json& value) {
     return redactedText(toJsonText(copy));
 }
 
+std::string redactedReply(const std::string& text) {
+    if (const std::optional<Json> value = parseJson(text))
+        return redacted(*value);
+    std::string shown = redactedText(text);
+    // Whatever stands next to a secret's name is taken for its value, in whichever notation.
+    for (const std::string_view key : SECRET_KEYS) {
+        for (auto at = shown.find(key); at != shown.npos; at = shown.find(key, at)) {
+            const auto start = shown.find_first_not_of("\"': =\t\r\n", at + key.size());
+            if (start == shown.npos)
+                break;
+            const auto end = std::min(shown.find_first_of("\"'&,}< \t\r\n", start), shown.size());
+            if (end > start)
+                shown.replace(start, end - start, HIDDEN);
+            at = start;
+        }
+    }
+    return shown;
+}
+
 std::string redactedText(std::string text) {
     for (const std::string_view key : SECRET_KEYS) {
         const std::string marker = std::string(key) + '=';

@@ -123,7 +123,7 @@ void ServerRequester::WaitForRequest(HttpRequest request, ServerResponseCallBack
         requestCount -= weight;
         Reply reply = readReply(www);
         if (hasDebugText())
-            writeDebugText("ServerRequester.WaitForRequest() error:" + www.error + " text:" + redacted(reply.data));
+            writeDebugText("ServerRequester.WaitForRequest() error:" + www.error + " text:" + redactedReply(www.body));
         if (requestCount == 0 && isWaitShow)
             closeAlertThen({this, [callback, late = std::move(reply)] { callback(late.data, late.errors); }});
         else

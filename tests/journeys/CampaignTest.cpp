@@ -90,6 +90,11 @@ TEST_F(Campaign, OnePlayerWinsEveryLevelAndMeetsEveryMilestoneOnce) {
         // Next leads to the start menu, unless a quest has something to explain.
         traveller.goOnUntil("the next level",
                             [this] { return traveller.isOnMap() || game.topMenu() == MenuType::START_GAME_MENU; });
+        // An episode's story ends on the start menu of its first level, which may be won already.
+        if (game.topMenu() == MenuType::START_GAME_MENU && manager<UIManager>().levelStartId != won) {
+            game.tap("StartGameMenu/CloseButton");
+            traveller.reachMap();
+        }
         if (traveller.isOnMap()) {
             traveller.findHiddenObjects();
             traveller.pickLevel(won);

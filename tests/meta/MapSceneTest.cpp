@@ -40,7 +40,7 @@ TEST_F(MapTest, ANewPlayerMeetsTheStoryAfterTheFirstLevel) {
     game.passStartScreen();
     win(1, 1, JustReturn);
     skipComics();
-    expectStartMenuOf(2);
+    expectStartMenuOf(1);
 }
 
 TEST_F(MapTest, AWinIsStillPlayedWhenAnUploadHasReplacedTheProgress) {
@@ -66,7 +66,9 @@ TEST_F(MapTest, ImprovingAnOldLevelChangesOnlyItsStars) {
     EXPECT_EQ(progress().getShortLevelData(2)->stars, 3);
     EXPECT_EQ(progress().userLevel, 20);
     EXPECT_TRUE(button(4).levelIsOpen);
-    EXPECT_TRUE(avatarIsAt(21) && button(21).activated());
+    // The stars end the glow; the avatar stays with the player's level.
+    EXPECT_TRUE(avatarIsAt(21));
+    EXPECT_FALSE(button(21).activated() || button(3).activated());
 }
 
 TEST_F(MapTest, ANewBoosterIsAnnouncedBeforeItsLevel) {
@@ -131,6 +133,13 @@ TEST_F(MapTest, TheCameraSpringsBackAndReachesEveryButton) {
     const auto& scroll = *Camera::main().object().get<CameraParallaxScroll>();
     game.robot.drag({360, 100}, {360, 1000});
     EXPECT_LT(cameraY(), scroll.minY - 1);
+    // A finger that rests on the HUD holds the map where it is.
+    const Vec2 onHud = SceneObject::find("Lives")->findChild("Back")->screenPosition();
+    game.robot.press(onHud);
+    const float held = cameraY();
+    game.robot.wait(1);
+    EXPECT_EQ(cameraY(), held);
+    game.robot.release(onHud);
     game.robot.wait(2);
     EXPECT_NEAR(cameraY(), scroll.minY, 0.01);
 

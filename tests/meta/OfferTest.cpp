@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(Offers, TheFirstMatchingOfferShowsOnEntryAndItsButtonBringsItBack) {
-    launchWith(R"([{"id": "never", "packages": ["gold400"], "showParams": [{"showPoint": "enterGame", "startFrom": 2}]},
+    launchWith(R"([{"id": "gone", "removed": true, "packages": ["gold200"], "showParams": [{"showPoint": "enterGame"}]},
+                   {"id": "never", "packages": ["gold400"], "showParams": [{"showPoint": "enterGame", "startFrom": 2}]},
                    {"id": "a", "title": "A", "packages": ["gold20"], "showParams": [{"showPoint": "enterGame"}]},
                    {"id": "b", "packages": ["gold50"], "showParams": [{"showPoint": "enterGame"}]}])");
     game.waitForMenu(MenuType::OFFER_MENU);

@@ -34,11 +34,23 @@ public:
         server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
             response.body = Json{{"type", request.get_header_value("Content-Type")}, {"body", request.body}}.dump();
         });
+        server.Post("/mobile/sync-offline", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(mutex);
+            uploads.push_back(Json::parse(request.body));
+            response.body = syncReply.dump();
+        });
         const auto builtIn = [this](const httplib::Request& request, httplib::Response& response) {
             const HttpResponse answered =
                 BuiltInServer([](const std::string&) { return std::optional<Json>(); })({url + request.target});
             response.status = answered.status;
             response.body = answered.body;
+            const std::lock_guard lock(mutex);
+            if (request.path == "/app/levels_all" && !levelChange.is_null()) {
+                Json levels = Json::parse(answered.body);
+                for (Json& level : levels)
+                    level.update(levelChange);
+                response.body = levels.dump();
+            }
         };
         server.Get(".*", builtIn);
         server.Post(".*", builtIn);
@@ -57,6 +69,15 @@ public:
     }
 
     std::string url;
+    /// What the upload's reply holds.
+    Json syncReply = Json::object();
+    /// Keys that replace those of every level that is downloaded.
+    Json levelChange;
+
+    Json lastUpload() {
+        const std::lock_guard lock(mutex);
+        return uploads.empty() ? Json() : uploads.back();
+    }
 
 private:
     void answer(const std::string& path, int status, std::string body) {
@@ -67,6 +88,8 @@ private:
     }
 
     httplib::Server server;
+    std::mutex mutex;
+    std::vector<Json> uploads;
     std::thread thread;
     std::promise<void> stop;
     std::shared_future<void> stopped = stop.get_future();
@@ -137,6 +160,30 @@ TEST_F(Loopback, ASilentOrRefusingServerFailsTheTransfer) {
     server.reset();
     EXPECT_THAT(get("list").codes(), testing::ElementsAre(0));
     EXPECT_FALSE(NetworkManager::connected);
+}
+
+TEST_F(Loopback, AKindThatWasSetAsideIsNotUploadedAndTheServersCopyIsTaken) {
+    startUp();
+    win(0, 3000);
+    machine.files.contents["progress.json"] = R"({"0": {"sco)";
+    server->syncReply = R"({"progress": {"0": {"score": 3000, "stars": 2, "unlocked": true}}})"_j;
+    connect();
+    EXPECT_TRUE(upload().errors.empty());
+    const Json body = server->lastUpload();
+    EXPECT_FALSE(body.contains("progress"));
+    EXPECT_TRUE(body.contains("userData") && body.contains("mapEpisodes") && body.contains("boosters"));
+    EXPECT_EQ(saved("progress")["0"]["stars"], 2);
+}
+
+TEST_F(Loopback, ALevelThatTheGameCannotReadCostsNoLifeAndNoBooster) {
+    server->levelChange = {{"numberOfColours", 9}};
+    startUp();
+    network->UpdateVirtualServerData(R"({"boosters": [{"id": "TOKEN_REMOVER", "type": "TOKEN_REMOVER", "count": 2,
+                                                       "restrictions": {"availableInLevel": 1, "freeCount": 0}}]})"_j);
+    EXPECT_EQ(offline(RequestURLS::START_GAME, {{"lid", 0}, {"boosters", "TOKEN_REMOVER"}}), Json::object());
+    network->SaveAllDataManagers();
+    EXPECT_EQ(user()["life"], 5);
+    EXPECT_EQ(boosters("TOKEN_REMOVER"), 2);
 }
 
 } // namespace

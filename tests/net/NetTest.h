@@ -40,6 +40,13 @@ protected:
     /// The next requests for paths that contain `path` get this response.
     void answerWith(const std::string& path, HttpResponse response) { scripted[path] = std::move(response); }
     Json saved(const std::string& kind);
+    /// A board of nine rows of nine cells of that code.
+    static Json board(const Json& cell) {
+        Json rows = Json::array();
+        for (int y = 0; y < 9; ++y)
+            rows.push_back(Json(std::vector<Json>(9, cell)));
+        return rows;
+    }
     Json lastBody() const { return *parseJson(*requests.back().body); }
 
     static inline const HttpResponse NO_NETWORK = {.status = 0, .error = "no network"};

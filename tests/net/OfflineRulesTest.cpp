@@ -1,4 +1,5 @@
 #include "net/PlayerTest.h"
+#include "net/offline/player/EpisodeDataManager.h"
 #include "platform/io/SettingsStore.h"
 #include "services/ads/AdManager.h"
 #include "shell/Managers.h"
@@ -33,7 +34,7 @@ TEST_F(OfflineRules, LivesComeBackOneEveryHalfHourAlsoWhileTheGameIsClosed) {
 }
 
 TEST_F(OfflineRules, AFirstWinOpensTheNextLevelAndAReplayLowersNothing) {
-    EXPECT_EQ(startLevel()["playField"], "[[17]]"_j);
+    EXPECT_EQ(startLevel()["playField"], board(17));
     Json reply = win(0, 4500);
     EXPECT_EQ(reply["progress"], R"({"0": {"score": 4500, "stars": 2, "unlocked": true},
                                      "1": {"score": 0, "stars": 0, "unlocked": true}})"_j);
@@ -97,6 +98,17 @@ TEST_F(OfflineRules, AnEpisodeOpensADayAfterTheWinBeforeItOrByAPack) {
     EXPECT_EQ(bought["mapEpisodes"]["unlocked"], true);
     EXPECT_EQ(bought["mapEpisodes"]["justOpened"], false);
     EXPECT_EQ(bought["userData"]["balance"], 70);
+}
+
+// The client always sends numbers; another sender's text is read as the first level.
+TEST_F(OfflineRules, EpisodeParametersThatDoNotParseCountAsZero) {
+    Match3Core::Virtual::Server::DataManagers::Episode::EpisodeDataManager episodes;
+    episodes.UpdateData(R"([{"id": 0, "startLevelIndex": 0, "finishLevelIndex": 0},
+                            {"id": 1, "startLevelIndex": 1, "finishLevelIndex": 2}])"_j);
+    EXPECT_EQ(episodes.processRequest(CLIENT_INIT, {{"e", "all"}}).responceData()["mapEpisodes"].size(), 1u);
+    const Json started = episodes.processRequest(END_GAME, {{"lid", "first"}, {"result", "won"}}).responceData();
+    EXPECT_EQ(started["mapEpisodes"]["id"], 1);
+    EXPECT_EQ(started["mapEpisodes"]["timerHasBeenStarted"], true);
 }
 
 TEST_F(OfflineRules, BoostersAreTakenAndOnlyTheLastOneOfThisLevelIsGivenBack) {
@@ -182,6 +194,37 @@ TEST_F(OfflineRules, ARefreshKeepsWhatItLacksAndSkipsWhatCannotBeRead) {
     EXPECT_EQ(user()["_used_balance"], 0);
 }
 
+TEST_F(OfflineRules, WithoutAUserRecordPlayGoesOnButNothingIsPaid) {
+    machine.files.contents.erase("userData.json");
+    restart();
+    EXPECT_EQ(startLevel()["playField"], board(17));
+    EXPECT_EQ(buy("canes"), Json::object());
+    EXPECT_EQ(completeQuest(), Json::object());
+    EXPECT_EQ(boosters("CANE"), 3);
+
+    // Whatever the client takes for a new player, this record takes too.
+    network->UpdateVirtualServerData(
+        R"({"userData": {"life": 3, "lifeTimeout": 60000, "id": "p", "isNew": 1, "tester": 0, "sid": "x"}})"_j);
+    EXPECT_EQ(offline(CLIENT_INIT)["userData"]["isNew"], true);
+    EXPECT_EQ(user()["isNew"], false);
+    EXPECT_EQ(user()["life"], 3);
+}
+
+TEST_F(OfflineRules, AnItemWithoutATypeOrACountGivesNothingAndKeepsItsPackOrQuest) {
+    network->UpdateVirtualServerData(R"({
+        "purchases": [{"id": "odd", "code": "odd", "finalPrice": 10,
+                       "items": [{"type": "CANE"}, {"count": 4}, {"type": "life"}, {"type": "CANE", "count": 2}]}],
+        "quests": [{"id": 1, "type": "hidden_object", "episodeId": 0, "status": "active", "descriptionId": "q",
+                    "reward": [{"type": "gold", "count": 30}, {"count": 5}, {"type": "gold", "count": 20}],
+                    "tasks": []}]})"_j);
+    startLevel();
+    Json bought = buy("odd");
+    EXPECT_EQ(bought["userData"]["balance"], 90);
+    EXPECT_EQ(bought["userData"]["life"], 4);
+    EXPECT_EQ(boosters("CANE"), 5);
+    EXPECT_EQ(completeQuest()["userData"]["balance"], 120);
+}
+
 TEST_F(OfflineRules, TheRateUsPromptIsAllowedEveryThreeDays) {
     const auto allowedAfter = [this](std::chrono::hours time) {
         settingsStore().setInt("CanShowRateUsMenu", 0);
@@ -194,20 +237,26 @@ TEST_F(OfflineRules, TheRateUsPromptIsAllowedEveryThreeDays) {
 }
 
 TEST_F(OfflineRules, ALevelIsStoredInTheFormThatIsPlayed) {
-    network->UpdateVirtualServerData(R"({"levels": [{
+    Json level = R"({
         "_id": 0, "lid": 9, "version": 4, "type": "2", "episode": 0, "protocol": 1.1, "numberOfColours": 5,
-        "scoreNeeded": ["1", 2, 3], "playField": [[17, "18"]], "portals": [[[0, 1, 13], [2, 3, 13]]],
+        "scoreNeeded": ["1", 2, 3], "portals": [[[0, 1, 13], [2, 3, 13]]],
         "ingredients": [2], "itemsToOrder": [], "is_tutorial_": true, "ingredientSpawnDensity": 2,
-        "ingredientSpawn": 3, "timeBombSpawn": 5, "licoriceMax": 4, "licoriceLowSpawn": 1}]})"_j);
+        "ingredientSpawn": 3, "timeBombSpawn": 5, "licoriceMax": 4, "licoriceLowSpawn": 1})"_j;
+    level["playField"] = board(17);
+    level["playField"][0][1] = "18";
+    network->UpdateVirtualServerData({{"levels", Json::array({level})}});
     EXPECT_EQ(network->GetLevelsVersions(), (std::map<std::string, int>{{"0", 4}}));
-    EXPECT_EQ(startLevel().dump(), R"({
+    Json played = R"({
         "lid": 0, "version": 4, "type": 2, "moveLimit": 0, "timeLimit": 0, "numberOfColours": 5,
         "timeBombExplosionTurns": -1, "status": 0, "stars": 0, "numIngredientsOnScreen": 0, "episode": 0,
         "protocol": 1.1, "scoreNeeded": [1, 2, 3], "portals": [[[0, 1, 13], [2, 3, 13]]], "ingredients": [2],
-        "movingTiles": [], "is_tutorial": true, "playField": [[17, 18]],
+        "movingTiles": [], "is_tutorial": true, "playField": null,
         "timeBombSpawn": 5, "timeBombMovesBased": false, "timeBombMax": -1,
         "ingredientSpawn": 2, "ingredientMax": -1, "ingredientMovesBased": false,
-        "restrictedBoosters": [], "goldRewards": null, "boosters": [], "activatedBoosters": []})"_j.dump());
+        "restrictedBoosters": [], "goldRewards": null, "boosters": [], "activatedBoosters": []})"_j;
+    played["playField"] = board(17);
+    played["playField"][0][1] = 18;
+    EXPECT_EQ(startLevel().dump(), played.dump());
 }
 
 TEST_F(OfflineRules, RequestsMadeInACallbackAreAnsweredAfterItInOrder) {

@@ -6,7 +6,7 @@
 class PlayerTest : public NetTest {
 protected:
     PlayerTest() {
-        network->UpdateVirtualServerData(R"({
+        Json player = R"({
             "userData": {"balance": 100, "life": 5, "lifeTimeout": -100000, "isNew": true},
             "progress": {"0": {"score": 0, "stars": 0, "unlocked": true}},
             "tutorials": [],
@@ -22,7 +22,7 @@ protected:
                 "tasks": [{"id": 1, "count": 2, "currentCount": 0, "availableOnLevel": 0, "descriptionId": "t",
                            "status": "active", "type": "spoon"}]}],
             "levels": [{"lid": 0, "type": 1, "episode": 0, "protocol": 1.1, "numberOfColours": 4,
-                        "scoreNeeded": [1000, 3000, 6000], "playField": [[17]]}],
+                        "scoreNeeded": [1000, 3000, 6000]}],
             "levelsDataShort": [
                 {"lid": 0, "type": 1, "scoreNeeded": [1000, 3000, 6000], "tutorial": {"id": 3, "steps": []}},
                 {"lid": 1, "type": 0, "scoreNeeded": [1000, 3000, 6000]}],
@@ -33,7 +33,9 @@ protected:
                 {"id": "gold", "code": "gold", "freeCount": 5, "items": [{"type": "gold", "count": 50}]},
                 {"id": "moves1", "result": 2552, "count": 1}, {"id": "moves2", "result": 2552, "count": 2},
                 {"id": "moves3", "result": 2552, "count": 3}, {"id": "time1", "result": 456, "count": 1}]
-        })"_j);
+        })"_j;
+        player["levels"][0]["playField"] = board(17);
+        network->UpdateVirtualServerData(player);
         network->SaveAllDataManagers();
     }
 

@@ -3,10 +3,12 @@
 #include "meta/progress/EpisodesManager.h"
 #include "meta/progress/GameProgressManager.h"
 #include "meta/progress/UserDataManager.h"
+#include "meta/quests/QuestsManager.h"
 #include "net/NetworkManager.h"
+#include "net/offline/DataType.h"
 #include "shell/Managers.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -54,6 +56,53 @@ TEST(Relaunch, ChangesNothingWhileTheCountdownsRunOn) {
         EXPECT_TRUE(manager<EpisodesManager>().GetEpisodeById(1)->unlocked);
         EXPECT_FALSE(manager<EpisodesManager>().GetEpisodeById(2)->unlocked);
     }
+}
+
+TEST(Relaunch, ARecordLostFromEachSavedListComesBackAloneAndAnOpeningPlaysOnce) {
+    GameDriver game;
+    game.seed({.level = 14, .gold = 100, .boosters = 3});
+    game.launch();
+    game.waitForStartScreen();
+    manager<NetworkManager>().GetRequest(RequestURLS::END_GAME, {{"lid", 14}, {"result", 0}, {"score", 9'000'000}}, {},
+                                         false, true);
+    game.quit();
+    game.machine.clock.time += 24h * 40;
+
+    std::map<std::string, int> boosterCounts;
+    std::string lostBooster;
+    for (const char* kind :
+         {DataType::EPISODES_DATA, DataType::BOOSTERS_DATA, DataType::QUESTS_DATA, DataType::TUTORIALS_DATA}) {
+        std::string& file = game.machine.files.contents.at(std::string(kind) + ".json");
+        Json records = Json::parse(file);
+        ASSERT_GT(records.size(), 1u) << kind;
+        if (kind == DataType::BOOSTERS_DATA)
+            lostBooster = records.back().at("id");
+        records.erase(records.size() - 1);
+        file = toJsonText(records);
+        if (kind == DataType::BOOSTERS_DATA) {
+            for (const Json& booster : records)
+                boosterCounts[booster.at("id")] = booster.at("count");
+        }
+    }
+
+    std::vector<int> opened;
+    for (int launch = 0; launch < 3; ++launch) {
+        game.launch();
+        game.waitForStartScreen();
+        opened.push_back(manager<EpisodesManager>().justOpenedEpisodeId());
+        EXPECT_EQ(manager<UserDataManager>().balance(), 100);
+        EXPECT_EQ(manager<GameProgressManager>().getShortLevelData(14)->stars, 3);
+        for (const auto& [id, count] : boosterCounts)
+            EXPECT_EQ(manager<BoostersManager>().getBoosterPackageById(id)->count(), count) << id;
+        // All that can be had of a lost record is a new one.
+        EXPECT_EQ(manager<BoostersManager>().getBoosterPackageById(lostBooster)->count(), 0);
+        EXPECT_EQ(manager<EpisodesManager>().episodes().size(), 10u);
+        EXPECT_EQ(manager<QuestsManager>().questsData().size(), 10u);
+        EXPECT_TRUE(manager<EpisodesManager>().GetEpisodeById(1)->unlocked);
+        game.passStartScreen();
+        game.settleOnMap();
+    }
+    EXPECT_THAT(opened, testing::ElementsAre(1, -1, -1));
 }
 
 } // namespace

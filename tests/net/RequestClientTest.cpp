@@ -67,6 +67,8 @@ TEST_F(RequestClient, ValuesAreEscapedAndRepeatedKeysKeepTheirForm) {
     EXPECT_EQ(urlOf("a", {{"none", nullptr}, {"empty", ""}, {"uid", "1&uid=2 #"}}), "a?empty=&uid=1%26uid%3D2%20%23");
     EXPECT_EQ(urlOf("a", {{"ids[]", "12&ids[]=40"}, {"apply", "A&apply=B&c"}}),
               "a?ids[]=12&ids[]=40&apply=A&apply=B%26c");
+    network->config()[NetworkConfig::sessionId] = "";
+    EXPECT_EQ(urlOf(CLIENT_INIT, {}), "app/initial?s=0&e=150");
     network->config()[NetworkConfig::sessionId] = "x/y";
     EXPECT_EQ(urlOf(CLIENT_INIT, {}), "app/initial?s=0&e=150&sessionId=x%2Fy");
     EXPECT_EQ(urlOf(CLIENT_INIT, {{"sessionId", "z"}}), "app/initial?sessionId=z&s=0&e=150");
@@ -192,12 +194,16 @@ TEST_F(RequestClient, NoLogOrDebugTextShowsASecret) {
         {.body =
              R"({"authData": {"sessionId": "SECRET"}, "list": [{"token": "SECRET"}], "next": "/a?token=SECRET&b=1"})"});
     answerWith("/page", {.body = "<html>sessionId SECRET</html>"});
+    answerWith("/cut", {.body = R"({"sessionId": "SECRET", "userData": {"li)"});
     get("login");
     get("page");
+    get("cut");
     network->PostRequest("a?sessionId=SECRET", {{"token", "SECRET"}}, {}, false);
     network->SaveAllDataManagers();
 
     EXPECT_THAT(debugText.text, testing::HasSubstr("/a?token=***&b=1"));
+    EXPECT_THAT(debugText.text, testing::HasSubstr("text:<html>sessionId ***</html>"));
+    EXPECT_THAT(debugText.text, testing::HasSubstr(R"(text:{"sessionId": "***", "userData": {"li)"));
     EXPECT_THAT(debugText.text, testing::Not(testing::HasSubstr("SECRET")));
     EXPECT_TRUE(log.contains("to authData"));
     EXPECT_FALSE(log.contains("SECRET"));

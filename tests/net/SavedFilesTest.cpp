@@ -9,12 +9,12 @@ using Fault = MemoryFileSystem::Fault;
 
 class SavedFiles : public PlayerTest {
 protected:
-    /// The player as a new run finds them.
+    /// The player as a new run finds them, with the statistics that wait for upload.
     Json stateAfterRelaunch() {
         engine.reset();
         machine.files.heal();
         restart();
-        return offline(RequestURLS::CLIENT_INIT);
+        return {offline(RequestURLS::CLIENT_INIT), saved("statistics")};
     }
 
     /// Makes each file operation of `change` fail in turn.

@@ -40,6 +40,20 @@ TEST_F(Upload, WhatChangesDuringAnUploadGoesUpWithTheNext) {
     EXPECT_EQ(lastBody()["userData"]["balance"], 50);
 }
 
+TEST_F(Upload, ARefreshDuringAnUploadIsNotTakenOffAgain) {
+    buy("canes");
+    Answer answer;
+    SyncManager::SendSyncRequest(into(answer));
+    network->UpdateVirtualServerData(R"({"userData": {"balance": -20}, "boosters": [{"id": "CANE", "type": "CANE",
+        "count": 6, "restrictions": {"availableInLevel": 2, "freeCount": 2}}]})"_j);
+    completeQuest();
+    offline(USE_BOOSTER, {{"id", "CANE"}});
+    await(answer);
+    const Json body = uploaded();
+    EXPECT_EQ(body["userData"]["balance"], 50);
+    EXPECT_EQ(body["boosters"], R"([{"id": "CANE", "count": -1}])"_j);
+}
+
 TEST_F(Upload, AfterAFailureAStaleReplyChangesNothingUntilAnUploadSucceeds) {
     buy("canes");
     completeQuest();

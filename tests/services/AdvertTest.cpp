@@ -78,6 +78,18 @@ TEST_F(Adverts, EveryAdvertThatIsStartedEndsAndARefusedOneIsNotStarted) {
     EXPECT_EQ(reach("buttonClick"), "-");
 }
 
+TEST_F(Adverts, AnInterstitialEndsWhateverNoAdsSaidAtStart) {
+    useRules(R"([{"showPoint": "levelWin"}])");
+    game.launchToMap({.level = 1});
+    settingsStore().setInt("NoAds", 1);
+    game.launch();
+    game.passStartScreen();
+    game.settleOnMap();
+    EXPECT_EQ(reach("levelWin"), "-");
+    settingsStore().remove("NoAds");
+    EXPECT_EQ(reach("levelWin"), "E");
+}
+
 TEST_F(Adverts, AWinShowsItsInterstitialOnTheWayToTheMap) {
     useRules(R"([{"showPoint": "levelWin"}])");
     for (const bool loaded : {true, false}) {

@@ -49,14 +49,15 @@ TEST_F(Catalogue, MergesByIdIntoThePacksThatMenusHold) {
     EXPECT_THAT(livesPacks(), ElementsAre());
 }
 
-TEST_F(Catalogue, AMergeStopsAtAPackThatCannotBeRead) {
-    catalogue.loadPurchasablePackages({pack("a"), pack("b")});
-    float price = 1;
-    for (const Json& fault : {Json{{"price", "cheap"}}, Json{{"code", nullptr}}, Json{{"removed", "yes"}},
-                              Json{{"items", {{{"type", "gold"}}}}}}) {
-        catalogue.updatePurchasablePackage({pack("a", {{"finalPrice", ++price}}), pack("b", fault), pack("c")});
-        EXPECT_EQ(catalogue.getPurchasablePackageById("a")->finalPrice(), price) << fault;
-        EXPECT_THAT(livesPacks(), ElementsAre("a", "b")) << fault;
+TEST_F(Catalogue, AMergeLeavesOutAPackThatCannotBeReadAndTakesTheRest) {
+    for (const Json& fault : {Json{{"price", "cheap"}}, Json{{"code", nullptr}}, Json{{"removed", "yes"}}}) {
+        catalogue.removePurchasablePackagesByType("livesPack");
+        catalogue.loadPurchasablePackages({pack("a"), pack("b", {{"sort", 2}})});
+        catalogue.updatePurchasablePackage({pack("a", {{"finalPrice", 3}}), pack("b", fault), pack("x", fault),
+                                            pack("b", {{"finalPrice", 4}}), pack("c", {{"sort", 5}})});
+        EXPECT_EQ(catalogue.getPurchasablePackageById("a")->finalPrice(), 3) << fault;
+        EXPECT_EQ(catalogue.getPurchasablePackageById("b")->finalPrice(), 4) << fault;
+        EXPECT_THAT(livesPacks(), ElementsAre("a", "b", "c")) << fault;
     }
 }
 

@@ -48,6 +48,27 @@ TEST_F(Purchase, ExactlyThePriceBuysAPackFromItsMenu) {
     EXPECT_EQ(reported(R"(Покупки {"Внутриигровая покупка":{"TOKEN_REMOVER x3":36.0}})"), 1);
 }
 
+TEST_F(Purchase, ACellBuysThePackThatItShowsWhenTheRanksHaveAGap) {
+    game.launchToMap({.level = 20, .gold = 200, .boosters = 0});
+    const PackageList boosterPacks = catalogue().getPurchasablesPackageByType("tokenRemoverPack");
+    manager<MenuManager>().AddMenu(MenuType::PURCHASABLE_PACK_MENU, ShowPriority::High,
+                                   BuyPurchasablePackageMenuParams({boosterPacks.at(0), boosterPacks.at(2)}));
+    game.waitForMenu(MenuType::PURCHASABLE_PACK_MENU);
+    game.tap("Pack2/BuyButton");
+    expectAUsableMap();
+    EXPECT_EQ(manager<BoostersManager>().getBoosterPackageById("TOKEN_REMOVER")->count(), 10);
+    EXPECT_EQ(gold(), 200 - static_cast<int>(boosterPacks[2]->finalPrice()));
+
+    const PackageList goldPacks = CurrencyManager::instance().goldPackages();
+    CurrencyManager::instance().setGoldPackages({goldPacks.at(0), goldPacks.at(2)});
+    const int before = gold();
+    game.tap("GoldStoreButton");
+    game.waitForMenu(MenuType::GOLD_STORE);
+    game.tap("Pack2/BuyButton");
+    expectAUsableMap();
+    EXPECT_EQ(gold(), before + goldPacks[2]->firstItemCount() + goldPacks[2]->freeCount);
+}
+
 TEST_F(Purchase, ClosingTheStoreOfAShortfallCancelsOnce) {
     game.launchToMap({.level = 1, .gold = 3, .lives = 1});
     buyLives();

@@ -116,11 +116,14 @@ TEST_F(Social, OnlyAMemberWithAProperLinkShares) {
         game.robot.step(2);
         return std::exchange(heard, "");
     };
+    // The login is asked for even when there is no address to share.
+    const std::string appUrl = std::exchange(FacebookManager::appURL, "");
     EXPECT_EQ(share(), "no");
     game.tap("SignInConfirm");
     game.robot.wait(1);
     EXPECT_FALSE(SyncManager::updateAfterSync) << "no reload follows this login";
 
+    FacebookManager::appURL = appUrl;
     EXPECT_EQ(share(), "posted");
     kit().sharesFail = true;
     EXPECT_EQ(share(), "no");

@@ -31,22 +31,29 @@ protected:
 };
 
 TEST_F(StartScreenTest, SigningInAndOutKeepsTheProgress) {
-    open();
-    signIn();
-    game.settleOnMap();
-    EXPECT_FALSE(SyncManager::updateAfterSync);
+    // The key E signs out on the start screen, and also while the game is still loading.
+    for (const bool whileLoading : {false, true}) {
+        SCOPED_TRACE(whileLoading ? "while loading" : "on the start screen");
+        open();
+        signIn();
+        game.settleOnMap();
+        EXPECT_FALSE(SyncManager::updateAfterSync);
 
-    game.launch();
-    game.waitForStartScreen();
-    EXPECT_FALSE(SceneObject::find("GuestButton"));
-    game.robot.hitKey(Key::E);
-    game.tap("AlertMenu/OkButton");
-    game.tap("GuestButton");
-    game.settleOnMap();
+        game.launch();
+        if (!whileLoading) {
+            game.waitForStartScreen();
+            EXPECT_FALSE(SceneObject::find("GuestButton"));
+        }
+        game.robot.hitKey(Key::E);
+        game.tap("AlertMenu/OkButton");
+        game.waitForStartScreen();
+        game.tap("GuestButton");
+        game.settleOnMap();
 
-    EXPECT_FALSE(FacebookManager::IsLogin());
-    EXPECT_EQ(user().balance(), 70);
-    EXPECT_EQ(progress().userLevel, 4);
+        EXPECT_FALSE(FacebookManager::IsLogin());
+        EXPECT_EQ(user().balance(), 70);
+        EXPECT_EQ(progress().userLevel, 4);
+    }
 }
 
 TEST_F(StartScreenTest, ANewPlayerWhoSignsInStartsTheFirstLevel) {

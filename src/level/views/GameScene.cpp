@@ -12,7 +12,7 @@ void buildGameScene() {
     SceneObject& perspective = SceneObject::create("3DCamera");
     perspective.tag = "3DCamera";
     perspective.add<Camera>().orthographic = false;
-    perspective.add<Camera3DController>();
+    perspective.add<Camera3DController>().useCustomProjectMaxtix = true;
 
     LevelHud& hud = makeLevelHud();
     SceneObject::create("LevelState").add<LevelState>()._hud = hud;

@@ -49,8 +49,10 @@ void CameraParallaxScroll::update() {
     // A finger on a panel or a menu is not on the map.
     if (Input::pointerDown() && !Input::isPointerOverUi())
         beginDrag();
-    if (touchDown && Input::pointerHeld()) {
-        drag();
+    if (Input::pointerHeld()) {
+        // A finger held elsewhere, on a panel say, still holds the map: it neither coasts nor springs back.
+        if (touchDown)
+            drag();
         return;
     }
     if (touchDown) {

@@ -66,6 +66,9 @@ void MapManager::EpisodePurchaseComplete() {
 }
 
 void MapManager::NewStarsShowed() {
+    for (const MapSection* section : loadedSections)
+        for (LevelButton* each : section->levelsButtons)
+            each->setActivated(false);
     const int target = progressManager->newOpenedLevel;
     LevelButton* button = GetLevelButtonTransformById(target);
     if (button && progressManager->lastOpenedLevel < target && episodesManager->isLevelInOpenEpisode(target))
@@ -173,10 +176,8 @@ void MapManager::openEpisode(int episodeId) {
         const int firstLevel = episode->startLevelId;
         auto& ui = manager<UIManager>();
         ui.playNextLevel = true;
-        if (ui.nextLevelId == -1) {
-            // The first episode's story starts after its first level has been won.
-            ui.nextLevelId = std::max(firstLevel, progressManager->userLevel);
-        }
+        if (ui.nextLevelId == -1)
+            ui.nextLevelId = firstLevel;
         nextLevelId = ui.nextLevelId;
         // An episode that opened before the map was entered has left the avatar at its gate.
         if (progressManager->newOpenedLevel == firstLevel && !section->GetButtonTransformById(firstLevel)->levelIsOpen)

@@ -29,7 +29,9 @@ void OfferManager::updateOffers(const Json& list) {
     for (const OfferPtr& offer : OfferData::vectorFromArray(list)) {
         const int index = OfferData::getFirstIndFromVectorById(_offersData, offer->id);
         if (index < 0) {
-            unknown.push_back(offer);
+            // A retired offer that this player never had stays retired.
+            if (!offer->removed)
+                unknown.push_back(offer);
         } else if (!offer->removed) {
             _offersData[index]->updateFromObject(*offer);
         } else {

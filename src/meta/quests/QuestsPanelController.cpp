@@ -2,6 +2,7 @@
 
 #include "meta/quests/HiddenQuestManager.h"
 #include "meta/quests/panel/QuestsItemController.h"
+#include "net/NetworkManager.h"
 #include "platform/motion/Tween.h"
 #include "shell/EventManager.h"
 #include "shell/Managers.h"
@@ -24,6 +25,7 @@ void QuestsPanelController::awake() {
     subPanel->rect().anchoredPosition.x = closeX;
     backgroundColor = backImage->color;
     backImage->setEnabled(false);
+    completeQuestButton->setEnabled(NetworkManager::isTester());
 }
 
 void QuestsPanelController::ActivateQuests(const std::vector<int>& ids) {

@@ -2,6 +2,7 @@
 
 #include "meta/quests/HiddenQuest.h"
 #include "meta/quests/panel/QuestTutorialController.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
@@ -59,6 +60,8 @@ public:
     Ref<QuestTutorialController> tutorial;
     /// Dims the map.
     Ref<Image> backImage;
+    /// A tester's shortcut, on the panel's title: it plays the last quest's completion.
+    Ref<Button> completeQuestButton;
     Ref<Canvas> canvas;
 
 private:

@@ -72,18 +72,28 @@ Json keptList(const Json& object, std::string_view key) {
 
 Json items(const Json& object, std::string_view key) {
     Json list = keptList(object, key);
-    for (const Json& item : list) {
-        required(item, "type");
-        amount(item, "count");
-    }
+    for (const Json& item : list)
+        itemCount(item);
     return list;
 }
 
-int countOf(const Json& itemList, std::string_view itemType) {
+std::string itemType(const Json& item) {
+    return text(item, "type", "");
+}
+
+// Read as -1, a missing count would take away what the pack or the quest gives.
+int itemCount(const Json& item) {
+    return member(item, "count").is_null() ? 0 : amount(item, "count");
+}
+
+int countOf(const Json& itemList, std::string_view wanted, bool untypedEnds) {
     int sum = 0;
-    for (const Json& item : itemList)
-        if (text(item, "type") == itemType)
-            sum = Amounts::add(sum, amount(item, "count"));
+    for (const Json& item : itemList) {
+        if (untypedEnds && member(item, "type").is_null())
+            break;
+        if (itemType(item) == wanted)
+            sum = Amounts::add(sum, itemCount(item));
+    }
     return sum;
 }
 

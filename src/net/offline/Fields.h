@@ -25,10 +25,14 @@ bool flag(const Json& object, std::string_view key, bool fallback);
 
 /// A list that is kept as it is: null when the member is something else, and empty when it is absent.
 Json keptList(const Json& object, std::string_view key);
-/// The same for a list of {"type", "count"} objects, each of which must be readable.
+/// The same for a list of {"type", "count"} objects. An item may lack either, but a count that it has must be readable.
 Json items(const Json& object, std::string_view key);
-/// The sum of the counts of the items of one type.
-int countOf(const Json& itemList, std::string_view itemType);
+/// Empty for an item without one.
+std::string itemType(const Json& item);
+/// 0 for an item without one: it gives nothing.
+int itemCount(const Json& item);
+/// The sum of the counts of the items of one type. With `untypedEnds`, an item without a type ends the sum.
+int countOf(const Json& itemList, std::string_view wanted, bool untypedEnds = false);
 
 /// A float for writing: 1.1 and not 1.100000023841858, 20 and not 20.0.
 Json decimal(float value);

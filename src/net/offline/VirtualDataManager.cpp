@@ -112,8 +112,10 @@ Json VirtualDataManager::processRequest(const std::string& requestType, const Js
         return Json::object();
 
     DataCollector answer;
+    answering = true;
     for (DataManager* kind : route)
         answer.merge(kind->processRequest(requestType, requestParams));
+    answering = false;
     save(route);
     return answer.responceData();
 }
@@ -130,10 +132,16 @@ bool VirtualDataManager::hasData(const std::string& kind) const {
     return find(kind)->hasData();
 }
 
+std::vector<Json> VirtualDataManager::recordIds(const std::string& kind) const {
+    return find(kind)->recordIds();
+}
+
+// A kind that holds no data is left out: sent empty, it would wipe the player's record on the game server.
 Json VirtualDataManager::GetDataForSync() {
     DataCollector changes;
     for (const auto& kind : dataManagers)
-        changes.merge(kind->getSyncData());
+        if (kind->hasData())
+            changes.merge(kind->getSyncData());
     return changes.responceData();
 }
 
@@ -152,9 +160,13 @@ void VirtualDataManager::forgetLevel(int lid) {
     save({levelsManager});
 }
 
+// An event of a request, such as a purchase, is saved with the request's change: whole or not at all.
 void VirtualDataManager::CollectStatisticsEvent(const Statistics::StatisticsData& data) {
     statisticsManager->CollectStatisticsEvent(data);
-    saveStatistics();
+    if (answering)
+        unsaved.insert(statisticsManager->type);
+    else
+        saveStatistics();
 }
 
 void VirtualDataManager::ClearStatisticsData(std::size_t sentCount) {
@@ -180,9 +192,9 @@ void VirtualDataManager::save(const Route& managers) {
         unsaved.clear();
 }
 
-// On its own, since an event can be collected in the middle of a purchase.
+// With a save that has failed, if there is one: that may hold the request of one of the events.
 void VirtualDataManager::saveStatistics() {
-    ::SaveManager::Save(statisticsManager->type, statisticsManager->getSavingData());
+    save({statisticsManager});
 }
 
 } // namespace Match3Core::Virtual::Server::DataManagers

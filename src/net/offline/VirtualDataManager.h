@@ -31,6 +31,7 @@ public:
     /// Takes the keys of a reply that name a data kind. Nothing is saved.
     void UpdateData(const Json& data);
     bool hasData(const std::string& kind) const;
+    std::vector<Json> recordIds(const std::string& kind) const;
 
     Json GetDataForSync();
     /// Takes what the game server has accepted off the changes that wait for upload.
@@ -39,7 +40,7 @@ public:
     void forgetLevel(int lid);
 
     Statistics::StatisticsDataManager& statistics() { return *statisticsManager; }
-    /// These two also save the queue.
+    /// These two also save the queue, or have it saved with the request that is being answered.
     void CollectStatisticsEvent(const Statistics::StatisticsData& data);
     void ClearStatisticsData(std::size_t sentCount);
 
@@ -61,6 +62,7 @@ private:
     Statistics::StatisticsDataManager* statisticsManager;
     /// The kinds of a save that failed. They join the next one, or it could store half of their change.
     std::set<std::string> unsaved;
+    bool answering = false;
 };
 
 } // namespace Match3Core::Virtual::Server::DataManagers

@@ -39,10 +39,11 @@ void MediationAd::OnInitialised(bool consentApplies) {
     if (consentApplies)
         ApplyConsent();
     SetUpRewardedVideos();
-    if (!AdSwitches::noAds()) {
-        SetUpInterstitials();
+    // "NoAds" is read again at every show, and a shown interstitial must report its end to someone who waits for
+    // it, so its notifications are heard whatever the key says now.
+    SetUpInterstitials();
+    if (!AdSwitches::noAds())
         kit->createBanner(GetBannerUnit());
-    }
 }
 
 void MediationAd::ApplyConsent() {

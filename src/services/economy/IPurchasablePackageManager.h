@@ -11,7 +11,7 @@ public:
 
     /// Appends the packs. A pack that cannot be read is logged and left out; the others are added.
     virtual void loadPurchasablePackages(const Json& list) = 0;
-    /// Merges by id. It stops, and logs that, at a pack that cannot be read.
+    /// Merges by id. A pack that cannot be read is logged and left out, as in a load.
     virtual void updatePurchasablePackage(const Json& list) = 0;
 
     virtual PackagePtr getPurchasablePackageById(const std::string& id) const = 0;

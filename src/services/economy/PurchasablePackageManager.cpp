@@ -21,9 +21,10 @@ void PurchasablePackageManager::loadPurchasablePackages(const Json& list) {
 }
 
 void PurchasablePackageManager::updatePurchasablePackage(const Json& list) {
-    Utils::TryRead("packs", [&] {
-        Json unknown = Json::array();
-        for (const Json& object : list) {
+    Json unknown = Json::array();
+    for (const Json& object : list) {
+        // A pack is read whole before a known one changes, so a bad one is left out and the rest still merge.
+        Utils::TryRead("a pack", [&] {
             const PackagePtr known = getPurchasablePackageById(Utils::Text(requiredMember(object, "id")));
             if (!known)
                 unknown.push_back(object);
@@ -31,9 +32,9 @@ void PurchasablePackageManager::updatePurchasablePackage(const Json& list) {
                 removePurchasablePackage(known);
             else
                 known->updateFromObject(object);
-        }
-        loadPurchasablePackages(unknown);
-    });
+        });
+    }
+    loadPurchasablePackages(unknown);
 }
 
 PackagePtr PurchasablePackageManager::getPurchasablePackageById(const std::string& id) const {

@@ -197,10 +197,11 @@ void FacebookManager::FBSharing(const std::string& sharingUrl, const std::string
                         .linkCaption = linkCapture,
                         .linkDescription = linkDesc,
                         .picture = imageURL() + sharingImgName};
-    if (!isWebAddress(post.link) || !isWebAddress(post.picture)) {
-        notShared();
-    } else if (!IsLogin()) {
+    // A player who is not logged in is asked to log in first, whatever the addresses.
+    if (!IsLogin()) {
         Login();
+        notShared();
+    } else if (!isWebAddress(post.link) || !isWebAddress(post.picture)) {
         notShared();
     } else {
         kit().share(post, {this, [complete, notShared](bool posted) { (posted ? complete : notShared)(); }});

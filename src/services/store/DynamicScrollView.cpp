@@ -11,11 +11,12 @@ void DynamicScrollView::InitializeList(const PackageList& packs) {
         ScrollItem& cell = item(gridLayout->object());
         cell.buttonClicked = buttonClicked;
         cell.Init(*pack);
+        // A catalogue with a gap in its sort values must still buy the pack that a cell shows.
+        cell.id = static_cast<int>(cells.size());
         cells.emplace_back(cell.object());
         cell.object().name = fmt::format("Pack{}", cells.size());
     }
-    if (!cells.empty())
-        SetContentHeight();
+    SetContentHeight();
 }
 
 void DynamicScrollView::SetContentHeight() {
@@ -23,9 +24,12 @@ void DynamicScrollView::SetContentHeight() {
     const float spacing = gridLayout->spacing.y;
     RectTransform& content = scrollContent->rect();
     if (RecalculateGridSizeY) {
-        gridLayout->cellSize.y = std::min(maxCellHeight, (content.size().y - spacing) / count);
+        // No cell has a height to fit.
+        if (count > 0)
+            gridLayout->cellSize.y = std::min(maxCellHeight, (content.size().y - spacing) / count);
     } else {
-        content.sizeDelta.y = spacing * (count - 1) + gridLayout->cellSize.y * count + CONTENT_MARGIN;
+        // An empty list shrinks to its margin, never below nothing.
+        content.sizeDelta.y = std::max(0.f, spacing * (count - 1) + gridLayout->cellSize.y * count + CONTENT_MARGIN);
         scrollRect->scrollTo(0);
     }
 }

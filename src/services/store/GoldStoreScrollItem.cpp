@@ -8,7 +8,6 @@ constexpr float MAX_LONE_PRICE_SIZE = 50;
 } // namespace
 
 void GoldStoreScrollItem::Init(const PurchasablePackage& pack) {
-    id = indexOf(pack);
     title->text = std::to_string(pack.firstItemCount());
     ShowPrice(pack);
     if (pack.freeCount > 0) {
@@ -17,9 +16,11 @@ void GoldStoreScrollItem::Init(const PurchasablePackage& pack) {
     }
     freeCountLabel->object().setActive(pack.freeCount > 0);
 
+    // The piles grow with the pack's rank; a rank below 1 shows none.
+    const int pile = std::max(pack.sort, 0) - 1;
     const int piles = static_cast<int>(coinsImages.size());
     for (int i = 0; i < piles; ++i)
-        coinsImages[i]->setActive(i == std::min(id, piles - 1));
+        coinsImages[i]->setActive(i == std::min(pile, piles - 1));
     saleImg->setActive(pack.isDiscounted());
     popularImg->setActive(pack.type == PackageTypes::POPULAR_GOLD_PACK);
     bestValueImg->setActive(pack.type == PackageTypes::VALUABLE_GOLD_PACK);

@@ -26,7 +26,9 @@ void PurchasePackMenu::Init(const MenuParams& param, OnComplete onShow, OnComple
 
     if (AspectRatioUtil::IsIphone4s())
         applyCompactLayout();
-    ShowBooster(buyParams.packages.empty() ? "" : buyParams.packages.front()->type);
+    // With no pack there is no booster to show: the icon and texts stay as they are.
+    if (!buyParams.packages.empty())
+        ShowBooster(buyParams.packages.front()->type);
     scrollView->buttonClicked = {this, &PurchasePackMenu::ButtonClicked};
     scrollView->InitializeList(buyParams.packages);
 

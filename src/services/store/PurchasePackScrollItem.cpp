@@ -4,7 +4,6 @@
 #include "services/lang/LangManager.h"
 
 void PurchasePackScrollItem::Init(const PurchasablePackage& pack) {
-    id = indexOf(pack);
     const int count = pack.firstItemCount();
     title->text =
         fmt::format("<color=#FFBA2DFF>{}</color> {}", count, LangManager::instance().setWordNumber("booster", count));

@@ -10,10 +10,6 @@ public:
     void BuyButtonClicked() { buttonClicked(id); }
 
     Callback<int> buttonClicked;
-    /// The index that it reports.
+    /// The index that it reports: the place of its own pack in its menu's list, whatever the packs' `sort`.
     int id = 0;
-
-protected:
-    /// A cell stands for the pack at `sort` - 1 of its menu's list.
-    static int indexOf(const PurchasablePackage& pack) { return std::max(pack.sort, 0) - 1; }
 };

@@ -1,7 +1,6 @@
 #include "shell/startup/LoadingIndicator.h"
 
 #include "platform/core/Log.h"
-#include "platform/motion/Tween.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -23,7 +22,7 @@ void LoadingIndicator::IndicatorChange(float value) {
 }
 
 void LoadingIndicator::Hide() {
-    tweenOpacity(object(), 0, 0.3f).delay(1).onComplete({this, [this] { object().setActive(false); }});
+    object().setActive(false);
 }
 
 } // namespace Match3Core::Network

@@ -68,6 +68,7 @@ void Main::setTestServer(bool on) {
 
 void Main::awake() {
     ServerRequester::showLoader = false;
+    s = localized("resourcesLoading");
     StatisticManager::SendMessageOnce(StatisticEventsTypes::firstEnter, "first_enter_event");
     if (!findManager<MenuManager>())
         Managers::instance().SetManager(ManagerType::MENU_MANAGER, makeMenuCanvas());
@@ -85,7 +86,7 @@ void Main::update() {
         animatedProgress = std::clamp(currentProgress, animatedProgress - step, animatedProgress + step);
     }
     if (!assetsLoaded && (assetsLoadTimer += Time::deltaTime) > SLOW_ASSETS_TIME)
-        loadingIndicator->loadingViewText = localized("resourcesLoading");
+        loadingIndicator->loadingViewText = s;
     loadingIndicator->IndicatorChange(animatedProgress);
     loading = !assetsLoaded || animatedProgress != 1;
 }

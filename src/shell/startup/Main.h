@@ -65,4 +65,6 @@ private:
     // Where on the bar the running asset step begins, and how much of the bar is its own.
     float assetLoadIndicatorStartValue = 0;
     float assetLoadIndicatorMult = 0;
+    /// The caption for slow asset steps, in the language that the game starts with.
+    std::string s;
 };

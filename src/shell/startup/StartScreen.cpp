@@ -41,7 +41,7 @@ void StartScreen::PreSetupPlayButtons() {
 }
 
 void StartScreen::ShowPlayButtons() {
-    ready = waitForIntroEnd = true;
+    waitForIntroEnd = true;
     const bool loggedIn = FacebookManager::IsLogin();
     playAsGuestText->text = localized(loggedIn ? "LogOutFb" : "Guest");
     playAsGuestText->object().parent()->setActive(!loggedIn);
@@ -64,7 +64,8 @@ void StartScreen::update() {
         waitForIntroEnd = false;
         JumpGirl();
     }
-    if (ready && Input::keyDown(Key::E))
+    // A development aid, heard from the first frame on.
+    if (Input::keyDown(Key::E))
         Logout();
 }
 

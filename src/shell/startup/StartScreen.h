@@ -53,6 +53,4 @@ private:
     bool showSecondSet = false;
     int mobSocialAuthCount = 0;
     bool waitForIntroEnd = false;
-    /// Start-up has finished.
-    bool ready = false;
 };

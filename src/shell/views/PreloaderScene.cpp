@@ -128,7 +128,7 @@ StartScreen& addStartScreen(SceneObject& canvas) {
     screen.girl = makeGirl(spot, 1);
     screen.girl->object().setScale(105);
     screen.girl->customLayer = true;
-    screen.girl->customLayerName = SortingLayer::Hud;
+    screen.girl->customLayerName = SortingLayer::GameUI;
     return screen;
 }
 

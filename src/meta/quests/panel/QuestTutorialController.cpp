@@ -5,6 +5,9 @@
 #include "services/lang/LangManager.h"
 #include "shell/EventManager.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace Match3Core::Map::Quest::UI {
 
 void QuestTutorialController::Show(const std::string& descriptionId) {
@@ -30,12 +33,16 @@ void QuestTutorialController::SetObjectsActive(bool active) {
 
 void QuestTutorialController::BounceArrow() {
     constexpr float REACH = 85;
+    constexpr float PUNCH_TIME = 1;
     Vec2& position = arrow->rect().anchoredPosition;
     arrowHome = arrowHome.value_or(position);
 
     killTweens(*arrow);
     position = *arrowHome + Vec2(arrow->localRotation * Vec3(0, 1, 0)) * REACH * arrow->localScale.y;
-    tweenAnchoredPosition(*arrow, *arrowHome, 0.5f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo);
+    // One punch a second: out to the button and back, with no swing past either end.
+    tweenAnchoredPosition(*arrow, *arrowHome, PUNCH_TIME)
+        .ease([](float progress) { return std::sin(std::numbers::pi_v<float> * progress); })
+        .loops(-1);
 }
 
 void QuestTutorialController::ShowComplete() {

@@ -83,6 +83,9 @@ void addQuestList(QuestsPanelController& panel) {
         addImage(*panel.subPanel, "Window", "panel", at(-80, -575, 640, 800).from(Anchor::Top)).object();
     window.get<Image>()->raycastTarget = true;
     SceneObject& ribbon = addImage(window, "Ribbon", "ribbon", at(-36, -14, 440, 100).from(Anchor::Top)).object();
+    panel.completeQuestButton = ribbon.add<Button>();
+    panel.completeQuestButton->pressedScale = 1;
+    panel.completeQuestButton->onClick.add(&panel, &QuestsPanelController::CompleteQuest);
     Kit::addLabel(ribbon, "Title", "%questsTitle%", Kit::outlined(42), at(0, 8, 290, 60));
 
     ScrollView& list = addScrollView(window, "List", at(-36, -20, ROW_WIDTH + 10, 690));

@@ -1,12 +1,18 @@
 #include "net/offline/catalogue/LevelsDataManager.h"
 
+#include "level/data/LevelData.h"
 #include "net/RequestURLS.h"
 
 namespace Match3Core::Virtual::Server::DataManagers::Levels {
 
+// A level that the game cannot play costs no life and no booster: the start is refused before anything is taken.
 void LevelsDataManager::checkRequest(const std::string& requestType, const Json& requestParams) const {
-    if (requestType == RequestURLS::START_GAME && !findById(Fields::integer(requestParams, "lid")))
+    if (requestType != RequestURLS::START_GAME)
+        return;
+    const LevelData* level = findById(Fields::integer(requestParams, "lid"));
+    if (!level)
         throw FormatError("the level is not stored");
+    Match3Core::Level::LevelData::CreateFromObject(level->getObjectData());
 }
 
 DataCollector LevelsDataManager::processRequest(const std::string& requestType, const Json& requestParams) {

@@ -61,6 +61,7 @@ DataCollector BoostersDataManager::processRequest(const std::string& requestType
 }
 
 DataCollector BoostersDataManager::getSyncData() {
+    refreshedSinceSync.clear();
     Json gains = Json::array();
     for (const BoosterData& booster : records)
         if (booster.used != 0)
@@ -68,11 +69,18 @@ DataCollector BoostersDataManager::getSyncData() {
     return prepareRequestResult(std::move(gains));
 }
 
+// A booster that the server has sent since holds only what was gained after that: the server has settled the rest.
 void BoostersDataManager::confirmSync(const Json& sent) {
     for (const Json& gain : sent) {
-        int& used = findById(Fields::text(gain, "id"))->used;
-        used = Amounts::add(used, Fields::amount(gain, "count"));
+        const std::string id = Fields::text(gain, "id");
+        if (BoosterData* booster = findById(id); booster && !refreshedSinceSync.contains(id))
+            booster->used = Amounts::add(booster->used, Fields::amount(gain, "count"));
     }
+}
+
+void BoostersDataManager::refresh(BoosterData& stored, BoosterData fresh, const Json& object) {
+    refreshedSinceSync.insert(stored.id);
+    ListDataManager::refresh(stored, std::move(fresh), object);
 }
 
 DataCollector BoostersDataManager::checkOpenNewBoosters(int lid) {
@@ -90,10 +98,10 @@ DataCollector BoostersDataManager::buyBoosterPackage(const Json& items, const Js
     const std::vector<std::string> applied = Query::repeatedValues("apply", buyApply);
     Json bought = Json::array();
     for (const Json& item : items) {
-        BoosterData* booster = findFirst(records, &BoosterData::type, Fields::text(item, "type"));
+        BoosterData* booster = findFirst(records, &BoosterData::type, Fields::itemType(item));
         if (!booster)
             continue;
-        const int amount = Fields::amount(item, "count");
+        const int amount = Fields::itemCount(item);
         booster->add(amount);
         if (std::find(applied.begin(), applied.end(), booster->type) != applied.end()) {
             booster->add(-1);

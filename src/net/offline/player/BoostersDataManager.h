@@ -2,6 +2,8 @@
 
 #include "net/offline/ListDataManager.h"
 
+#include <set>
+
 namespace Match3Core::Virtual::Server::DataManagers::Boosters {
 
 /// The player's stock of one booster.
@@ -38,6 +40,9 @@ public:
     /// Grants a pack's boosters, and uses one of each type that the request's "apply" names.
     DataCollector buyBoosterPackage(const Json& items, const Json& buyApply);
 
+protected:
+    void refresh(BoosterData& stored, BoosterData fresh, const Json& object) override;
+
 private:
     DataCollector takeForLevel(const Json& requested);
     /// A list of the changed record, empty when there is no such booster.
@@ -45,6 +50,8 @@ private:
 
     /// The id of the booster that a cancel gives back.
     std::string lastUsedBooster;
+    /// Of the boosters that the game server has sent since the last upload was made.
+    std::set<std::string> refreshedSinceSync;
 };
 
 } // namespace Match3Core::Virtual::Server::DataManagers::Boosters

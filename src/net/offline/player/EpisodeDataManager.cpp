@@ -4,21 +4,32 @@
 #include "net/RequestURLS.h"
 
 namespace Match3Core::Virtual::Server::DataManagers::Episode {
+namespace {
+
+/// A parameter that is there but does not parse counts as 0.
+int parameter(const Json& requestParams, std::string_view key) {
+    const Json& value = Fields::required(requestParams, key);
+    int parsed = 0;
+    Utils::TryRead(key, [&] { parsed = Utils::Int(value); });
+    return parsed;
+}
+
+} // namespace
 
 void EpisodeDataManager::checkRequest(const std::string& requestType, const Json& requestParams) const {
     if (requestType == RequestURLS::CLIENT_INIT) {
-        Fields::integer(requestParams, "e");
+        Fields::required(requestParams, "e");
     } else if (requestType == RequestURLS::END_GAME) {
-        Fields::integer(requestParams, "result");
-        Fields::integer(requestParams, "lid");
+        Fields::required(requestParams, "result");
+        Fields::required(requestParams, "lid");
     }
 }
 
 DataCollector EpisodeDataManager::processRequest(const std::string& requestType, const Json& requestParams) {
     if (requestType == RequestURLS::CLIENT_INIT)
-        return reportEpisodesUpTo(Fields::integer(requestParams, "e"));
-    if (requestType == RequestURLS::END_GAME && Fields::integer(requestParams, "result") == GameResult::LEVEL_COMPLETE)
-        return startCountdownAfter(Fields::integer(requestParams, "lid"));
+        return reportEpisodesUpTo(parameter(requestParams, "e"));
+    if (requestType == RequestURLS::END_GAME && parameter(requestParams, "result") == GameResult::LEVEL_COMPLETE)
+        return startCountdownAfter(parameter(requestParams, "lid"));
     if (requestType == RequestURLS::PROGRESS) {
         checkUnlockTimers();
         return prepareRequestResult(getSavingData());
@@ -47,7 +58,7 @@ DataCollector EpisodeDataManager::buyLevelsPackage(const Json& items) {
     DataCollector answer;
     for (const Json& item : items) {
         EpisodeData* locked = findFirst(records, &EpisodeData::unlocked, false);
-        if (locked && Fields::text(item, "type") == "levelPack") {
+        if (locked && Fields::itemType(item) == "levelPack") {
             locked->unLockEpisode();
             answer.addData(type, locked->getObjectData());
         }

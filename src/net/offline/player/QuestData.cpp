@@ -66,7 +66,7 @@ Json QuestData::getObjectData() const {
 }
 
 int QuestData::completeQuest() {
-    return std::exchange(status, COMPLETE) == COMPLETE ? 0 : Fields::countOf(reward, "gold");
+    return std::exchange(status, COMPLETE) == COMPLETE ? 0 : Fields::countOf(reward, "gold", true);
 }
 
 void QuestData::completeQuestTask(int taskId, int currentCount) {

@@ -32,6 +32,22 @@ std::int64_t readTicks(const std::string& text) {
     return ticks;
 }
 
+/// As the client reads it: a number that is not 0, true, or its text.
+bool lenientFlag(const Json& obj, std::string_view key) {
+    const Json& value = member(obj, key);
+    return value.is_number() ? value != 0 : value == true || value == "true" || value == "True";
+}
+
+/// For the members that only this record keeps: the client takes a record without reading them.
+template <class Read>
+auto orDefault(Read read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const FormatError&) {
+        return {};
+    }
+}
+
 Deadline readLifeTimeout(const Json& obj) {
     return Deadline::after(milliseconds(Fields::integer(obj, "lifeTimeout")));
 }
@@ -42,7 +58,7 @@ UserData UserData::fromObject(const Json& obj) {
     UserData user;
     user.balance = Fields::gold(obj, "balance", 0);
     user.used_balance = Fields::gold(obj, "_used_balance", 0);
-    user.sid = Fields::integer(obj, "sid", 0);
+    user.sid = orDefault([&obj] { return Fields::integer(obj, "sid", 0); });
     user.life = Fields::amount(obj, "life", 0);
     const auto savedTime = Deadline::saved(obj, "lifeTimeOutData");
     user.nextLife = savedTime ? *savedTime : readLifeTimeout(obj);
@@ -52,9 +68,9 @@ UserData UserData::fromObject(const Json& obj) {
     user.photo = Fields::text(obj, "photo", "");
     user.sessionId = Fields::text(obj, "sessionId", "");
     user.gender = Fields::text(obj, "gender", "");
-    user.tester = Fields::flag(obj, "tester", false);
-    user.isNew = Fields::flag(obj, "isNew", false);
-    user.lastEnter = readTicks(Fields::text(obj, "lastEnter", "0"));
+    user.tester = lenientFlag(obj, "tester");
+    user.isNew = lenientFlag(obj, "isNew");
+    user.lastEnter = orDefault([&obj] { return readTicks(Fields::text(obj, "lastEnter", "0")); });
     return user;
 }
 

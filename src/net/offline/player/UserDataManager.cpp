@@ -21,8 +21,9 @@ int advertGold() {
 
 } // namespace
 
+// Without a record the other kinds still answer, but nothing can be paid for or paid out.
 void UserDataManager::checkRequest(const std::string& requestType, const Json& requestParams) const {
-    if (!userData && requestType != RequestURLS::CLIENT_INIT)
+    if (!userData && (requestType == RequestURLS::BUY || requestType == RequestURLS::QUEST_COMPLETED))
         throw FormatError("there is no user data yet");
     if (requestType == RequestURLS::END_GAME)
         Fields::integer(requestParams, "result");
@@ -56,21 +57,26 @@ DataCollector UserDataManager::processRequest(const std::string& requestType, co
 DataCollector UserDataManager::getSyncData() {
     if (!userData)
         return {};
+    refreshedSinceSync = false;
     return prepareRequestResult({{"lifesCount", userData->life},
                                  {"lifeTimeout", userData->nextLife.remainingClamped()},
                                  {"balance", -userData->used_balance}});
 }
 
+// After a balance from the server, what is unsent is only what was spent or won since: the server settled the rest.
 void UserDataManager::confirmSync(const Json& sent) {
-    userData->used_balance = Amounts::add(userData->used_balance, Fields::amount(sent, "balance"));
+    if (userData && !refreshedSinceSync)
+        userData->used_balance = Amounts::add(userData->used_balance, Fields::amount(sent, "balance"));
 }
 
 bool UserDataManager::UpdateData(const Json& data) {
     return Utils::TryRead(type, [&] {
-        if (userData)
-            userData->Update(data);
-        else
+        if (!userData) {
             userData = UserData::fromObject(data);
+            return;
+        }
+        userData->Update(data);
+        refreshedSinceSync |= !member(data, "balance").is_null() || !member(data, "_used_balance").is_null();
     });
 }
 

@@ -25,6 +25,8 @@ public:
 
 private:
     std::optional<UserData> userData;
+    /// The game server has set the balance since the last upload was made.
+    bool refreshedSinceSync = false;
 };
 
 } // namespace Match3Core::Virtual::Server::DataManagers::User
