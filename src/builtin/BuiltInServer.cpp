@@ -83,6 +83,12 @@ Json initialData(const BuiltInServer::LoadSaved& loadSaved) {
         reply[key] = ServerContent::initial(key);
     for (const Json& level : ServerContent::levels())
         reply[DataType::LEVELS_DATA_SHORT].push_back(ServerContent::shortRecord(level));
+    // Each start-up is a session. The count is kept where the player's copy of the configuration keeps it, so a
+    // new player, or one whose copy is lost, starts from the first.
+    const Json counted = member(loadSaved(DataType::CONFIG_DATA).value_or(Json()), "sessionNumber");
+    const int session = std::max(counted.is_number_integer() ? counted.get<int>() : 0, 0) + 1;
+    reply["sessionNumber"] = session;
+    reply[DataType::CONFIG_DATA]["sessionNumber"] = session;
     // A saved record is never sent: sent back, it would restart the life timer and replay "justOpened". A kind that
     // is saved whole is left out altogether; sent empty, it would wipe the map. Start-up takes the rest from the
     // offline server.

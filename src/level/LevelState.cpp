@@ -287,27 +287,31 @@ void LevelState::FinishTurn() {
     onTurn();
     _hud->checkAvailableBombCooler();
     ignoreMode = false;
-    playField->tokenSpawner->onTurnMade();
-    if (!progressManager->isFrozen()) {
+    const bool playing = !progressManager->isFrozen();
+    if (playing)
         triggerTutorials();
+    playField->tokenSpawner->onTurnMade();
+    if (playing)
         _hud->AnimateButtons();
-    }
 }
 
 void LevelState::triggerTutorials() {
     // The board step of a pre-level booster follows its two steps in the start menu.
     constexpr int BOOSTER_BOARD_STEP = 2;
-    const auto ask = [this](int step, std::initializer_list<int> tutorials) {
+    const auto ask = [this](int step, std::initializer_list<int> tutorials, std::vector<SceneObject*> targets = {}) {
         for (const int id : tutorials)
-            manager<TutorialManager>().showTutorial(StepType::GAME_PROCESS, id, levelData->lid, {}, nullptr, step);
+            manager<TutorialManager>().showTutorial(StepType::GAME_PROCESS, id, levelData->lid, {}, nullptr, step,
+                                                    targets);
     };
-    const auto boardHas = [this](int type) { return !playField->GetTokensByType(type).empty(); };
+    const TokenList striped = playField->GetTokensByType(TokenTypes::STRIPED_CANDY);
+    const TokenList foiled = playField->GetTokensByType(TokenTypes::FOILED_CANDY);
 
-    if (boardHas(TokenTypes::STRIPED_CANDY) && boardHas(TokenTypes::FOILED_CANDY))
-        ask(BOOSTER_BOARD_STEP, {TutorialTypes::STRIPED_WRAPPED});
+    if (!striped.empty() && !foiled.empty())
+        ask(BOOSTER_BOARD_STEP, {TutorialTypes::STRIPED_WRAPPED}, {&striped[0]->object(), &foiled[0]->object()});
     ask(TutorialManager::NEXT_STEP,
         {TutorialTypes::FIRST_MATCH_TUTORIAL, TutorialTypes::STRIPED, TutorialTypes::FOILED, TutorialTypes::COLOR_BOMB,
          TutorialTypes::MULTI_STRIPPED, TutorialTypes::ORDER, TutorialTypes::CLEAR_BLOCKER});
     ask(BOOSTER_BOARD_STEP, {TutorialTypes::LADY_BUG, TutorialTypes::FRUIT_WHEEL, TutorialTypes::FRUIT_BOMB_TUTORIAL});
-    ask(0, {TutorialTypes::CLEAR_TUTORIAL, TutorialTypes::INGREDIENTS});
+    ask(0, {TutorialTypes::CLEAR_TUTORIAL}, {_hud->goalContainer()});
+    ask(0, {TutorialTypes::INGREDIENTS});
 }

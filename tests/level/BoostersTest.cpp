@@ -3,6 +3,8 @@
 #include "level/boosters/BoosterButton.h"
 #include "net/Register.h"
 #include "pieces/tokens/ColoredTimeBomb.h"
+#include "platform/scene/Scenes.h"
+#include "shell/navigation/GameSceneManager.h"
 
 namespace {
 
@@ -195,6 +197,26 @@ TEST_F(Boosters, TheEndOfTheLevelRefundsOneThatWaits) {
         EXPECT_FALSE(BoostersManager::boosterIsActive) << id;
         EXPECT_EQ(owned(id), 2) << id;
         EXPECT_FALSE(takesInput()) << id;
+    }
+}
+
+TEST_F(Boosters, ALevelLeftWithoutAnEndingRefundsOneThatWaits) {
+    const auto savedCount = [](const std::string& id) {
+        manager<NetworkManager>().SaveAllDataManagers();
+        for (const Json& record : Json::parse(dataFolder().read("boosters.json").value()))
+            if (record.at("id") == id)
+                return record.at("count").get<int>();
+        return -1;
+    };
+    for (const std::string id : {"TOKEN_REMOVER", "FREE_SWITCH"}) {
+        startWithBoosters({.board = {"R.RR"}});
+        press("Booster_" + id);
+        ASSERT_EQ(savedCount(id), 1);
+        // As an error does, on its way back to the start screen.
+        GameSceneManager::LoadPreloader();
+        ASSERT_TRUE(robot().waitUntil([] { return Scenes::activeName() == "Preloader"; }));
+        EXPECT_FALSE(BoostersManager::boosterIsActive) << id;
+        EXPECT_EQ(savedCount(id), 2) << id;
     }
 }
 

@@ -121,15 +121,42 @@ TEST_F(Endings, ALossWithinAFifthOfTheTargetIsAlmostAWin) {
     }
 }
 
-TEST_F(Endings, QuittingIsReportedUnlessTheTimeRanOutUnderTheDialog) {
-    for (const auto& [hesitation, result] : {std::pair{0.f, GameResult::QUIT}, {8.f, GameResult::OUT_OF_TIME}}) {
+TEST_F(Endings, TheClockStandsWhileAMenuCoversTheLevel) {
+    const struct {
+        std::string cover;
+        std::vector<std::string> open, close;
+    } cases[] = {
+        {"the settings panel", {"SettingsButton"}, {"SettingsButton"}},
+        {"the quit dialog", {"SettingsButton", "ExitButton"}, {"ContinueButton"}},
+        {"the booster store", {"Booster_TOKEN_REMOVER"}, {"PurchasePackMenu/CloseButton"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.cover);
+        startWithBoosters(levelOf(LevelTypes::SCORE_TIME, MET, HIGH_BAR), {}, 0);
+        for (const std::string& button : each.open)
+            press(button);
+        const int timeLeft = progress().currentTime;
+        robot().wait(8);
+        EXPECT_EQ(progress().currentTime, timeLeft);
+        EXPECT_EQ(results(), Results{});
+
+        for (const std::string& button : each.close)
+            press(button);
+        EXPECT_TRUE(robot().waitUntil([&] { return progress().currentTime < timeLeft; }));
+        seeEndingThrough();
+        EXPECT_EQ(results(), Results{GameResult::OUT_OF_TIME});
+    }
+}
+
+TEST_F(Endings, QuittingAfterAnyPauseUnderTheDialogIsReportedAsAQuit) {
+    for (const float hesitation : {0.f, 8.f}) {
         start(levelOf(LevelTypes::SCORE_TIME, MET, HIGH_BAR));
         press("SettingsButton");
         press("ExitButton");
         robot().wait(hesitation);
         press("QuitButton");
         seeEndingThrough();
-        EXPECT_EQ(results(), Results{result});
+        EXPECT_EQ(results(), Results{GameResult::QUIT});
     }
 }
 
@@ -157,6 +184,28 @@ TEST_F(Endings, TimeThatRunsOutInMidTurnWaitsForTheTurnsScore) {
     EXPECT_EQ(score(), 60);
     seeEndingThrough();
     EXPECT_EQ(results(), Results{GameResult::LEVEL_COMPLETE});
+}
+
+TEST_F(Endings, TimeGainedInTheTurnInWhichTheClockRanOutPlaysOn) {
+    // The second line, which holds the extra time, falls into place only after the clock has reached 0.
+    start(
+        {.board = {"B", "B", "G", "G", ".G", "E"},
+         .colours = {"", "", "", "", "", "B"},
+         .keys = {
+             {"type", LevelTypes::SCORE_TIME}, {"moveLimit", -1}, {"timeLimit", 3}, {"scoreNeeded", {900, 950, 990}}}});
+    ASSERT_TRUE(robot().waitUntil([this] { return progress().currentTime == 1; }));
+    robot().wait(0.5f);
+    swipe({1, 4}, {0, 4});
+    ASSERT_TRUE(robot().waitUntil([this] { return progress().currentTime == 0; }));
+    finishTurn();
+    const int timeLeft = progress().currentTime;
+    EXPECT_GT(timeLeft, 0);
+    EXPECT_EQ(results(), Results{});
+    EXPECT_TRUE(takesInput());
+    EXPECT_TRUE(robot().waitUntil([&] { return progress().currentTime < timeLeft; }));
+
+    playSpareMove();
+    EXPECT_EQ(movesMade(), 2);
 }
 
 TEST_F(Endings, BuyingPlayOnResumesTheLevel) {

@@ -2,6 +2,7 @@
 #include "level/hud/TaskItem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/lang/LangManager.h"
 
 namespace {
 
@@ -80,6 +81,27 @@ TEST_F(Goals, TheHudFollowsScoreStarsMovesAndJelly) {
     EXPECT_EQ(hud().scoreText->text, "6 120");
     EXPECT_EQ(hud().stars(), 2);
     EXPECT_EQ(panel(), Shown{"3"});
+}
+
+TEST_F(Goals, TheMovesCaptionTakesTheFormOfItsCount) {
+    struct Case {
+        const char* language;
+        int moves;
+        const char* caption;
+    };
+    const Case cases[] = {{"ru", 7, "ходов"},  {"ru", 12, "ходов"}, {"ru", 22, "хода"},  {"ru", 21, "ход"},
+                          {"ru", 0, "ходов"},  {"en", 1, "move"},   {"en", 7, "moves"},  {"de", 1, "Zug"},
+                          {"fr", 30, "coups"}, {"it", 1, "mossa"},  {"es", 2, "jugadas"}};
+    for (const auto& [language, moves, caption] : cases) {
+        launch({.board = {"R.RR"}, .keys = {{"moveLimit", moves + 1}}});
+        LangManager::instance().setLang(language);
+        LangManager::instance().SetPreloaderStrings();
+        openLevel();
+        finishTurn();
+        play({0, 0}, {1, 0});
+        EXPECT_EQ(hud().movesText->text, std::to_string(moves));
+        EXPECT_EQ(hud().movesLabel->get<Text>()->text, caption) << language << " " << moves;
+    }
 }
 
 TEST_F(Goals, TheClockCountsDownInMinutesAndSeconds) {

@@ -2,6 +2,7 @@
 #include "builtin/ServerContent.h"
 #include "dev/GameDriver.h"
 #include "level/LevelPlayTest.h"
+#include "level/boosters/BoosterButton.h"
 #include "level/tutorial/Tutorial.h"
 #include "level/tutorial/TutorialManager.h"
 #include "level/views/TutorialOverlay.h"
@@ -147,6 +148,41 @@ TEST_P(CampaignTutorial, CanBeSkippedAndLeavesTheGamePlayable) {
 INSTANTIATE_TEST_SUITE_P(Each, CampaignTutorial,
                          testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18));
 
+TEST(TutorialMarks, OneSkippedStaysSkippedAfterRelaunches) {
+    constexpr int ORDER_LEVEL = 5;
+    Pupil pupil(ORDER_LEVEL);
+    pupil.goOn();
+    ASSERT_TRUE(stepIsShown());
+    pupil.game.tap("SkipButton");
+    ASSERT_TRUE(isCompleted(TutorialTypes::ORDER));
+
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(launch);
+        GameDriver& game = pupil.game;
+        game.launch();
+        game.passStartScreen();
+        game.settleOnMap();
+        EXPECT_TRUE(isCompleted(TutorialTypes::ORDER));
+        game.startLevel(ORDER_LEVEL);
+        game.robot.wait(3);
+        EXPECT_FALSE(stepIsShown());
+        EXPECT_TRUE(pupil.canPlay());
+    }
+}
+
+TEST(StartMenuTutorial, LeavesItsBoosterButtonWorking) {
+    constexpr int EXTRA_TIME_LEVEL = 20;
+    Pupil pupil(EXTRA_TIME_LEVEL);
+    pupil.game.robot.wait(1);
+    ASSERT_TRUE(stepIsShown());
+    const BoosterPackage& booster = *manager<BoostersManager>().getBoosterPackageById(BoostersManager::EXTRA_TIME);
+    pupil.game.tap("Booster_EXTRA_TIME");
+    EXPECT_TRUE(booster.selected);
+    EXPECT_FALSE(stepIsShown());
+    pupil.game.tap("Booster_EXTRA_TIME");
+    EXPECT_FALSE(booster.selected);
+}
+
 class Tutorials : public LevelPlayTest {
 protected:
     static Json tutorial(int id, const std::vector<Json>& steps) {
@@ -236,14 +272,55 @@ TEST_F(Tutorials, ABoosterThatMustBeBoughtFirstStillGetsItsBoardStep) {
     EXPECT_TRUE(isCompleted(TutorialTypes::TOKEN_REMOVER));
 }
 
-TEST_F(Tutorials, ALevelsBlockCannotTakeACompletionBack) {
+TEST_F(Tutorials, ABoosterButtonPressedInItsTutorialWorksAgainAfterIt) {
+    const Json keys = tutorial(TutorialTypes::TOKEN_REMOVER, {buttonStep, swapStep({0, 0}, {1, 0})});
+    for (const int owned : {2, 0}) {
+        SCOPED_TRACE(owned);
+        startWithBoosters({.board = {"G..."}, .keys = keys}, {}, owned);
+        robot().wait(1);
+        const BoosterButton& button = *hud().getBoosterBtnById("TOKEN_REMOVER");
+        press("Booster_TOKEN_REMOVER");
+        if (owned > 0) {
+            ASSERT_TRUE(robot().waitUntil(stepIsShown));
+            EXPECT_FALSE(button.interactable());
+            tap({0, 0});
+            finishTurn();
+            EXPECT_EQ(pieces(), Picture{"_..."});
+        } else {
+            // The shop, closed without buying.
+            waitForMenu(MenuType::PURCHASABLE_PACK_MENU);
+            robot().wait(1);
+            press("PurchasePackMenu/CloseButton");
+            waitForMenu("");
+            robot().wait(1);
+        }
+        EXPECT_TRUE(button.interactable());
+        EXPECT_TRUE(Robot::findTappable("Booster_TOKEN_REMOVER"));
+    }
+}
+
+TEST_F(Tutorials, ALevelsBlockSaysWhetherItsTutorialIsCompleted) {
     launch({.board = {"R.RR"}});
-    TutorialManager tutorials;
-    tutorials.init(Json::parse(R"([{"id": 1, "completed": true}, {"id": 2, "completed": false}])"));
-    for (const int id : {1, 2})
-        tutorials.updateTutorialData({{"id", id}, {"completed", false}, {"steps", Json::array({buttonStep})}}, 5);
-    EXPECT_TRUE(tutorials.checkTutorialComplete(1, 5));
-    EXPECT_FALSE(tutorials.checkTutorialComplete(2, 5));
+    const Json steps = Json::array({buttonStep});
+    const struct {
+        std::string name;
+        bool listedAsCompleted;
+        Json block;
+        bool completed;
+    } cases[] = {
+        {"a block reopens", true, {{"id", 1}, {"completed", false}, {"steps", steps}}, false},
+        {"a block completes", false, {{"id", 1}, {"completed", true}, {"steps", steps}}, true},
+        {"a block without the flag keeps it", true, {{"id", 1}, {"steps", steps}}, true},
+        {"a block without the flag keeps it open", false, {{"id", 1}, {"steps", steps}}, false},
+        {"a block without steps has nothing to show", false, {{"id", 1}, {"completed", false}}, true},
+    };
+    for (const auto& each : cases) {
+        TutorialManager tutorials;
+        tutorials.init(Json::array({{{"id", 1}, {"completed", each.listedAsCompleted}}}));
+        tutorials.updateTutorialData(each.block, 5);
+        EXPECT_EQ(tutorials.checkTutorialComplete(1, 5), each.completed) << each.name;
+        EXPECT_EQ(tutorials.getTutorialById(1)->lid, 5) << each.name;
+    }
 }
 
 TEST_F(Tutorials, AStepAfterTheFreeSwitchWaitsForTheEndOfItsTurn) {

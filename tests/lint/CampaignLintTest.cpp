@@ -85,7 +85,7 @@ TEST(CampaignLint, FindsTheFaultsOfTheTutorialsAndTheServerData) {
         {"/server/mapEpisodes/1/packId", R"("lives")", "episode 1: must name a pack"},
         {"/server/purchases/0/sort", "9", "packs of gold"},
         {"/server/purchases/0/finalPrice", "0.5", "is not whole"},
-        {"/server/offers/0/showParams/0/sessionNum", "2", "its rule must be"},
+        {"/server/offers/0/showParams/0/showPoint", R"("levelWin")", "its rule must be"},
     };
     for (const Fault& fault : faults) {
         Json data = both;

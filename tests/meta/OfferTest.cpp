@@ -1,3 +1,4 @@
+#include "builtin/ServerContent.h"
 #include "meta/offers/OfferManager.h"
 #include "services/economy/PurchasablePackageManager.h"
 #include "shell/navigation/GameSceneManager.h"
@@ -34,7 +35,7 @@ TEST_F(Offers, TheFirstMatchingOfferShowsOnEntryAndItsButtonBringsItBack) {
                    {"id": "a", "title": "A", "packages": ["gold20"], "showParams": [{"showPoint": "enterGame"}]},
                    {"id": "b", "packages": ["gold50"], "showParams": [{"showPoint": "enterGame"}]}])");
     game.waitForMenu(MenuType::OFFER_MENU);
-    EXPECT_EQ(part("Count").get<Text>()->text, "20 coins");
+    EXPECT_EQ(part("Count").get<Text>()->text, "20 gold");
     EXPECT_FALSE(part("OldPrice").activeSelf());
     game.tap("OfferMenu/CloseButton");
     game.tap("offerButton");
@@ -51,9 +52,8 @@ TEST_F(Offers, TheFirstMatchingOfferShowsOnEntryAndItsButtonBringsItBack) {
 TEST_F(Offers, TheMapReachesEnterGameOnceARun) {
     launchWith(R"([{"id": "gift", "packages": ["welcomeGift"], "showParams": [{"showPoint": "enterGame"}]}])");
     game.waitForMenu(MenuType::OFFER_MENU);
-    game.tap("OfferMenu/BuyButton");
+    game.tap("OfferMenu/CloseButton");
     game.waitForNoMenu();
-    EXPECT_EQ(gold(), 25);
     for (int entry = 0; entry < 2; ++entry) {
         GameSceneManager::LoadMap();
         game.waitForScene(GameScene::Map);
@@ -63,6 +63,31 @@ TEST_F(Offers, TheMapReachesEnterGameOnceARun) {
     }
     relaunch();
     game.waitForMenu(MenuType::OFFER_MENU);
+}
+
+TEST_F(Offers, TheWelcomeGiftComesOnTheFirstReturnAndIsTakenOnce) {
+    launchWith(ServerContent::initial("offers").dump().c_str());
+    game.settleOnMap();
+    EXPECT_EQ(game.topMenu(), "");
+    relaunch();
+    game.waitForMenu(MenuType::OFFER_MENU);
+    game.tap("OfferMenu/BuyButton");
+    game.waitForNoMenu();
+    EXPECT_EQ(gold(), 25);
+    // Once taken, the gift box is gone, on this map and the next.
+    EXPECT_FALSE(Robot::findTappable("offerButton"));
+    GameSceneManager::LoadMap();
+    game.waitForScene(GameScene::Map);
+    game.robot.wait(3);
+    EXPECT_FALSE(Robot::findTappable("offerButton"));
+
+    for (int launch = 0; launch < 2; ++launch) {
+        relaunch();
+        game.settleOnMap();
+        EXPECT_EQ(game.topMenu(), "");
+        EXPECT_FALSE(Robot::findTappable("offerButton"));
+    }
+    EXPECT_EQ(gold(), 25);
 }
 
 TEST_F(Offers, LeavingTheStoreWithoutBuyingCountsTowardsAnOffer) {

@@ -53,4 +53,15 @@ TEST_F(BuiltIn, OnlyALostKindStartsAnew) {
     EXPECT_EQ(initial["progress"]["0"]["stars"], 3);
 }
 
+TEST_F(BuiltIn, EachStartUpIsTheNextSessionAndALostCountStartsAgain) {
+    EXPECT_EQ(startUp()["sessionNumber"], 1);
+    for (const int session : {2, 3}) {
+        restart();
+        EXPECT_EQ(startUp()["sessionNumber"], session);
+    }
+    machine.files.contents["config.json"] = "[{";
+    restart();
+    EXPECT_EQ(startUp()["sessionNumber"], 1);
+}
+
 } // namespace

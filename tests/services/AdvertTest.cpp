@@ -123,6 +123,12 @@ TEST_F(Adverts, RewardedGoldFliesToTheBalanceOutlastsALevelAndARestartAndCanBeSp
     EXPECT_EQ(gold(), 15);
     EXPECT_EQ(CurrencyManager::instance().userGold(), 15);
 
+    // One video a window: the day's count of windows holds.
+    EXPECT_FALSE(Robot::findTappable("WatchButton"));
+    game.tap("RewardedAdMenu/CloseButton");
+    game.waitForNoMenu();
+    game.tap("RewardVideoBtn");
+    EXPECT_TRUE(Robot::findTappable("WatchButton"));
     game.tap("RewardedAdMenu/CloseButton");
     game.waitForNoMenu();
     winAndLeaveTheLevel();
@@ -168,8 +174,18 @@ TEST_F(Adverts, TheFifthVideoOfADayHidesTheButtonAndTheNextDayCountsAnew) {
     game.tap("RewardVideoBtn");
     game.waitForMenu(MenuType::REWARDED_ADD_MENU);
     EXPECT_FALSE(SceneObject::find("RewardVideoBtn"));
+    // The map does not bring it back the same day.
+    const auto reloadTheMap = [this] {
+        GameSceneManager::LoadMap();
+        game.robot.wait(3);
+        game.settleOnMap();
+    };
+    reloadTheMap();
+    EXPECT_FALSE(SceneObject::find("RewardVideoBtn"));
     game.machine.clock.time += std::chrono::hours(24);
     EXPECT_FALSE(ButtonADSLogic::IsADSForTodayExpired());
+    reloadTheMap();
+    EXPECT_TRUE(SceneObject::find("RewardVideoBtn"));
 }
 
 TEST_F(Adverts, TheWrapperWaitsBehindAnAlertUntilItsInterstitialEnds) {

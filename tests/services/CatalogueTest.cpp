@@ -69,8 +69,8 @@ TEST_F(Catalogue, PricesAreRoundedAndWrittenInThePlayersCurrency) {
         float finalPrice;
         const char* text;
     } cases[] = {
-        {"USD", 1, 1, 2.125f, "$2.12"}, {"USD", 1, 1, 2.375f, "$2.38"},   {"RUB", 60, 1, 2, "120 р."},
-        {"rub", 60, 1, 2, "2"},         {"RUB", 60, 0, 1, "1 gold coin"}, {"USD", 1, 0, 25, "25 gold coins"},
+        {"USD", 1, 1, 2.125f, "$2.12"}, {"USD", 1, 1, 2.375f, "$2.38"}, {"RUB", 60, 1, 2, "120 р."},
+        {"rub", 60, 1, 2, "2"},         {"RUB", 60, 0, 1, "1 gold"},    {"USD", 1, 0, 25, "25 gold"},
     };
     for (const auto& each : cases) {
         CurrencyManager::instance().init(0, CurrencySettings{0, 1 / each.rate, each.rate, each.currency});
@@ -81,7 +81,7 @@ TEST_F(Catalogue, PricesAreRoundedAndWrittenInThePlayersCurrency) {
     const PackagePtr sale = PurchasablePackage::fromObject(pack("a", {{"price", 120.5}, {"finalPrice", 99}}));
     EXPECT_EQ(sale->getFormerPriceString(), "103.95 ");
     EXPECT_EQ(sale->getSalePercentString(), "-18%");
-    EXPECT_EQ(sale->getAbsolutSaleString(), "21.50 gold coins");
+    EXPECT_EQ(sale->getAbsolutSaleString(), "21.50 gold");
 }
 
 TEST_F(Catalogue, ItemsAreNamedInASentence) {

@@ -30,8 +30,12 @@ TEST_F(Dialogs, AdvertGoldIsPaidOnceAndLasts) {
     game.robot.wait(3);
     EXPECT_EQ(user().balance(), 110);
 
+    // A window pays for one video; the next one takes another window.
+    game.tap("RewardedAdMenu/CloseButton");
+    game.waitForNoMenu();
     game.waitUntil(
         "another advert", [] { return adKit().isReady(AdKit::Format::Rewarded, ""); }, 60);
+    game.tap("RewardVideoBtn");
     adKit().videosAreSkipped = true;
     watchAdvert();
     game.tap("RewardedAdMenu/CloseButton");

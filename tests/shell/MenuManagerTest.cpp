@@ -1,6 +1,8 @@
 #include "shell/menus/MenuManager.h"
 #include "level/boosters/BoostersManager.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "services/lang/LangManager.h"
 #include "shell/EventManager.h"
 #include "shell/menus/dialogs/AlertMenu.h"
 #include "support/EngineTest.h"
@@ -146,6 +148,36 @@ TEST_F(MenuManagerTest, TheBackKeyAsksBeforeItQuits) {
     robot.hitKey(Key::Back);
     ASSERT_TRUE(robot.tap("DialogYes"));
     EXPECT_TRUE(engine->quitRequested);
+}
+
+TEST_F(MenuManagerTest, TheBackKeyClosesTheQuestionAsNoDoes) {
+    robot.hitKey(Key::Back);
+    robot.wait(1);
+    robot.hitKey(Key::Back);
+    robot.wait(1);
+    EXPECT_FALSE(SceneObject::find("YesNoDialog"));
+    EXPECT_FALSE(engine->quitRequested);
+    // And the next press asks again.
+    robot.hitKey(Key::Back);
+    EXPECT_TRUE(SceneObject::find("YesNoDialog"));
+}
+
+TEST_F(MenuManagerTest, TheQuitQuestionSpeaksThePlayersLanguage) {
+    for (const char* language : {"en", "ru", "de"}) {
+        LangManager::instance().setLang(language);
+        LangManager::instance().SetPreloaderStrings();
+        robot.hitKey(Key::Back);
+        const SceneObject* dialog = SceneObject::find("YesNoDialog");
+        ASSERT_TRUE(dialog);
+        std::string texts;
+        for (const Text* text : dialog->getAllInChildren<Text>())
+            texts += text->text + "|";
+        EXPECT_EQ(texts, fmt::format("{}|{}|{}|{}|", localized("quitGameTitle"), localized("quitGameDescription"),
+                                     localized("RatingRequestBtnLabelYes"), localized("RatingRequestBtnLabelNo")));
+        EXPECT_EQ(texts.find('%'), std::string::npos) << texts;
+        robot.hitKey(Key::Back);
+        robot.wait(1);
+    }
 }
 
 } // namespace

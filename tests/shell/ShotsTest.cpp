@@ -1,7 +1,11 @@
 #include "dev/shots/Shoot.h"
+#include "dev/shots/WordsCheck.h"
 #include "platform/core/Flaws.h"
+#include "platform/ui/Text.h"
+#include "services/lang/LangManager.h"
 #include "shell/Managers.h"
 #include "shell/menus/MenuManager.h"
+#include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,3 +27,50 @@ TEST(Shots, ShowEverySceneAndMenuWithoutAFlaw) {
     }
     std::filesystem::remove_all(folder);
 }
+
+namespace {
+
+class WordsOnScreen : public EngineTest {
+protected:
+    std::set<std::string> problemsWith(const std::string& language,
+                                       const std::vector<std::pair<std::string, std::string>>& labels) {
+        LangManager::instance().setLang(language);
+        LangManager::instance().SetPreloaderStrings();
+        SceneObject& dial = SceneObject::create("Dial");
+        for (const auto& [name, text] : labels)
+            addText(dial, name, text, {}, at(0, 0, 100, 40));
+        Shots::WordsCheck check;
+        check.inspectScreen();
+        dial.destroy();
+        return check.problems();
+    }
+};
+
+TEST_F(WordsOnScreen, ATextOfNoTableOrACountWithTheWrongFormIsFound) {
+    struct Case {
+        const char* language;
+        std::vector<std::pair<std::string, std::string>> labels;
+        bool wrong;
+    };
+    const Case cases[] = {
+        {"ru", {{"Moves", "12"}, {"MovesLabel", "ходов"}}, false},
+        {"ru", {{"Moves", "22"}, {"MovesLabel", "ходов"}}, true},
+        {"ru", {{"Moves", "12"}, {"MovesLabel", "ходы"}}, true},
+        {"en", {{"Caption", "Score"}, {"Score", "12"}}, false},
+        {"ru", {{"Target", "Набери 1 500 очков"}}, false},
+        {"ru", {{"Target", "Набери 1 500 очка"}}, true},
+        {"ru", {{"Badge", "АКЦИЯ\n-20%"}}, false},
+        {"ru", {{"Badge", "SALE\n-20%"}}, true},
+        {"de", {{"Badge", "SALE\n-20%"}}, true},
+        {"de", {{"Count", "<color=#FFBA2DFF>25</color> Gold"}}, false},
+        {"en", {{"Count", "25 coins"}}, true},
+        {"en", {{"Moves", "1"}, {"MovesLabel", "moves"}}, true},
+    };
+    for (const Case& each : cases) {
+        const std::set<std::string> problems = problemsWith(each.language, each.labels);
+        EXPECT_EQ(!problems.empty(), each.wrong)
+            << each.language << " " << each.labels.back().second << ": " << (problems.empty() ? "" : *problems.begin());
+    }
+}
+
+} // namespace

@@ -197,6 +197,10 @@ void BoostersManager::initialize(PlayField& board, ILevelState& level) {
 }
 
 void BoostersManager::deinitialize() {
+    // Only an ending takes a waiting booster down with its effect. Without one, as when an error leads back to the
+    // start screen, the booster is given back as a refused use is, since its level is gone.
+    if (levelState && boosterIsActive)
+        requestRefund();
     playField = nullptr;
     levelState = nullptr;
     activatedBoosters.clear();
@@ -260,9 +264,13 @@ void BoostersManager::setEnableBoosters(bool value) {
 void BoostersManager::endWaitingBoosters() {
     if (!boosterIsActive)
         return;
-    // The level's ending cannot wait for the answer, which only brings the new count.
-    manager<NetworkManager>().GetRequest(RequestURLS::BOOSTER_CANCEL, nullptr, {}, false, Register::useVirtualServer);
+    requestRefund();
     EventManager::BoosterCancelled();
+}
+
+void BoostersManager::requestRefund() {
+    // Nothing can wait for the answer, which only brings the new count.
+    manager<NetworkManager>().GetRequest(RequestURLS::BOOSTER_CANCEL, nullptr, {}, false, Register::useVirtualServer);
 }
 
 bool BoostersManager::isBoosterFlying() const {

@@ -49,7 +49,7 @@ public:
 
     // The inventory
 
-    /// From a list of records; throws FormatError, and adds nothing, when one is malformed.
+    /// From a list of records. A malformed one is logged and left out, and the others are added.
     void addBoosterPackage(const Json& records);
     /// A package of a type that is already owned only adds to the count.
     void addBoosterPackage(const Packages& packages);
@@ -71,7 +71,8 @@ public:
 
     /// Starts the boosters that were activated before the board was ready.
     void initialize(PlayField& board, ILevelState& level);
-    /// Forgets the level and drops its boosters: activations wait for the next one.
+    /// Forgets the level and drops its boosters: activations wait for the next one. A booster that still waits for
+    /// the player is given back.
     void deinitialize();
     /// Asks the server to use one booster; its reply starts the effect.
     void useBooster(const std::string& id);
@@ -86,6 +87,8 @@ public:
 private:
     void updateBoosterPackages(const Json& data);
     void UseBoosterRequest(const std::string& id);
+    /// Gives the booster that was used last back to the player.
+    void requestRefund();
     std::unique_ptr<Booster> getBoosterByType(const std::string& id) const;
 
     Packages boosterPackageList;

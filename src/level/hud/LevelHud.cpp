@@ -23,6 +23,8 @@
 #include "shell/SettingsButtonManager.h"
 #include "shell/screen/AspectRatioUtil.h"
 
+#include <limits>
+
 namespace {
 
 constexpr int SCORE_COUNT_FRAMES = 90;
@@ -134,6 +136,10 @@ Vec3 LevelHud::getDropDownTargetPos(int itemType) const {
     return taskPanel->getTargetItemPos(itemType);
 }
 
+SceneObject* LevelHud::goalContainer() const {
+    return frame ? frame->goalPanel.get() : nullptr;
+}
+
 // Score
 
 void LevelHud::onScoreHandler(int score, const CombinationData* combination) {
@@ -172,6 +178,9 @@ void LevelHud::countMoves() {
 void LevelHud::setCurrentMovesCount(int value) {
     _currentMovesCount = value;
     movesText->text = levelData->hasMoveLimit() ? std::to_string(value) : "∞";
+    // Without a limit the caption counts as many.
+    movesLabel->get<Text>()->text = LangManager::instance().setWordNumber(
+        "levelHudMoves", levelData->hasMoveLimit() ? value : std::numeric_limits<int>::max());
     movesText->color = counterColor(levelData->hasMoveLimit() && value <= LevelConfig::LOW_MOVES_COUNT);
 }
 

@@ -33,6 +33,8 @@ public:
     Vec3 getDropDownTargetPos(int itemType) const;
     /// A text that looks like the move count, for the caller to destroy.
     Text& GetMovesTextClone() const;
+    /// The panel of the level's goals.
+    SceneObject* goalContainer() const;
 
     int animateScore() const { return _animateScore; }
     int currentMovesCount() const { return _currentMovesCount; }

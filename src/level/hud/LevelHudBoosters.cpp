@@ -142,7 +142,7 @@ void LevelHud::AnimateButtons() {
         else if (button->type == BoostersManager::FREE_SWITCH)
             onPressed = {this, &LevelHud::onFreeSwitchSelected};
         manager<TutorialManager>().showTutorial(StepType::GUI, *slot.tutorial, levelData->lid, onPressed,
-                                                &button->object(), 0);
+                                                &button->object(), 0, {&button->object()});
     }
 }
 

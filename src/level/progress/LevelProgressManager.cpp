@@ -10,6 +10,9 @@
 #include "platform/scene/Input.h"
 #include "services/sound/SoundManager.h"
 #include "shell/EventManager.h"
+#include "shell/Managers.h"
+#include "shell/SettingsButtonManager.h"
+#include "shell/menus/MenuManager.h"
 
 #include <numeric>
 
@@ -45,14 +48,26 @@ void LevelProgressManager::frameHandler() {
     if (Input::keyDown(Key::W) && !ended) {
         scoreManager.addScore(CHEAT_SCORE);
         showWinMenu();
-    } else if (Input::keyDown(Key::L)) {
+        return;
+    }
+    if (Input::keyDown(Key::L)) {
         GameOver(GameResult::OUT_OF_MOVES);
-    } else if (++framesInSecond == Time::framesPerSecond) {
+        return;
+    }
+    if (++framesInSecond == Time::framesPerSecond) {
         framesInSecond = 0;
         ++realTimeCount;
-        if (isTimerOn)
-            subTime();
     }
+    // The clock keeps its own count, so that it goes on from where it stood when a menu closes.
+    if (isTimerOn && !isCovered() && ++clockFrames == Time::framesPerSecond) {
+        clockFrames = 0;
+        subTime();
+    }
+}
+
+bool LevelProgressManager::isCovered() const {
+    const auto* settings = levelHud ? levelHud->settingsButton.get() : nullptr;
+    return manager<MenuManager>().menuIsShowed() || (settings && settings->menuIsOpen());
 }
 
 void LevelProgressManager::subTime() {
@@ -75,7 +90,7 @@ void LevelProgressManager::subTime() {
 
 void LevelProgressManager::AddExtraTime(int value) {
     currentTime += value;
-    if (levelHud && isTimerOn)
+    if (levelHud && (isTimerOn || outOffTime))
         levelHud->SetTimer(currentTime, maxTime);
     EventManager::BlockHud(false);
 }
@@ -128,7 +143,9 @@ void LevelProgressManager::StateTurnHandler() {
 
     switch (levelData->type) {
     case LevelTypes::SCORE_TIME:
-        if (outOffTime)
+        if (outOffTime && currentTime > 0)
+            playOnAfterExtraTime();
+        else if (outOffTime)
             endByScore(GameResult::OUT_OF_TIME);
         break;
     case LevelTypes::SCORE_MOVES:
@@ -150,6 +167,14 @@ void LevelProgressManager::StateTurnHandler() {
     default:
         checkGoal();
     }
+}
+
+void LevelProgressManager::playOnAfterExtraTime() {
+    outOffTime = frozen = false;
+    isTimerOn = true;
+    if (levelHud)
+        levelHud->SetTimer(currentTime, maxTime);
+    state.setInputEnabled(true);
 }
 
 void LevelProgressManager::checkDropDownTargets() {

@@ -72,10 +72,14 @@ public:
 private:
     // Moves, time and the end of a turn: LevelProgressManager.cpp
     void frameHandler();
+    /// A menu or the settings panel lies over the level, and the clock stands.
+    bool isCovered() const;
     void subTime();
     void stateMoveMadeHandler();
     void onTurnInProgress();
     void StateTurnHandler();
+    /// Time gained in the turn in which the clock ran out.
+    void playOnAfterExtraTime();
     void checkLowMoves();
     void checkDropDownTargets();
     void checkGoal();
@@ -136,6 +140,8 @@ private:
     Json gameEndRequestParams;
     int _paySteps = 0;
     int framesInSecond = 0;
+    /// Of the second that the clock is counting down.
+    int clockFrames = 0;
 
     bool isTimerOn = false;
     bool turnInProgress = false;

@@ -53,7 +53,8 @@ int TutorialController::type() const {
     return StepType::GUI;
 }
 
-void TutorialController::show(PlayField* board, SceneObject* triggerTarget) {
+void TutorialController::show(PlayField* board, SceneObject* triggerTarget,
+                              const std::vector<SceneObject*>& /*targets*/) {
     _playField = board;
     if (GPTutorialView* view = prepareView()) {
         blockGame(true);

@@ -15,8 +15,9 @@ public:
 
     /// A StepType.
     virtual int type() const = 0;
-    /// `board` is null outside a level; `triggerTarget` is the button of a screen step.
-    virtual void show(PlayField* board, SceneObject* triggerTarget) = 0;
+    /// `board` is null outside a level; `triggerTarget` is the button of a screen step. The overlay marks the move or
+    /// the button alone, whatever else the step is about.
+    virtual void show(PlayField* board, SceneObject* triggerTarget, const std::vector<SceneObject*>& targets) = 0;
 
     OnComplete onComplete;
     /// A skipped step also completes, after this.
@@ -44,7 +45,7 @@ public:
     using BasicTutorial::BasicTutorial;
 
     int type() const override;
-    void show(PlayField* board, SceneObject* triggerTarget) override;
+    void show(PlayField* board, SceneObject* triggerTarget, const std::vector<SceneObject*>& targets) override;
 };
 
 } // namespace Match3Core::Tutorial

@@ -34,7 +34,8 @@ int GPTutorialController::type() const {
     return StepType::GAME_PROCESS;
 }
 
-void GPTutorialController::show(PlayField* board, SceneObject* /*triggerTarget*/) {
+void GPTutorialController::show(PlayField* board, SceneObject* /*triggerTarget*/,
+                                const std::vector<SceneObject*>& /*targets*/) {
     _playField = board;
     const std::optional<FixedMove> move = board ? findMove() : std::nullopt;
     if (!move || !holdsPieces(*board, move->cells) || !holdsPieces(*board, move->swapedPair))

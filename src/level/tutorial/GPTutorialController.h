@@ -27,7 +27,7 @@ public:
     GPTutorialController(std::string description, bool showSkipBtn, WantedMove move);
 
     int type() const override;
-    void show(PlayField* board, SceneObject* triggerTarget) override;
+    void show(PlayField* board, SceneObject* triggerTarget, const std::vector<SceneObject*>& targets) override;
 
 private:
     std::optional<FixedMove> findMove() const;

@@ -73,7 +73,7 @@ void GPTutorialView::listenTo(SceneObject& target) {
         disabledMenu = target.getInParents<StandartMenu>();
         if (disabledMenu)
             disabledMenu->setInteractable(false);
-        booster->boosterButtonClick.add(this, &GPTutorialView::Hide);
+        booster->boosterButtonClick.add(this, &GPTutorialView::BoosterButtonClick);
         booster->setInteractable(true);
     } else if (auto* button = target.get<Button>()) {
         button->onClick.add(this, &GPTutorialView::ButtonClick);
@@ -116,9 +116,18 @@ void GPTutorialView::Dismiss() {
     end({});
 }
 
+void GPTutorialView::BoosterButtonClick(BoosterButton& button) {
+    // A second press would take back what the first has started, before the tutorial goes on with it.
+    button.boosterButtonClick.removeAll(this);
+    button.setInteractable(false);
+    pressedBooster = button;
+    Hide();
+}
+
 void GPTutorialView::ButtonClick() {
     // What the button has started decides from here on whether its menu takes input.
     disabledMenu = nullptr;
+    pressedBooster = nullptr;
     Hide();
 }
 
@@ -131,8 +140,14 @@ void GPTutorialView::end(OnComplete callback) {
     callback();
 
     const bool stepFollows = !completed;
-    if (!stepFollows && disabledMenu)
+    if (stepFollows)
+        return;
+    BoosterButton* booster = std::exchange(pressedBooster, nullptr);
+    if (disabledMenu) {
         std::exchange(disabledMenu, nullptr)->setInteractable(true);
+        if (booster)
+            booster->setInteractable(true);
+    }
 }
 
 void GPTutorialView::stopListening() {

@@ -4,6 +4,7 @@
 #include "board/model/TokenList.h"
 #include "platform/scene/SceneObject.h"
 
+class BoosterButton;
 class PlayField;
 class StandartMenu;
 class TutorialOverlay;
@@ -39,6 +40,7 @@ private:
     void BeginShow();
     void EndShow(const std::string& text);
     void listenTo(SceneObject& target);
+    void BoosterButtonClick(BoosterButton& button);
     void ButtonClick();
     void end(OnComplete callback);
     void stopListening();
@@ -52,5 +54,7 @@ private:
     Ref<SceneObject> litButton;
     /// The menu of a booster button, which takes no other input until the tutorial lets go of it.
     Ref<StandartMenu> disabledMenu;
+    /// Takes no press until the step that its press has started is over; with that menu, it works again.
+    Ref<BoosterButton> pressedBooster;
     bool completed = true;
 };

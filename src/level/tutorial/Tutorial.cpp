@@ -1,7 +1,10 @@
 #include "level/tutorial/Tutorial.h"
 
 #include "level/tutorial/TutorialManager.h"
+#include "net/NetworkManager.h"
+#include "net/RequestURLS.h"
 #include "services/analytics/StatisticManager.h"
+#include "shell/Managers.h"
 
 namespace Match3Core::Tutorial {
 
@@ -23,13 +26,14 @@ void Tutorial::addStep(std::unique_ptr<BasicTutorial> step) {
     _tutorialControllers.push_back(std::move(step));
 }
 
-void Tutorial::show(int stepType, PlayField* playField, SceneObject* triggerTarget, int step) {
+void Tutorial::show(int stepType, PlayField* playField, SceneObject* triggerTarget,
+                    const std::vector<SceneObject*>& targets, int step) {
     if (completed || _step >= stepCount() || (step != TutorialManager::NEXT_STEP && step != _step)) {
         onTutorialCompleted();
         return;
     }
     if (currentStepType() == stepType) {
-        _tutorialControllers[_step]->show(playField, triggerTarget);
+        _tutorialControllers[_step]->show(playField, triggerTarget, targets);
         report("tutorial_showed");
     }
 }
@@ -38,13 +42,13 @@ void Tutorial::onTutorialStepCompleted() {
     ++_step;
     onStepWatched();
     if (_step >= stepCount()) {
-        report("tutorial_watched");
+        reportDone("tutorial_watched");
         onTutorialCompleted();
     }
 }
 
 void Tutorial::onTutorialSkiped() {
-    report("tutorial_skiped");
+    reportDone("tutorial_skiped");
     onTutorialCompleted();
 }
 
@@ -56,6 +60,13 @@ void Tutorial::onTutorialCompleted() {
 
 void Tutorial::report(const char* event) const {
     StatisticManager::CollectStatisticsEvent(event, {{"id", id}});
+}
+
+void Tutorial::reportDone(const char* event) const {
+    report(event);
+    // The statistics only go to the game server. The offline server keeps the player's tutorials from one launch to
+    // the next, and learns of one that is done from the same mark.
+    manager<NetworkManager>().GetRequest(RequestURLS::APP_STAT, {{"t", event}, {"id", id}}, {}, true, true);
 }
 
 } // namespace Match3Core::Tutorial

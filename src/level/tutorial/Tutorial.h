@@ -23,7 +23,8 @@ public:
     int currentStepType() const { return _tutorialControllers.at(_step)->type(); }
 
     /// Shows the next step if it is of `stepType`. When `step` is neither -1 nor the next, the tutorial ends.
-    void show(int stepType, PlayField* playField, SceneObject* triggerTarget, int step);
+    void show(int stepType, PlayField* playField, SceneObject* triggerTarget, const std::vector<SceneObject*>& targets,
+              int step);
 
     const int id;
     /// 0 until it is bound to a level.
@@ -40,6 +41,8 @@ private:
     void onTutorialSkiped();
     void onTutorialCompleted();
     void report(const char* event) const;
+    /// Also marks the tutorial as done in the offline server.
+    void reportDone(const char* event) const;
 
     std::vector<std::unique_ptr<BasicTutorial>> _tutorialControllers;
     int _step = 0;

@@ -83,12 +83,13 @@ void TutorialManager::updateTutorialData(const Json& initData, int lid) {
         return;
 
     const Json* records = findMember(initData, "steps");
-    const bool completed = flagMember(initData, "completed") || !records;
+    const std::optional<bool> completed =
+        findMember(initData, "completed") ? std::optional(flagMember(initData, "completed")) : std::nullopt;
     if (!tutorial)
         tutorial = &add(id, lid);
     tutorial->lid = lid;
-    // A level's block is the same for every player, so it cannot take a completion back.
-    tutorial->completed = tutorial->completed || completed;
+    // A block that says whether the tutorial is completed knows better than the list, either way.
+    tutorial->completed = !records || completed.value_or(tutorial->completed);
     if (records && !tutorial->hasSteps())
         for (const Json& step : *records)
             addStepTo(*tutorial, step);
@@ -116,14 +117,15 @@ void TutorialManager::setPlayField(PlayField& board) {
 }
 
 void TutorialManager::showTutorial(int stepType, int tutorialId, int lid, OnComplete onCompleteStep,
-                                   SceneObject* triggerTarget, int step) {
+                                   SceneObject* triggerTarget, int step, std::vector<SceneObject*> targets) {
     const bool anotherRuns = _currentTutorial && _currentTutorial->id != tutorialId && !_currentTutorial->completed;
     if (anotherRuns || checkTutorialComplete(tutorialId, lid))
         return;
     _currentTutorial = getTutorialById(tutorialId);
     _currentTutorial->onStepWatched = std::move(onCompleteStep);
     _currentTutorial->onComplete = {this, &TutorialManager::onTutorialComplete};
-    _currentTutorial->show(stepType, _playField, triggerTarget, step);
+    std::erase(targets, nullptr);
+    _currentTutorial->show(stepType, _playField, triggerTarget, targets, step);
 }
 
 void TutorialManager::checkShowIngredientTutorial(int stepType, int lid, OnComplete onCompleteStep, int step) {

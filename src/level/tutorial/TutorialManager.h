@@ -29,9 +29,11 @@ public:
     void updateTutorialData(const Json& initData, int lid);
 
     /// Shows the tutorial's next step, if the tutorial belongs to level `lid` and no other is in progress. Asking for
-    /// another step than the next closes the tutorial. `triggerTarget` is the button of a screen step.
+    /// another step than the next closes the tutorial. `triggerTarget` is the button of a screen step; `targets` are
+    /// what the step is about, and may hold nulls.
     void showTutorial(int stepType, int tutorialId, int lid, OnComplete onCompleteStep = {},
-                      SceneObject* triggerTarget = nullptr, int step = NEXT_STEP);
+                      SceneObject* triggerTarget = nullptr, int step = NEXT_STEP,
+                      std::vector<SceneObject*> targets = {});
     void checkShowIngredientTutorial(int stepType, int lid, OnComplete onCompleteStep = {}, int step = NEXT_STEP);
     /// Also true when that level has no such tutorial.
     bool checkTutorialComplete(int tutorialId, int lid) const;

@@ -75,8 +75,7 @@ void addDial(LevelHud& hud, HudFrame& frame) {
     addImage(dial, "Core", "hudDialCore");
 
     hud.movesText = addText(dial, "Moves", "", Kit::outlined(70), at(0, 12, 116, 90));
-    hud.movesLabel =
-        Kit::addLabel(dial, "MovesLabel", "%levelHudMoves%", Kit::outlined(22), at(0, -36, 92, 32)).object();
+    hud.movesLabel = addText(dial, "MovesLabel", "", Kit::outlined(22), at(0, -36, 92, 32)).object();
 
     hud.timerContainer = addBox(dial, "Timer", at(0, 0, 0, 0));
     hud.timerImg = addImage(*hud.timerContainer, "Elapsed", "disc", at(0, 0, 128, 128));

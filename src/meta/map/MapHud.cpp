@@ -5,6 +5,7 @@
 #include "platform/io/Device.h"
 #include "platform/scene/Input.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/ButtonADSLogic.h"
 #include "services/lang/LangManager.h"
 #include "services/util/Utils.h"
 #include "shell/EventManager.h"
@@ -37,7 +38,8 @@ void MapHud::start() {
         UID->text = "user ID: " + userDataManager->userId() + "       version: " + App::version() + " ";
     EventManager::ShowBalance.add(this, &MapHud::ShowBalance);
     fitToScreen();
-    rewardedAdBtn->setActive(manager<AdManager>().RewardedAdIsAvailable());
+    // The day's rewarded videos are counted: once they are used up, the button stays away until tomorrow.
+    rewardedAdBtn->setActive(manager<AdManager>().RewardedAdIsAvailable() && !ButtonADSLogic::IsADSForTodayExpired());
 }
 
 void MapHud::fitToScreen() {

@@ -65,6 +65,13 @@ void OfferManager::showOffer(OfferPtr offerData, const std::string& showPointTyp
                                    {}, {this, &OfferManager::addHudButton});
 }
 
+void OfferManager::offerTaken(const OfferPtr& offerData) {
+    if (offerData && offerData == curOffer) {
+        curOffer = nullptr;
+        removeHudButton();
+    }
+}
+
 void OfferManager::addGoldStore(std::shared_ptr<GoldStore> goldStore) {
     if (std::find(_goldStores.begin(), _goldStores.end(), goldStore) == _goldStores.end()) {
         goldStore->onPurchaseCanceled.add(this, &OfferManager::onBankCanceled);

@@ -20,6 +20,8 @@ public:
 
     void showPointReached(const std::string& showPointType);
     void showOffer(OfferPtr offerData, const std::string& showPointType);
+    /// A bought offer is a deal taken: the map's button no longer opens it again.
+    void offerTaken(const OfferPtr& offerData);
 
     /// Closing a watched store without buying reaches the show point "bankCanceled".
     void addGoldStore(std::shared_ptr<GoldStore> goldStore);

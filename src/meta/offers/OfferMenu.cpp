@@ -1,5 +1,6 @@
 #include "meta/offers/OfferMenu.h"
 
+#include "meta/offers/OfferManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Strings.h"
@@ -99,6 +100,8 @@ void OfferMenu::BuyIt() {
 
 void OfferMenu::PurchaseComplete() {
     offerStaticAct = OfferShowAct::payment;
+    if (auto* offers = findManager<OfferManager>())
+        offers->offerTaken(offerData);
     StartCloseAnimation();
 }
 

@@ -109,9 +109,8 @@ std::string PurchasablePackage::getPriceWithPrefix(const std::string& priceText)
     }
     int gold = 0;
     std::from_chars(priceText.data(), priceText.data() + priceText.size(), gold);
-    const LangManager& lang = LangManager::instance();
-    return fmt::format("{} {} {}", priceText, lang.setWordNumber("vnGold", gold),
-                       lang.setWordNumber("vnBullion", gold));
+    // Gold has one name, after a count as everywhere else.
+    return priceText + " " + LangManager::instance().setWordNumber("vnBullion", gold);
 }
 
 std::string PurchasablePackage::getFinalPriceString() const {

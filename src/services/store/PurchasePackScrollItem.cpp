@@ -12,7 +12,7 @@ void PurchasePackScrollItem::Init(const PurchasablePackage& pack) {
     const bool onSale = pack.isDiscounted() && pack.price() != 0;
     if (onSale) {
         const float change = (pack.finalPrice() - pack.price()) / pack.price();
-        saleText->text = fmt::format("SALE\n{}%", math::roundToInt(change * 100));
+        saleText->text = fmt::format("{}\n{}%", localized("packSaleBadge"), math::roundToInt(change * 100));
     }
     saleImg->setActive(onSale);
     popularImg->setActive(pack.sort == 1);

@@ -8,6 +8,7 @@
 #include "platform/scene/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/YesNoDialog.h"
+#include "services/lang/LangManager.h"
 #include "services/social/FacebookLoginOffer.h"
 #include "shell/EventManager.h"
 
@@ -27,7 +28,9 @@ void dropCallbacks(IMenu& menu) {
 }
 
 void askToQuit() {
-    askYesNo({"Выход", "Вы хотите выйти из приложения?", "Да", "Нет"}, unowned<bool>([](bool yes) {
+    askYesNo({localized("quitGameTitle"), localized("quitGameDescription"), localized("RatingRequestBtnLabelYes"),
+              localized("RatingRequestBtnLabelNo")},
+             unowned<bool>([](bool yes) {
                  if (yes)
                      App::quit();
              }));
@@ -42,7 +45,8 @@ void MenuManager::awake() {
 }
 
 void MenuManager::update() {
-    if (Input::keyUp(Key::Back))
+    // The back key answers an open question as "No" does, and asks only when none is open.
+    if (Input::keyUp(Key::Back) && !dismissYesNo())
         askToQuit();
 }
 

@@ -168,7 +168,8 @@ RewardedAdMenu& makeRewardedAdMenu(SceneObject& parent) {
     menu.descriptionText = addText(body, "Description", "", Kit::body(34), at(0, 5, 520, 110));
     Kit::addInset(body, "Reward", at(0, -118, 320, 112));
 
-    const auto watch = Kit::addButton(body, "WatchButton", "%rewardedAdMenuWatchBtn%", atBottom(0, 104, 400, 108));
+    const auto watch =
+        Kit::addButton(body, RewardedAdMenu::WATCH_BUTTON, "%rewardedAdMenuWatchBtn%", atBottom(0, 104, 400, 108));
     watch.button.onClick.add(&menu, &RewardedAdMenu::ShowRewardedAd);
     watch.label.rect().place(at(34, 5, 250, 76));
     addImage(watch.button.object(), "Icon", "iconVideo", Vec2(-128, 5));

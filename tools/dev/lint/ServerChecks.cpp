@@ -166,8 +166,8 @@ void checkOffer(const Json& record, const Json& packs, const Subject& offer) {
     offer.require(!member(record, "showParams").empty(), "has no rule");
     for (const Json& rule : member(record, "showParams")) {
         const Json& point = member(rule, "showPoint");
-        offer.require((point == "enterGame" || point == "bankCanceled") && !rule.contains("sessionNum"),
-                      "its rule must be \"enterGame\" or \"bankCanceled\", without \"sessionNum\"");
+        offer.require(point == "enterGame" || point == "bankCanceled",
+                      "its rule must be \"enterGame\" or \"bankCanceled\"");
     }
 }
 

@@ -44,6 +44,15 @@ Texts textsStartingWith(const Lint::Content& content, std::initializer_list<cons
     return texts;
 }
 
+/// The forms of a counted noun that the language has.
+Texts formsOf(const std::string& word) {
+    Texts texts;
+    for (const char* ending : {"_single_nom", "_plural_nom", "_single_gen", "_plural_gen"})
+        if (LangManager::instance().hasLocaleString(word + ending))
+            texts.insert(localized(word + ending));
+    return texts;
+}
+
 Texts levelTargets(const Lint::Content& content) {
     Texts texts;
     for (const Json& level : content.levels) {
@@ -76,6 +85,7 @@ std::vector<LabelCheck::Family> LabelCheck::readFamilies() {
         {"rating questions", textsStartingWith(content, {"RatingRequestText"})},
         {"captions of a win", textsStartingWith(content, {"winMenuSuperb", "winMenuMovesLeft", "winMenuBonusScore"})},
         {"social buttons", textsStartingWith(content, {"facebookBtn", "episodeMenuBtn"})},
+        {"moves captions", formsOf("levelHudMoves")},
     };
 }
 

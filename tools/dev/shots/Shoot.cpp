@@ -4,7 +4,8 @@
 
 namespace Shots {
 
-Shoot::Shoot(const Options& options, LabelCheck& labels) : options_(options), labels_(labels) {
+Shoot::Shoot(const Options& options, LabelCheck& labels, WordsCheck& words)
+    : options_(options), labels_(labels), words_(words) {
     game.options.screenWidth = Screen::widthFor(options.width, options.height);
     game.machine.device.language = options.language;
 }
@@ -12,6 +13,7 @@ Shoot::Shoot(const Options& options, LabelCheck& labels) : options_(options), la
 void Shoot::take(const std::string& name, float settle) {
     game.robot.wait(settle);
     labels_.inspectScreen();
+    words_.inspectScreen();
     if (options_.folder.empty())
         Robot::drawNowhere();
     else
@@ -27,9 +29,10 @@ std::set<std::string> takeAll(const Options& options) {
     if (!options.folder.empty())
         std::filesystem::create_directories(options.folder);
     LabelCheck labels;
+    WordsCheck words;
     std::set<std::string> problems;
     for (const Tour& tour : tours()) {
-        Shoot shoot(options, labels);
+        Shoot shoot(options, labels, words);
         try {
             tour.run(shoot);
         } catch (const std::exception& error) {
@@ -38,6 +41,7 @@ std::set<std::string> takeAll(const Options& options) {
         problems.merge(Flaws::take());
     }
     problems.merge(labels.problems());
+    problems.merge(words.problems());
     return problems;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dev/GameDriver.h"
 #include "dev/shots/LabelCheck.h"
+#include "dev/shots/WordsCheck.h"
 
 #include <set>
 
@@ -18,7 +19,7 @@ struct Options {
 /// One run of the game, and the camera that takes its pictures.
 class Shoot {
 public:
-    Shoot(const Options& options, LabelCheck& labels);
+    Shoot(const Options& options, LabelCheck& labels, WordsCheck& words);
 
     /// Lets things move for `settle` seconds, then writes `name`.png.
     void take(const std::string& name, float settle = 0.5f);
@@ -30,6 +31,7 @@ public:
 private:
     const Options& options_;
     LabelCheck& labels_;
+    WordsCheck& words_;
 };
 
 /// A run that leads past some of the views.

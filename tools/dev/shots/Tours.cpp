@@ -11,6 +11,7 @@
 #include "meta/quests/HiddenQuestManager.h"
 #include "net/ErrorManager.h"
 #include "net/Register.h"
+#include "net/RequestURLS.h"
 #include "net/SyncManager.h"
 #include "services/economy/PurchasablePackageManager.h"
 #include "shell/Managers.h"
@@ -80,8 +81,20 @@ void signIn(Shoot& shoot) {
     shoot.takeMenu(MenuType::ALERT_MENU);
 }
 
+/// The built-in server, for a player who has come back for the first time, when the welcome offer shows.
+HttpResponse firstReturn(const HttpRequest& request) {
+    HttpResponse response = BuiltInServer()(request);
+    if (request.url.find(RequestURLS::CLIENT_INIT) != std::string::npos) {
+        Json reply = Json::parse(response.body);
+        reply["sessionNumber"] = 2;
+        response.body = reply.dump();
+    }
+    return response;
+}
+
 void mapAndShops(Shoot& shoot) {
     GameDriver& game = shoot.game;
+    game.useServer(firstReturn);
     game.seed({.level = 9, .gold = 240, .lives = 3, .boosters = 0});
     game.launch();
     game.passStartScreen();

@@ -25,8 +25,9 @@ void BigCrossMergeProcessor::removeTokensFromMatrix() {
 
     const Point centre{tokenMergeResult.tileX, tokenMergeResult.tileY};
     for (const Point place : PlayField::GetTilesInsideCircle(centre.x, centre.y, 1)) {
+        // Only free coloured pieces fly in; a licorice stays for the sweeps, which it stops.
         SolidToken* token = playField.getSolidToken(place.x, place.y);
-        if (token && token->tokenType() != TokenTypes::DROP_DOWN_TARGET && !token->blocked() && !token->removed)
+        if (token && token->isFreeCandy() && !token->removed)
             pullIn(*token, BasicToken::cellPosition(centre));
     }
     if (tokensLeftToAnimate == 0)

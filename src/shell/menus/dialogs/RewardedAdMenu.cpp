@@ -25,7 +25,12 @@ void RewardedAdMenu::Init(const MenuParams& param, OnComplete onShow, OnComplete
     rewardContainer->onAnimationComplete.reattach(this, &RewardedAdMenu::OnRewardAnimationComplete);
     rewardContainer->SetRewardCount(_reward);
     descriptionText->text = localized("rewardeAdMenuDescription");
+    watchButton().setActive(true);
     WindowFit::enlargeOnWideScreen(object());
+}
+
+SceneObject& RewardedAdMenu::watchButton() const {
+    return *object().findChild(WATCH_BUTTON);
 }
 
 void RewardedAdMenu::ShowComplete() {
@@ -36,9 +41,11 @@ void RewardedAdMenu::ShowComplete() {
 void RewardedAdMenu::ShowRewardedAd() {
     SoundManager::instance().StopMusic();
     _availableGetReward = manager<AdManager>().showPointReached(ShowPointType::BUTTON_CLICK);
-    if (_availableGetReward)
+    // A window pays for one video: the day's count of windows is then the day's count of rewards.
+    if (_availableGetReward) {
         setInteractable(false);
-    else
+        watchButton().setActive(false);
+    } else
         SoundManager::instance().PlayMusic();
 }
 

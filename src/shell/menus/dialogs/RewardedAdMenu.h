@@ -16,6 +16,8 @@ struct RewardedAdMenuParams : MenuParams {
 /// Offers gold for watching an advert.
 class RewardedAdMenu final : public StandartMenu {
 public:
+    static constexpr const char* WATCH_BUTTON = "WatchButton";
+
     void Init(const MenuParams& param, OnComplete onShow, OnComplete onComplete) override;
     void ShowComplete() override;
     void CloseComplete() override;
@@ -26,6 +28,7 @@ public:
     Ref<RewardContainer> rewardContainer;
 
 private:
+    SceneObject& watchButton() const;
     void OnAdShowCompleteHandler();
     void OnCompleteRewardExpirienceHandler();
     void OnRewardGranted(const Json& reply, const ServerErrors& errors);
