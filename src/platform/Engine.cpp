@@ -18,7 +18,7 @@ Engine* currentEngine = nullptr;
 }
 
 Engine::Engine(const Outside& machine, std::uint64_t seed, int width)
-    : outside(machine), folder(machine.files), settings(folder), screenWidth(width) {
+    : outside(machine), folder(machine.files), settings(folder), screenWidth(width), laidOutWidth_(width) {
     if (currentEngine)
         throw std::logic_error("an engine is running already");
     currentEngine = this;
@@ -48,6 +48,8 @@ void Engine::step() {
         return;
     ++frame;
     input_->beginFrame();
+    if (std::exchange(laidOutWidth_, screenWidth) != screenWidth)
+        screenChanged();
     outside.http.poll();
     world_->step();
     settings.save();
@@ -83,6 +85,10 @@ int Screen::width() {
 
 Vec2 Screen::size() {
     return {width(), HEIGHT};
+}
+
+Event<>& Screen::changed() {
+    return Engine::current().screenChanged;
 }
 
 int Screen::widthFor(int windowWidth, int windowHeight) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/SettingsStore.h"
 #include "platform/scene/Input.h"
@@ -49,12 +50,16 @@ public:
     const Outside outside;
     DataFolder folder;
     SettingsStore settings;
+    /// A back end may change it between frames.
     int screenWidth;
+    Event<> screenChanged;
     long frame = 0;
     bool paused = false;
     bool quitRequested = false;
 
 private:
+    /// The width that the objects were last laid out for.
+    int laidOutWidth_;
     std::unique_ptr<InputQueue> input_;
     std::unique_ptr<World> world_;
 };

@@ -50,7 +50,10 @@ TEST_F(Quests, ObjectsFlyIntoThePanelStayFoundAndTheLastPaysOnce) {
     collect("spoon");
     EXPECT_EQ(label("Progress"), "2/3");
     closePanel();
+    EXPECT_TRUE(panel().activeTaskBadge->activeSelf());
     collect("apron");
+    // With nothing left to find the badge goes, rather than show a red 0.
+    EXPECT_FALSE(panel().activeTaskBadge->activeSelf());
     game.robot.wait(6);
     EXPECT_EQ(gold(), firstReward());
     EXPECT_FALSE(game.isMapBlocked());

@@ -9,6 +9,9 @@
 #include "level/progress/LevelProgressManager.h"
 #include "net/RequestURLS.h"
 #include "net/SyncManager.h"
+#include "platform/Engine.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Image.h"
 #include "services/economy/PurchasablePackage.h"
 #include "shell/menus/level/LevelGoalMenu.h"
@@ -181,6 +184,10 @@ TEST_F(LevelFlow, BuyingLivesOpensTheLevelThatWasPicked) {
         const std::string before = game.text("TimeToNextLife");
         game.robot.wait(1);
         EXPECT_LT(game.text("TimeToNextLife"), before);
+        // No whole heart with a 0 in it.
+        const SceneObject& heart = *SceneObject::find("NoLivesMenu")->findChild("Picture");
+        EXPECT_EQ(heart.get<Image>()->sprite.name(), "heartBroken");
+        EXPECT_FALSE(heart.findChild("LivesCount")->activeSelf());
 
         game.tap("NoLivesMenu/BuyButton");
         if (gold == 0) {
@@ -189,6 +196,27 @@ TEST_F(LevelFlow, BuyingLivesOpensTheLevelThatWasPicked) {
         game.waitForMenu(MenuType::START_GAME_MENU);
         EXPECT_EQ(game.text("StartGameMenu/Title"), levelTitle(lid));
         EXPECT_EQ(user().lives(), 5);
+    }
+}
+
+TEST_F(LevelFlow, AResizeFitsTheBoardAsAStartAtTheNewSizeWould) {
+    // The cameras as a start at each width leaves them, then after the window has had the other width.
+    const auto cameras = [] {
+        const SceneObject& perspective = *SceneObject::findWithTag("3DCamera");
+        return std::pair(Camera::main().orthographicSize, perspective.position());
+    };
+    std::map<int, std::pair<float, Vec3>> started;
+    for (const int width : {Screen::MIN_WIDTH, Screen::MAX_WIDTH}) {
+        game.options.screenWidth = width;
+        play();
+        game.robot.wait(1);
+        started[width] = cameras();
+    }
+    for (const int width : {Screen::MIN_WIDTH, Screen::MAX_WIDTH}) {
+        Engine::current().screenWidth = width;
+        game.robot.wait(1);
+        EXPECT_FLOAT_EQ(cameras().first, started[width].first) << width;
+        EXPECT_TRUE(math::equal(cameras().second, started[width].second)) << width;
     }
 }
 

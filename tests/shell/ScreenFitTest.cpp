@@ -2,9 +2,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "shell/ImageReplacer.h"
+#include "shell/menus/StandartMenu.h"
 #include "shell/screen/AspectRatioUtil.h"
 #include "shell/screen/DialogContainerRectController.h"
 #include "shell/screen/UIRectMover.h"
+#include "shell/screen/WindowFit.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -31,6 +33,65 @@ TEST_F(ScreenFit, TheCameraSuitsTheBoardAndTheScreen) {
         EXPECT_FLOAT_EQ(camera.orthographicSize, each.size);
         EXPECT_FLOAT_EQ(camera.object().position().y, each.y);
     }
+}
+
+TEST_F(ScreenFit, AResizeFitsTheCameraAsAStartAtTheNewSizeWould) {
+    Camera& camera = Camera::addMain();
+    AspectRatioUtil::isPhone = true;
+    engine->screenWidth = Screen::MAX_WIDTH;
+    AspectRatioUtil::SetupGameScreen(9, 9, true, true);
+    robot.wait(1);
+    for (const auto& [width, size] : {std::pair(Screen::MIN_WIDTH, 6.7f), {Screen::MAX_WIDTH, 5.7f}, {800, 6.7f}}) {
+        engine->screenWidth = width;
+        robot.step(1);
+        EXPECT_FLOAT_EQ(camera.orthographicSize, size) << width;
+    }
+}
+
+TEST_F(ScreenFit, AWindowGrowsOnA2To3ScreenInItsOwnShapeAndBackAtAnyOther) {
+    Camera::addMain();
+    AspectRatioUtil::isPhone = true;
+    SceneObject& canvas = Canvas::create("Canvas", 0).object();
+    SceneObject& window = addBox(canvas, "Window", at(0, 30, 670, 750));
+    auto& menu = window.add<StandartMenu>();
+    // A ribbon that juts out above the window, and a close button at its corner.
+    addBox(window, "Ribbon", at(0, 400, 480, 110));
+    addBox(window, "Close", at(330, 370, 90, 90));
+
+    engine->screenWidth = Screen::MAX_WIDTH;
+    WindowFit::enlargeOnWideScreen(window);
+    menu.StartShowAnimation();
+    robot.wait(1);
+    const float grown = menu.restScale();
+    EXPECT_GT(grown, 1.05f);
+    EXPECT_FLOAT_EQ(window.localScale.x, window.localScale.y);
+    EXPECT_EQ(window.rect().sizeDelta, Vec2(670, 750));
+    Rect all = window.rect().screenRect();
+    for (const RectTransform* part : window.getAllInChildren<RectTransform>())
+        all = {glm::min(all.min, part->screenRect().min), glm::max(all.max, part->screenRect().max)};
+    EXPECT_TRUE(Rect({}, Screen::size()).contains(all.min) && Rect({}, Screen::size()).contains(all.max));
+    EXPECT_LE(all.max.y, Screen::HEIGHT - 205 + 0.1f);
+
+    for (const auto& [width, scale] : {std::pair(Screen::MIN_WIDTH, 1.f), {Screen::MAX_WIDTH, grown}}) {
+        engine->screenWidth = width;
+        robot.step(1);
+        EXPECT_FLOAT_EQ(window.localScale.x, scale) << width;
+    }
+}
+
+TEST_F(ScreenFit, TheMenusKeepTheScaleOfTheFirstStartAfterTheStartScreenReturns) {
+    Camera::addMain();
+    Canvas& canvas = Canvas::create("Menus", 0);
+    engine->screenWidth = Screen::MAX_WIDTH;
+    for (const bool phone : {false, true}) {
+        AspectRatioUtil::isPhone = phone;
+        WindowFit::scaleMenuCanvas(canvas);
+        EXPECT_FLOAT_EQ(canvas.scaleFactor(), 1) << phone;
+    }
+    canvas.matchWidthOrHeight = 0.4f;
+    engine->screenWidth = 780;
+    robot.step(1);
+    EXPECT_FLOAT_EQ(canvas.matchWidthOrHeight, 1);
 }
 
 TEST_F(ScreenFit, AGroupIsKeptWithinItsBand) {

@@ -1,6 +1,10 @@
+#include "dev/shots/OverlapCheck.h"
 #include "dev/shots/Shoot.h"
 #include "dev/shots/WordsCheck.h"
 #include "platform/core/Flaws.h"
+#include "platform/scene/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/lang/LangManager.h"
 #include "shell/Managers.h"
@@ -70,6 +74,54 @@ TEST_F(WordsOnScreen, ATextOfNoTableOrACountWithTheWrongFormIsFound) {
         const std::set<std::string> problems = problemsWith(each.language, each.labels);
         EXPECT_EQ(!problems.empty(), each.wrong)
             << each.language << " " << each.labels.back().second << ": " << (problems.empty() ? "" : *problems.begin());
+    }
+}
+
+class Overlaps : public EngineTest {
+protected:
+    Overlaps() {
+        Camera::addMain();
+        canvas = &Canvas::create("Canvas", 0).object();
+        label = &addText(*canvas, "Caption", "Score", TextStyle{.size = 40}, at(0, 0, 300, 60)).object();
+    }
+
+    std::set<std::string> problems() {
+        Shots::OverlapCheck check;
+        check.inspectScreen("picture");
+        return check.problems();
+    }
+
+    SceneObject* canvas;
+    SceneObject* label;
+};
+
+TEST_F(Overlaps, APartDrawnOverATextCoversIt) {
+    addImage(addBox(*canvas, "Badge"), "Sticker", {}, at(-40, 0, 120, 60)).color = Color::hex(0xffffff);
+    EXPECT_THAT(problems(), testing::ElementsAre("picture: Badge/Sticker covers Canvas/Caption"));
+}
+
+TEST_F(Overlaps, WhatLiesBelowSeenThroughOrBesideATextCoversNothing) {
+    // A part of the text's own widget is drawn over it by design.
+    addImage(*canvas, "Frame", {}, at(0, 0, 60, 60));
+    const struct {
+        const char* name;
+        Vec2 place;
+        float alpha;
+        bool below;
+    } cases[] = {
+        {"below", {0, 0}, 1, true},
+        {"seen through", {0, 0}, 0.3f, false},
+        {"beside", {0, 200}, 1, false},
+        {"over the box beside the letters", {-120, 0}, 1, false},
+    };
+    for (const auto& each : cases) {
+        SceneObject& box = addBox(*canvas, "Box");
+        Image& image = addImage(box, each.name, {}, at(each.place.x, each.place.y, 60, 60));
+        image.color = Color::hex(0xffffff, each.alpha);
+        if (each.below)
+            box.setSiblingIndex(0);
+        EXPECT_THAT(problems(), testing::IsEmpty()) << each.name;
+        box.setActive(false);
     }
 }
 

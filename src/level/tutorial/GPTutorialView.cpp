@@ -93,9 +93,10 @@ void GPTutorialView::lateUpdate() {
         for (const Point cell : litCells)
             holes.push_back(cellOnScreen(*_playField, cell));
     }
-    overlay->setHoles(holes);
+    const bool swipes = _playField && _swapedPair.size() >= 2;
+    overlay->setHoles(holes, !swipes);
 
-    if (_playField && _swapedPair.size() >= 2)
+    if (swipes)
         overlay->showSwipe(cellOnScreen(*_playField, _swapedPair[0]).center(),
                            cellOnScreen(*_playField, _swapedPair[1]).center());
     else

@@ -48,6 +48,15 @@ int topRowOf(const PlayField& board) {
 void HudFrame::awake() {
     if (!AspectRatioUtil::isPhone)
         arrangeForTablet();
+    Screen::changed().add(this, [this] { invoke(0, [this] { refit(); }); });
+}
+
+void HudFrame::refit() {
+    if (!AspectRatioUtil::isPhone)
+        return;
+    placeTray();
+    if (board_)
+        fitAbove(*board_);
 }
 
 void HudFrame::arrangeForTablet() {
@@ -75,7 +84,7 @@ void HudFrame::setBoosterCount(int count) {
         return;
     }
     tray.sizeDelta.x = length;
-    tray.anchoredPosition.x = std::max(SETTINGS_ROOM + (length - Screen::size().x) / 2, 0.f);
+    placeTray();
     if (count > 0)
         return;
 
@@ -86,10 +95,16 @@ void HudFrame::setBoosterCount(int count) {
         perspective->setPosition({lifted.x, lifted.y - camera.orthographicSize / 3, -camera.orthographicSize});
 }
 
+void HudFrame::placeTray() {
+    RectTransform& tray = bottomPanelBack->rect();
+    tray.anchoredPosition.x = std::max(SETTINGS_ROOM + (tray.sizeDelta.x - Screen::size().x) / 2, 0.f);
+}
+
 void HudFrame::slideIn(const PlayField& board) {
     slideToY(*movesContainer, TOP_SHOWN_Y);
     slideToY(*settingsFrame, SETTINGS_SHOWN_Y);
     if (AspectRatioUtil::isPhone) {
+        board_ = const_cast<PlayField&>(board);
         fitAbove(board);
         slideToY(*topPanelBack, TOP_SHOWN_Y);
         slideToY(*bottomPanelBack, TRAY_SHOWN_Y);

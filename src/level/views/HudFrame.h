@@ -25,5 +25,10 @@ public:
 
 private:
     void arrangeForTablet();
+    void placeTray();
     void fitAbove(const PlayField& board);
+    /// After the cameras have been fitted to a screen of another shape.
+    void refit();
+
+    Ref<PlayField> board_;
 };

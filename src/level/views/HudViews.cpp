@@ -97,7 +97,9 @@ void addBottomRow(LevelHud& hud, HudFrame& frame) {
 }
 
 void addBalance(LevelHud& hud) {
-    SceneObject& pill = addImage(hud.object(), "Balance", "pill", at(146, -52, 210, 64).from(Anchor::TopLeft)).object();
+    // Under the score, which it would hide at the top: the windows that show it leave it room there.
+    SceneObject& pill =
+        addImage(hud.object(), "Balance", "pill", at(146, -232, 210, 64).from(Anchor::TopLeft)).object();
     Canvas::addTo(pill, SortingLayer::GameUI);
     addImage(pill, "BalanceCoin", "coin", at(8, 0, 72, 72).from(Anchor::Left));
     hud.balance = addText(pill, "Gold", "", Kit::plain(38), at(14, 2, 140, 52));
@@ -113,6 +115,7 @@ LevelHud& makeLevelHud() {
     SceneObject& root = Canvas::create("LevelHud", SortingLayer::Hud).object();
     auto& hud = root.add<LevelHud>();
     hud.background = addImage(backdrop, "Picture", {}, at(0, 0, 854, 1280));
+    hud.background->backdrop = true;
 
     auto& frame = addBox(root, "Frame").add<HudFrame>();
     hud.frame = frame;

@@ -9,16 +9,54 @@
 namespace {
 
 constexpr float ANIMATION_TIME = 0.5f;
-constexpr float SKIP_SHOWN_Y = -60;
-constexpr float SKIP_HIDDEN_Y = 150;
 constexpr float ARROW_TRAVEL = 85;
 constexpr float ARROW_GAP = 4;
-/// From the screen's edge to the middle of the text box.
-constexpr float BOX_FROM_TOP = 235;
-constexpr float BOX_FROM_BOTTOM = 170;
+/// The text box, with the fairy: from its middle to its edge; and to the rim that also holds the skip button.
+constexpr float BOX_HALF = 130;
+constexpr float BOX_HALF_WITH_SKIP = 156;
+constexpr float SKIP_RIM_Y = 118;
+/// Between the holes and the text box, without the arrow.
+constexpr float BOX_GAP = 12;
+/// The top and bottom of the screen hold the HUD and its buttons, which the box leaves free where it can.
+constexpr float TOP_BAND = 210;
+constexpr float BOTTOM_BAND = 160;
 
-bool isInUpperHalf(const Rect& holes) {
-    return holes.center().y > Screen::HEIGHT / 2 + 1;
+/// Where the text box's middle may stand beside the holes, `gap` away from them.
+struct BoxPlaces {
+    BoxPlaces(const Rect& holes, float gap)
+        : above(holes.max.y + gap + BOX_HALF), below(holes.min.y - gap - BOX_HALF) {}
+
+    bool aboveFitsBands() const { return above + BOX_HALF_WITH_SKIP <= Screen::HEIGHT - TOP_BAND; }
+    bool belowFitsBands() const { return below - BOX_HALF_WITH_SKIP >= BOTTOM_BAND; }
+    bool belowFitsScreen() const { return below - BOX_HALF_WITH_SKIP >= 0; }
+
+    float above, below;
+};
+
+/// Below the holes it covers the buttons that wait for the step's end rather than what the step is about, and the HUD
+/// is left free where the screen has room. A button's step is below the button, over the bottom bar if need be, before
+/// it is above: above lies the window that the button belongs to. Its arrow goes between the box and the button where
+/// there is room for it, else over the box's rim.
+float boxHeightFor(const Rect& holes, bool forButton, float arrowGap) {
+    const BoxPlaces close(holes, BOX_GAP);
+    if (!forButton) {
+        if (close.belowFitsBands())
+            return close.below;
+        if (close.aboveFitsBands())
+            return close.above;
+    } else {
+        const BoxPlaces withArrow(holes, arrowGap);
+        for (const auto& [fits, place] : {std::pair(withArrow.belowFitsBands(), withArrow.below),
+                                          {close.belowFitsBands(), close.below},
+                                          {close.belowFitsScreen(), close.below},
+                                          {withArrow.aboveFitsBands(), withArrow.above},
+                                          {close.aboveFitsBands(), close.above}}) {
+            if (fits)
+                return place;
+        }
+    }
+    // The holes stay uncovered all the same.
+    return close.belowFitsScreen() ? close.below : std::min(close.above, Screen::HEIGHT - BOX_HALF_WITH_SKIP);
 }
 
 void addFairy(SceneObject& box) {
@@ -42,18 +80,19 @@ GPTutorialView& makeTutorialView(SceneObject& parent) {
 
     overlay.mask = addBox(root, "Shade").add<HoleMask>();
     overlay.mask->color = Color::hex(0x1d0b38, 0.72f);
+    overlay.mask->softness = 34;
 
-    SceneObject& box = addBox(root, "TutorialText", at(0, 0, 700, 240));
+    SceneObject& box = addBox(root, "TutorialText", at(0, 0, 700, 240).from(Anchor::Bottom));
     overlay.descriptionContainer = box;
     SceneObject& bubble = addImage(box, "Bubble", "bubble", at(84, 0, 524, 240)).object();
-    overlay.descriptionText = addText(bubble, "Text", "", Kit::body(34).colored(Kit::PLUM), at(6, 4, 444, 176));
+    overlay.descriptionText = addText(bubble, "Text", "", Kit::body(34).colored(Kit::PLUM), at(6, 16, 444, 150));
     addFairy(box);
 
     overlay.arrow = addImage(root, "Pointer", "arrow");
 
-    Button& skip = Kit::addButton(root, "SkipButton", "%tutorialSkip%",
-                                  at(150, SKIP_HIDDEN_Y, 260, 80).from(Anchor::TopLeft), Kit::Tint::Blue)
-                       .button;
+    // On the bubble's lower rim, where it covers nothing of the game.
+    Button& skip =
+        Kit::addButton(box, "SkipButton", "%tutorialSkip%", at(236, -SKIP_RIM_Y, 220, 72), Kit::Tint::Blue).button;
     skip.onClick.add(&view, [&view] {
         SoundManager::instance().PlayButtonSound();
         view.Skip();
@@ -68,8 +107,7 @@ void TutorialOverlay::show(const std::string& text) {
     shownAt = Time::time();
     mask->raycastTarget = true;
     mask->object().opacity = arrow->object().opacity = 0;
-    skipBtn->rect().anchoredPosition.y = SKIP_HIDDEN_Y;
-    fadeTo(1, SKIP_SHOWN_Y);
+    fadeTo(1);
 
     descriptionText->text = text;
     descriptionContainer->setActive(true);
@@ -81,33 +119,42 @@ void TutorialOverlay::show(const std::string& text) {
 void TutorialOverlay::hide() {
     mask->raycastTarget = false;
     descriptionContainer->setActive(false);
-    fadeTo(0, SKIP_HIDDEN_Y);
+    fadeTo(0);
 }
 
-void TutorialOverlay::fadeTo(float opacity, float skipButtonY) {
+void TutorialOverlay::fadeTo(float opacity) {
     for (SceneObject* part : {&mask->object(), &arrow->object()}) {
         killTweens(*part);
         tweenOpacity(*part, opacity, ANIMATION_TIME);
     }
-    killTweens(*skipBtn);
-    tweenAnchoredPosition(*skipBtn, {skipBtn->rect().anchoredPosition.x, skipButtonY}, ANIMATION_TIME);
 }
 
-void TutorialOverlay::setHoles(std::vector<Rect> holes) {
+void TutorialOverlay::setHoles(std::vector<Rect> holes, bool withArrow) {
     bounds = holes.empty() ? Rect() : holes.front();
     for (const Rect& hole : holes)
         bounds = {glm::min(bounds.min, hole.min), glm::max(bounds.max, hole.max)};
     mask->holes = std::move(holes);
 
-    RectTransform& box = descriptionContainer->rect();
-    const bool atBottom = isInUpperHalf(bounds);
-    box.anchorMin = box.anchorMax = atBottom ? Anchor::Bottom : Anchor::Top;
-    box.anchoredPosition = {0, atBottom ? BOX_FROM_BOTTOM : -BOX_FROM_TOP};
+    // The arrow stands between the box and the holes, where there is room for it.
+    const float arrowGap = ARROW_GAP + ARROW_TRAVEL + arrowLength();
+    const float boxHeight = boxHeightFor(bounds, withArrow, arrowGap);
+    boxIsAbove = boxHeight > bounds.center().y;
+    descriptionContainer->rect().anchoredPosition = {0, boxHeight / canvasScale()};
+    // On the rim away from the holes, out of the arrow's way.
+    skipBtn->rect().anchoredPosition.y = boxIsAbove ? SKIP_RIM_Y : -SKIP_RIM_Y;
+}
+
+float TutorialOverlay::arrowLength() const {
+    return Sprite("arrow").size().y * canvasScale();
+}
+
+float TutorialOverlay::canvasScale() const {
+    return object().getInParents<Canvas>()->scaleFactor();
 }
 
 void TutorialOverlay::pointAtHoles() {
-    // It points from the middle of the screen outwards, so that it never leaves the screen.
-    const float side = isInUpperHalf(bounds) ? -1 : 1;
+    // It comes from the text box, over which it lies rather than over what the player reads.
+    const float side = boxIsAbove ? 1 : -1;
     const Vec2 edge(bounds.center().x, (side > 0 ? bounds.max.y : bounds.min.y) + side * ARROW_GAP);
     placePointer("arrow", edge, edge + Vec2(0, side * ARROW_TRAVEL), side > 0 ? 0 : 180);
 }
@@ -118,7 +165,7 @@ void TutorialOverlay::showSwipe(Vec2 from, Vec2 to) {
 
 void TutorialOverlay::placePointer(const char* sprite, Vec2 near, Vec2 far, float angle) {
     const float beat = (1 - std::cos((Time::time() - shownAt) * 2 * math::PI)) / 2;
-    const Vec2 point = math::lerp(far, near, beat) / object().getInParents<Canvas>()->scaleFactor();
+    const Vec2 point = math::lerp(far, near, beat) / canvasScale();
     arrow->sprite = sprite;
     const Vec2 size = arrow->sprite.size();
     arrow->rect().place(at(point.x, point.y, size.x, size.y)

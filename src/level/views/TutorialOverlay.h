@@ -13,8 +13,8 @@ public:
     void show(const std::string& text);
     void hide();
 
-    /// Also puts the text on the half of the screen that the holes leave free.
-    void setHoles(std::vector<Rect> holes);
+    /// Also puts the text beside them, where it covers neither them nor the HUD, leaving room for the arrow.
+    void setHoles(std::vector<Rect> holes, bool withArrow);
     /// An arrow bobs beside the holes.
     void pointAtHoles();
     /// A hand slides from one point to the other.
@@ -27,10 +27,13 @@ public:
     Ref<Text> descriptionText;
 
 private:
-    void fadeTo(float opacity, float skipButtonY);
+    void fadeTo(float opacity);
+    float arrowLength() const;
+    float canvasScale() const;
     void placePointer(const char* sprite, Vec2 near, Vec2 far, float angle);
 
     /// Around all the holes.
     Rect bounds;
+    bool boxIsAbove = false;
     float shownAt = 0;
 };

@@ -4,6 +4,7 @@
 #include "net/NetworkManager.h"
 #include "platform/io/Device.h"
 #include "platform/scene/Input.h"
+#include "platform/scene/Screen.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/ButtonADSLogic.h"
 #include "services/lang/LangManager.h"
@@ -47,11 +48,18 @@ void MapHud::fitToScreen() {
         RectTransform& bar = object().rect();
         bar.anchorMin = bar.anchorMax = Anchor::Top;
         bar.sizeDelta.x = 750;
-    } else if (AspectRatioUtil::IsIphone4s()) {
-        livesContainer->rect().anchoredPosition.x = -180;
-        balanceContainer->rect().anchoredPosition.x = 180;
-        object().getInParents<Canvas>()->matchWidthOrHeight = 0.3f;
+        return;
     }
+    Canvas& canvas = *object().getInParents<Canvas>();
+    if (!design_) {
+        design_ = Design{livesContainer->rect().anchoredPosition.x, balanceContainer->rect().anchoredPosition.x,
+                         canvas.matchWidthOrHeight};
+        Screen::changed().add(this, &MapHud::fitToScreen);
+    }
+    const bool twoByThree = AspectRatioUtil::IsIphone4s();
+    livesContainer->rect().anchoredPosition.x = twoByThree ? -180 : design_->livesX;
+    balanceContainer->rect().anchoredPosition.x = twoByThree ? 180 : design_->balanceX;
+    canvas.matchWidthOrHeight = twoByThree ? 0.3f : design_->match;
 }
 
 void MapHud::update() {

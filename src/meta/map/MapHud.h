@@ -38,6 +38,11 @@ private:
     std::chrono::milliseconds timeToNextLife() const;
 
     Ref<Match3Core::Progress::UserDataManager> userDataManager;
+    /// Where the scene put the lives and the balance, and how its canvas scales: a 2:3 screen changes them.
+    struct Design {
+        float livesX, balanceX, match;
+    };
+    std::optional<Design> design_;
     /// A refresh was asked for, and no count of lives has come since.
     bool waitForDataRefresh = false;
 };

@@ -96,6 +96,8 @@ void QuestsPanelController::QuestCompleteCompleted() {
 
 void QuestsPanelController::ShowActiveTaskCount(int count) {
     ActiveTaskLabel->text = std::to_string(count);
+    if (activeTaskBadge)
+        activeTaskBadge->setActive(count > 0);
 }
 
 void QuestsPanelController::ShowQuestBtn(bool show, bool animated, float delay) {

@@ -57,6 +57,8 @@ public:
     Ref<SceneObject> scrollViewBottom;
     Ref<SceneObject> questButtonRect;
     Ref<Text> ActiveTaskLabel;
+    /// The badge that holds the counter; with nothing to find it goes away.
+    Ref<SceneObject> activeTaskBadge;
     Ref<QuestTutorialController> tutorial;
     /// Dims the map.
     Ref<Image> backImage;

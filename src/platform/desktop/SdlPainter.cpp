@@ -7,6 +7,8 @@
 namespace {
 
 constexpr SDL_Color BAR_COLOR{0x1c, 0x0a, 0x33, 0xff};
+/// Over the backdrop where it fills the bars, so that the screen stands out.
+constexpr Color BAR_SHADE = Color::hex(0x1c0a33, 0.6f);
 
 SDL_Color toSdl(Color color) {
     const auto byte = [](float value) { return static_cast<Uint8>(math::clamp01(value) * 255 + 0.5f); };
@@ -160,6 +162,7 @@ void SdlPainter::begin(Color background) {
     SDL_GetRendererOutputSize(&renderer_, &width, &height);
     output_ = {0, 0, width, height};
     viewport_ = Viewport(width, height);
+    background_ = background;
     const bool hasBars = viewport_.area.w < width || viewport_.area.h < height;
     const SDL_Color clear = hasBars ? BAR_COLOR : toSdl(background);
     SDL_SetRenderDrawColor(&renderer_, clear.r, clear.g, clear.b, 255);
@@ -173,7 +176,61 @@ void SdlPainter::begin(Color background) {
     }
 }
 
+bool SdlPainter::hasBars() const {
+    return viewport_.area.w < output_.w || viewport_.area.h < output_.h;
+}
+
+void SdlPainter::beginBars() {
+    drawingBars_ = true;
+    barParts_.clear();
+}
+
+void SdlPainter::endBars() {
+    drawingBars_ = false;
+    if (barParts_.empty())
+        return;
+    // The backdrop grows about the screen's middle until it covers the whole output.
+    Rect drawn{barParts_.front().vertices.front().position, barParts_.front().vertices.front().position};
+    for (const BarPart& part : barParts_)
+        for (const Vertex& vertex : part.vertices)
+            drawn = {glm::min(drawn.min, vertex.position), glm::max(drawn.max, vertex.position)};
+    const Vec2 corner = viewport_.toScreen({0, 0});
+    const Vec2 oppositeCorner = viewport_.toScreen({static_cast<float>(output_.w), static_cast<float>(output_.h)});
+    const Rect output{glm::min(corner, oppositeCorner), glm::max(corner, oppositeCorner)};
+    const Vec2 middle = Screen::size() / 2.f;
+    float growth = 1;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (drawn.min[axis] < middle[axis])
+            growth = std::max(growth, (middle[axis] - output.min[axis]) / (middle[axis] - drawn.min[axis]));
+        if (drawn.max[axis] > middle[axis])
+            growth = std::max(growth, (output.max[axis] - middle[axis]) / (drawn.max[axis] - middle[axis]));
+    }
+
+    flush();
+    clip_ = output_;
+    SDL_RenderSetClipRect(&renderer_, &clip_);
+    for (BarPart& part : barParts_) {
+        for (Vertex& vertex : part.vertices)
+            vertex.position = middle + (vertex.position - middle) * growth;
+        add(part.texture, part.blend, part.vertices, part.area, part.content);
+    }
+    const auto shade = [&output](float x, float y) {
+        return Vertex{glm::mix(output.min, output.max, Vec2(x, y)), BAR_SHADE, {x, y}};
+    };
+    add(nullptr, SDL_BLENDMODE_BLEND, twoTriangles(shade(0, 0), shade(1, 0), shade(1, 1), shade(0, 1)));
+    flush();
+
+    // The screen itself starts afresh.
+    clip_ = viewport_.area;
+    SDL_RenderSetClipRect(&renderer_, &clip_);
+    const SDL_Color ground = toSdl(background_);
+    SDL_SetRenderDrawColor(&renderer_, ground.r, ground.g, ground.b, 255);
+    SDL_RenderFillRect(&renderer_, &viewport_.area);
+}
+
 void SdlPainter::setClip(const std::optional<Rect>& clip) {
+    if (drawingBars_)
+        return;
     SDL_Rect area = viewport_.area;
     if (clip) {
         const Rect box = clip->intersection({{}, Screen::size()});
@@ -199,11 +256,21 @@ void SdlPainter::drawTriangles(const SpriteInfo* sprite, float magnification, st
     const bool covers = (picture.opaque || !sprite) &&
                         std::ranges::all_of(vertices, [](const Vertex& each) { return each.color.a >= 1; });
     const SDL_BlendMode normal = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (drawingBars_) {
+        barParts_.push_back({picture.texture,
+                             blend == Blend::Additive ? SDL_BLENDMODE_ADD : normal,
+                             {vertices.begin(), vertices.end()},
+                             picture.area,
+                             picture.content});
+        return;
+    }
     add(picture.texture, blend == Blend::Additive ? SDL_BLENDMODE_ADD : normal, vertices, picture.area,
         picture.content);
 }
 
 void SdlPainter::drawGlyph(const GlyphShape& shape, const GlyphPlace& place, Color color) {
+    if (drawingBars_)
+        return;
     constexpr int largest = 300;
     const int size = std::clamp(math::roundToInt(shape.size * viewport_.scale.y), 1, largest);
     const float unit = shape.size / static_cast<float>(size);
@@ -225,6 +292,8 @@ void SdlPainter::drawGlyph(const GlyphShape& shape, const GlyphPlace& place, Col
 }
 
 void SdlPainter::drawBlurredStill(int id, Color color) {
+    if (drawingBars_)
+        return;
     if (std::exchange(stillId_, id) != id) {
         still_.reset(SDL_CreateTextureFromSurface(&renderer_, blurred(readPixels()).get()));
         SDL_SetTextureScaleMode(still_.get(), SDL_ScaleModeLinear);

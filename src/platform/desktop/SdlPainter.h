@@ -29,6 +29,9 @@ public:
 
 private:
     void begin(Color background) override;
+    bool hasBars() const override;
+    void beginBars() override;
+    void endBars() override;
     void setClip(const std::optional<Rect>& clip) override;
     void drawTriangles(const SpriteInfo* sprite, float magnification, std::span<const Vertex> vertices,
                        Blend blend) override;
@@ -76,4 +79,15 @@ private:
 
     int stillId_ = 0;
     SdlPtr<SDL_Texture> still_;
+
+    /// The backdrop's triangles for the bars, in screen pixels, kept until they can be spread over them.
+    struct BarPart {
+        SDL_Texture* texture;
+        SDL_BlendMode blend;
+        std::vector<Vertex> vertices;
+        SDL_FRect area, content;
+    };
+    bool drawingBars_ = false;
+    std::vector<BarPart> barParts_;
+    Color background_;
 };

@@ -35,6 +35,11 @@ public:
     virtual ~Painter() = default;
 
     virtual void begin(Color background) = 0;
+    /// Whether the output has bars beside the screen. Between the two calls below, what is drawn is the scene's
+    /// backdrop for them: it is spread to cover them, and dimmed.
+    virtual bool hasBars() const { return false; }
+    virtual void beginBars() {}
+    virtual void endBars() {}
     virtual void setClip(const std::optional<Rect>& clip) = 0;
     /// Without a sprite, in flat colour. `magnification` is screen pixels to a pixel of the sprite.
     virtual void drawTriangles(const SpriteInfo* sprite, float magnification, std::span<const Vertex> vertices,

@@ -19,6 +19,8 @@ public:
 
     Color color;
     Blend blend = Blend::Normal;
+    /// A scene's backdrop is drawn over the bars beside the screen too, dimmed.
+    bool backdrop = false;
     int sortingLayer = 0;
     int sortingOrder = 0;
 };

@@ -20,17 +20,34 @@ void Stage::draw(Painter& painter) {
     painter.begin(Camera::main().backgroundColor);
     const Camera* camera = nullptr;
     Mat4 worldToScreen;
+    const auto drawEntry = [&](const Entry& entry) {
+        if (std::exchange(camera, entry.context.camera) != entry.context.camera)
+            worldToScreen = camera->worldToScreenMatrix();
+        painter.setClip(entry.context.clip);
+        Brush brush(painter, worldToScreen, entry.context.matrix, entry.context.opacity, entry.renderer->blend);
+        entry.renderer->draw(brush);
+    };
+    if (painter.hasBars()) {
+        painter.beginBars();
+        for (const Entry& entry : stage.entries_)
+            if (entry.renderer->backdrop)
+                drawEntry(entry);
+        painter.endBars();
+    }
     // What lies behind a cover is not drawn, and so loads no textures yet.
     const auto cover = std::find_if(stage.entries_.rbegin(), stage.entries_.rend(), coversScreen);
     const auto first = cover == stage.entries_.rend() ? stage.entries_.begin() : cover.base() - 1;
-    for (const auto& [key, renderer, context] : std::span(first, stage.entries_.end())) {
-        if (std::exchange(camera, context.camera) != context.camera)
-            worldToScreen = camera->worldToScreenMatrix();
-        painter.setClip(context.clip);
-        Brush brush(painter, worldToScreen, context.matrix, context.opacity, renderer->blend);
-        renderer->draw(brush);
-    }
+    for (const Entry& entry : std::span(first, stage.entries_.end()))
+        drawEntry(entry);
     painter.setClip(std::nullopt);
+}
+
+std::vector<Stage::Drawn> Stage::drawnInOrder() {
+    const Stage stage(Purpose::Drawing);
+    std::vector<Drawn> drawn;
+    for (const Entry& entry : stage.entries_)
+        drawn.push_back({entry.renderer, entry.context.opacity, entry.context.clip});
+    return drawn;
 }
 
 const Graphic* Stage::graphicAt(Vec2 point) {

@@ -14,6 +14,15 @@ public:
     /// The topmost graphic that stops the finger at a screen point.
     static const Graphic* graphicAt(Vec2 point);
 
+    struct Drawn {
+        const Renderer* renderer;
+        /// Of the renderer's object and all above it.
+        float opacity;
+        std::optional<Rect> clip;
+    };
+    /// What a frame would draw now, from the back to the front; for tools that look at a picture's parts.
+    static std::vector<Drawn> drawnInOrder();
+
 private:
     enum class Purpose { Drawing, Touching };
 

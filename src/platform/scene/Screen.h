@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 
 /// The one portrait screen that the game sees, in logical pixels, with the origin at the bottom left.
@@ -17,5 +18,9 @@ Vec2 size();
 
 /// The width that suits a window of that shape.
 int widthFor(int windowWidth, int windowHeight);
+
+/// Raised at the start of the first frame at a new width, before anything updates. What was laid out for the screen
+/// lays itself out again here, as it would at a start at this width.
+Event<>& changed();
 
 } // namespace Screen

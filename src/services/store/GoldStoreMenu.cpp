@@ -4,15 +4,13 @@
 #include "services/sound/SoundManager.h"
 #include "shell/Managers.h"
 #include "shell/menus/MenuManager.h"
-#include "shell/screen/AspectRatioUtil.h"
 
 void GoldStoreMenu::Init(const MenuParams& param, OnComplete onShow, OnComplete onComplete) {
     goldPackages = param.as<GoldStoreMenuParams>().goldPackages;
     StandartMenu::Init(param, std::move(onShow), std::move(onComplete));
     popIn.stop();
 
-    if (AspectRatioUtil::IsIphone4s())
-        applyCompactLayout();
+    fitToScreen();
     balance->text = std::to_string(manager<UserDataManager>().balance());
     scrollView->buttonClicked = {this, &GoldStoreMenu::ButtonClicked};
     scrollView->InitializeList(goldPackages);

@@ -31,8 +31,8 @@ public:
 
     Ref<Text> balance;
     Ref<DynamicScrollView> scrollView;
-    /// Rearranges the window for a 2:3 screen.
-    OnComplete applyCompactLayout;
+    /// Arranges the window for the screen's shape: a 2:3 screen has a more compact one.
+    OnComplete fitToScreen;
 
 private:
     Routine PopInCells();

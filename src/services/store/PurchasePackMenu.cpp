@@ -9,7 +9,6 @@
 #include "shell/EventManager.h"
 #include "shell/Managers.h"
 #include "shell/menus/MenuManager.h"
-#include "shell/screen/AspectRatioUtil.h"
 
 namespace {
 
@@ -24,8 +23,7 @@ void PurchasePackMenu::Init(const MenuParams& param, OnComplete onShow, OnComple
     buyParams = param.as<BuyPurchasablePackageMenuParams>();
     StandartMenu::Init(param, std::move(onShow), std::move(onComplete));
 
-    if (AspectRatioUtil::IsIphone4s())
-        applyCompactLayout();
+    fitToScreen();
     // With no pack there is no booster to show: the icon and texts stay as they are.
     if (!buyParams.packages.empty())
         ShowBooster(buyParams.packages.front()->type);

@@ -17,8 +17,8 @@ public:
     Ref<Image> boosterIcon;
     Ref<Text> description;
     Ref<DynamicScrollView> scrollView;
-    /// Rearranges the window for a 2:3 screen.
-    OnComplete applyCompactLayout;
+    /// Arranges the window for the screen's shape: a 2:3 screen has a more compact one.
+    OnComplete fitToScreen;
 
 private:
     void ShowBooster(const std::string& packType);

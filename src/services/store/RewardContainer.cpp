@@ -51,9 +51,14 @@ Routine RewardContainer::FlyIn(Vec3 finalPos, int gold, int shares) {
 }
 
 void RewardContainer::Launch(Vec3 finalPos, int share) {
-    SceneObject* copy = &addText(*goldCountText->object().parent(), "Share", fmt::format("+{}", share),
-                                 goldCountText->style, goldCountText->rect())
-                             .object();
+    SceneObject& label = goldCountText->object();
+    SceneObject& layer = flightLayer ? *flightLayer : *label.parent();
+    SceneObject* copy =
+        &addText(layer, "Share", fmt::format("+{}", share), goldCountText->style, goldCountText->rect()).object();
+    if (&layer != label.parent()) {
+        copy->rect().place(at(0, 0, label.rect().size().x, label.rect().size().y));
+        copy->setPosition(label.position());
+    }
     _icons.emplace_back(copy);
     tweenScale(*copy, 2, FLIGHT_SECONDS);
     tweenMove(*copy, finalPos, FLIGHT_SECONDS).ease(Ease::InOutCubic).onComplete({this, [this, copy, share] {

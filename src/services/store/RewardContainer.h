@@ -16,6 +16,8 @@ public:
 
     Event<> onAnimationComplete;
     Ref<Text> goldCountText;
+    /// Where the shares fly, when not beside the label: a layer behind the window lets them cover none of its texts.
+    Ref<SceneObject> flightLayer;
     /// The most shares that a reward is split into.
     int stepCount = 5;
 

@@ -1,8 +1,10 @@
+#include "platform/scene/Screen.h"
 #include "services/store/GoldStoreMenu.h"
 #include "services/store/GoldStoreScrollItem.h"
 #include "services/store/PurchasePackMenu.h"
 #include "services/store/PurchasePackScrollItem.h"
 #include "services/views/ServiceViews.h"
+#include "shell/screen/AspectRatioUtil.h"
 #include "shell/views/Kit.h"
 
 namespace {
@@ -27,14 +29,45 @@ StoreWindow addStoreWindow(SceneObject& parent, std::string name, std::string ti
     return {root, window.title, close};
 }
 
-void makeCompact(SceneObject& root, const DynamicScrollView& list, float cellHeight) {
-    root.rect().sizeDelta = {780, 1080};
-    root.rect().anchoredPosition.y = -55;
-    list.gridLayout->cellSize = {620, cellHeight};
+/// The place that a part of a store window takes on a 2:3 screen.
+struct CompactPlace {
+    Ref<SceneObject> part;
+    Vec2 anchoredPosition;
+};
 
+/// Lays the window out for the screen's shape at once and whenever it changes: more compact on a 2:3 screen, else as
+/// built.
+OnComplete fitStoreToScreen(StandartMenu& menu, const DynamicScrollView& list, float compactCellHeight,
+                            std::vector<CompactPlace> compact) {
+    struct Layout {
+        Vec2 size;
+        float y;
+        Vec2 cellSize;
+        Vec2 closePosition, closeSize;
+        std::vector<CompactPlace> places;
+    };
+    SceneObject& root = menu.object();
     RectTransform& close = root.findChild("CloseButton")->rect();
-    close.anchoredPosition.y = -170;
-    close.sizeDelta = {100, 100};
+    Layout built{root.rect().sizeDelta,     root.rect().anchoredPosition.y,
+                 list.gridLayout->cellSize, close.anchoredPosition,
+                 close.sizeDelta,           {}};
+    for (const CompactPlace& place : compact)
+        built.places.push_back({place.part, place.part->rect().anchoredPosition});
+    const Layout compactLayout{
+        {780, 1080}, -55, {620, compactCellHeight}, {close.anchoredPosition.x, -170}, {100, 100}, std::move(compact)};
+
+    const auto apply = [&root, &close, grid = list.gridLayout, built, compactLayout] {
+        const Layout& layout = AspectRatioUtil::IsIphone4s() ? compactLayout : built;
+        root.rect().sizeDelta = layout.size;
+        root.rect().anchoredPosition.y = layout.y;
+        grid->cellSize = layout.cellSize;
+        close.anchoredPosition = layout.closePosition;
+        close.sizeDelta = layout.closeSize;
+        for (const CompactPlace& place : layout.places)
+            place.part->rect().anchoredPosition = place.anchoredPosition;
+    };
+    Screen::changed().add(&menu, apply);
+    return {&menu, apply};
 }
 
 DynamicScrollView& addPackList(SceneObject& root, const Place& place, float cellHeight, float spacing) {
@@ -138,7 +171,7 @@ GoldStoreMenu& makeGoldStoreMenu(SceneObject& parent) {
 
     menu->scrollView = addPackList(window.root, at(0, 420, 640, 670).from(Anchor::Bottom), 118, 12);
     menu->scrollView->item = makeGoldCell;
-    menu->applyCompactLayout = {menu, [menu] { makeCompact(menu->object(), *menu->scrollView, 112); }};
+    menu->fitToScreen = fitStoreToScreen(*menu, *menu->scrollView, 112, {});
     return *menu;
 }
 
@@ -156,10 +189,7 @@ PurchasePackMenu& makePurchasePackMenu(SceneObject& parent) {
 
     menu->scrollView = addPackList(window.root, at(0, 285, 640, 400).from(Anchor::Bottom), 116, 12);
     menu->scrollView->item = makeBoosterCell;
-    menu->applyCompactLayout = {menu, [menu, iconBox] {
-                                    makeCompact(menu->object(), *menu->scrollView, 110);
-                                    menu->scrollView->object().rect().anchoredPosition = {0, 280};
-                                    iconBox->rect().anchoredPosition = {0, -308};
-                                }};
+    menu->fitToScreen = fitStoreToScreen(*menu, *menu->scrollView, 110,
+                                         {{menu->scrollView->object(), {0, 280}}, {*iconBox, {0, -308}}});
     return *menu;
 }

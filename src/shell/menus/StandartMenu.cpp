@@ -26,9 +26,23 @@ void StandartMenu::StartShowAnimation() {
     setInteractable(true);
     playSound(SoundType::WINDOW_OPEN);
     showTween_.kill();
-    object().setScale(START_SCALE);
+    object().setScale(START_SCALE * restScale_);
+    growTo(ANIMATION_TIME);
+}
+
+void StandartMenu::setRestScale(float scale) {
+    if (std::exchange(restScale_, scale) == scale || isClosing() || !object().activeSelf())
+        return;
+    if (showTween_.isActive())
+        growTo(ANIMATION_TIME);
+    else
+        object().setScale(scale);
+}
+
+void StandartMenu::growTo(float time) {
+    showTween_.kill();
     showTween_ =
-        tweenScale(object(), 1, ANIMATION_TIME).ease(Ease::OutBack).onComplete({this, &StandartMenu::ShowComplete});
+        tweenScale(object(), restScale_, time).ease(Ease::OutBack).onComplete({this, &StandartMenu::ShowComplete});
 }
 
 void StandartMenu::ShowComplete() {
@@ -46,10 +60,12 @@ void StandartMenu::StartCloseAnimation() {
     setInteractable(false);
     playSound(SoundType::WINDOW_CLOSE);
     showTween_.kill();
-    closeTween_ = tweenScale(object(), closedScale, ANIMATION_TIME).ease(Ease::InBack).onComplete({this, [this] {
-                                                                                                       closeTween_ = {};
-                                                                                                       CloseComplete();
-                                                                                                   }});
+    closeTween_ = tweenScale(object(), closedScale * restScale_, ANIMATION_TIME)
+                      .ease(Ease::InBack)
+                      .onComplete({this, [this] {
+                                       closeTween_ = {};
+                                       CloseComplete();
+                                   }});
 }
 
 void StandartMenu::CloseComplete() {

@@ -23,6 +23,9 @@ public:
     bool interactable() const { return interactable_; }
     /// Switches every active button and scroll view of the menu.
     void setInteractable(bool value);
+    /// The scale at which the menu stands when it is shown; the screen's shape may grow a window.
+    float restScale() const { return restScale_; }
+    void setRestScale(float scale);
 
 protected:
     /// As CloseComplete, but the object is deactivated before `completeCallback` is called.
@@ -33,7 +36,10 @@ protected:
     float closedScale = 0;
 
 private:
+    void growTo(float time);
+
     bool interactable_ = true;
+    float restScale_ = 1;
     Tween showTween_;
     Tween closeTween_;
     /// Tells when a listener of the close has opened the menu again.

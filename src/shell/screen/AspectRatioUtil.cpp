@@ -88,7 +88,11 @@ bool AspectRatioUtil::IsIphone4s() {
 }
 
 bool AspectRatioUtil::IsWidescreenLandscape() {
-    return !isPhone && ratioIsOneOf({1600, 1777, 625, 562});
+    return !isPhone && IsWidescreen();
+}
+
+bool AspectRatioUtil::IsWidescreen() {
+    return ratioIsOneOf({1600, 1777, 625, 562});
 }
 
 bool AspectRatioUtil::IsPhone() {
@@ -102,6 +106,8 @@ void AspectRatioUtil::SetupGameScreen(int boardWidth, int boardHeight, bool hasT
     const Vec3 target(-2, boardHeight < 9 && hasTopRow && !isPhone ? 1 : 0, -10);
 
     Camera& camera = Camera::main();
+    Screen::changed().removeAll(&camera);
+    Screen::changed().add(&camera, [=] { SetupGameScreen(boardWidth, boardHeight, hasTopRow, false); });
     if (camera.orthographicSize == size && math::equal(camera.object().position(), target))
         return;
     resize(camera, size, animated);

@@ -27,6 +27,7 @@
 #include "shell/Managers.h"
 #include "shell/menus/MenuManager.h"
 #include "shell/screen/AspectRatioUtil.h"
+#include "shell/screen/WindowFit.h"
 #include "shell/startup/LoadingIndicator.h"
 #include "shell/startup/StartScreen.h"
 #include "shell/views/MenuCanvas.h"
@@ -49,11 +50,7 @@ std::string forChosenServer(std::string_view testKey, const std::string& product
 }
 
 void fitMenuCanvas() {
-    Canvas& canvas = *manager<MenuManager>().object().get<Canvas>();
-    if (AspectRatioUtil::IsWidescreenLandscape())
-        canvas.matchWidthOrHeight = 0.85f;
-    else if (AspectRatioUtil::IsIphone4s())
-        canvas.matchWidthOrHeight = 0.4f;
+    WindowFit::scaleMenuCanvas(*manager<MenuManager>().object().get<Canvas>());
 }
 
 } // namespace

@@ -142,6 +142,9 @@ NoLivesMenu& makeNoLivesMenu(SceneObject& parent, const char* name, const char* 
     SceneObject& body = addGrowingContents(window);
     SceneObject& heart = addShowpiece(body, "heartBig", 150, 210, Color::hex(0xff9ec7));
     menu.livesCountText = addText(heart, "LivesCount", "", Kit::outlined(84), at(0, 6, 120, 110));
+    menu.heart = heart.get<Image>();
+    menu.wholeHeart = "heartBig";
+    menu.brokenHeart = "heartBroken";
 
     SceneObject& well = Kit::addPlate(body, "Timer", at(0, -40, 520, 96));
     addIcon(well, "Clock", "clock", at(54, 0, 72, 72).from(Anchor::Left));
@@ -161,6 +164,8 @@ NoLivesMenu& makeNoLivesMenu(SceneObject& parent, const char* name, const char* 
 
 RewardedAdMenu& makeRewardedAdMenu(SceneObject& parent) {
     Assembly assembly;
+    // Behind the window, so that the flying gold hides none of its texts on the way to the balance.
+    SceneObject& flight = addBox(parent, "RewardFlight");
     const Kit::Window window = Kit::addWindow(parent, "%rewardedAdMenuTitle%", at(0, 0, 620, 720));
     auto& menu = addMenuTo<RewardedAdMenu>(window, "RewardedAdMenu");
     SceneObject& body = addGrowingContents(window);
@@ -175,6 +180,7 @@ RewardedAdMenu& makeRewardedAdMenu(SceneObject& parent) {
     addImage(watch.button.object(), "Icon", "iconVideo", Vec2(-128, 5));
     addPlainCloseButton(menu);
     menu.rewardContainer = makeRewardContainer(body, {0, -118});
+    menu.rewardContainer->flightLayer = flight;
     return menu;
 }
 

@@ -28,7 +28,9 @@ void fadeInWithLogo(SceneObject& object) {
 IntroScene& addIntro() {
     SceneObject& canvas = Canvas::create("Intro", SortingLayer::Overlay, 1).object();
     addShade(canvas, "Cover", INTRO_COLOR);
-    fadeInWithLogo(addImage(canvas, "Background", "introBackground").object());
+    Image& backdrop = addImage(canvas, "Background", "introBackground");
+    backdrop.backdrop = true;
+    fadeInWithLogo(backdrop.object());
     SceneObject& logo = addImage(canvas, "IntroLogo", "introLogo", Vec2(0, 40)).object();
     auto& animator = logo.add<Animator>();
     animator.defaultClip = "Appear";
@@ -137,7 +139,7 @@ StartScreen& addStartScreen(SceneObject& canvas) {
 void buildPreloaderScene(const std::string& serverUrl) {
     Camera::addMain();
     SceneObject& canvas = Canvas::create("StartCanvas", SortingLayer::Default).object();
-    addImage(canvas, "Background", "startBackground");
+    addImage(canvas, "Background", "startBackground").backdrop = true;
     Button& logo = addLogo(canvas);
 
     StartScreen& screen = addStartScreen(canvas);

@@ -4,8 +4,8 @@
 
 namespace Shots {
 
-Shoot::Shoot(const Options& options, LabelCheck& labels, WordsCheck& words)
-    : options_(options), labels_(labels), words_(words) {
+Shoot::Shoot(const Options& options, LabelCheck& labels, WordsCheck& words, OverlapCheck& overlaps)
+    : options_(options), labels_(labels), words_(words), overlaps_(overlaps) {
     game.options.screenWidth = Screen::widthFor(options.width, options.height);
     game.machine.device.language = options.language;
 }
@@ -14,6 +14,7 @@ void Shoot::take(const std::string& name, float settle) {
     game.robot.wait(settle);
     labels_.inspectScreen();
     words_.inspectScreen();
+    overlaps_.inspectScreen(name);
     if (options_.folder.empty())
         Robot::drawNowhere();
     else
@@ -30,9 +31,10 @@ std::set<std::string> takeAll(const Options& options) {
         std::filesystem::create_directories(options.folder);
     LabelCheck labels;
     WordsCheck words;
+    OverlapCheck overlaps;
     std::set<std::string> problems;
     for (const Tour& tour : tours()) {
-        Shoot shoot(options, labels, words);
+        Shoot shoot(options, labels, words, overlaps);
         try {
             tour.run(shoot);
         } catch (const std::exception& error) {
@@ -42,6 +44,7 @@ std::set<std::string> takeAll(const Options& options) {
     }
     problems.merge(labels.problems());
     problems.merge(words.problems());
+    problems.merge(overlaps.problems());
     return problems;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dev/GameDriver.h"
 #include "dev/shots/LabelCheck.h"
+#include "dev/shots/OverlapCheck.h"
 #include "dev/shots/WordsCheck.h"
 
 #include <set>
@@ -19,7 +20,7 @@ struct Options {
 /// One run of the game, and the camera that takes its pictures.
 class Shoot {
 public:
-    Shoot(const Options& options, LabelCheck& labels, WordsCheck& words);
+    Shoot(const Options& options, LabelCheck& labels, WordsCheck& words, OverlapCheck& overlaps);
 
     /// Lets things move for `settle` seconds, then writes `name`.png.
     void take(const std::string& name, float settle = 0.5f);
@@ -32,6 +33,7 @@ private:
     const Options& options_;
     LabelCheck& labels_;
     WordsCheck& words_;
+    OverlapCheck& overlaps_;
 };
 
 /// A run that leads past some of the views.

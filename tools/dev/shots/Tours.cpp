@@ -255,6 +255,20 @@ void boosterTutorial(Shoot& shoot) {
     shoot.take("Map-tutorial", 1.2f);
 }
 
+/// A booster's tutorial in a level: the button step with its skip button, then the swap on the board's top row.
+void levelTutorial(Shoot& shoot) {
+    constexpr int LOLLIPOP_LEVEL = 7;
+    GameDriver& game = shoot.game;
+    game.launchToMap({.level = LOLLIPOP_LEVEL - 1, .tutorialsDone = false});
+    game.startLevel(LOLLIPOP_LEVEL - 1);
+    const auto showing = [] { return manager<TutorialManager>().tutorialIsShow(); };
+    game.waitUntil("the booster's tutorial", showing);
+    shoot.take("Game-tutorialBooster", 1.2f);
+    game.tap("Booster_TOKEN_REMOVER");
+    game.waitUntil("the booster's use", showing);
+    shoot.take("Game-tutorialUse", 1.2f);
+}
+
 /// The episodes that bring in a character.
 void story(Shoot& shoot) {
     shoot.game.launchToMap({.level = 1});
@@ -289,6 +303,7 @@ const std::vector<Tour>& tours() {
         {"map sections", mapSections},
         {"quest and advert", questAndAdvert},
         {"booster tutorial", boosterTutorial},
+        {"level tutorial", levelTutorial},
         {"story", story},
     };
     return all;

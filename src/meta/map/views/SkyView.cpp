@@ -54,6 +54,7 @@ public:
 SpriteRenderer& addSkyLayer(SceneObject& sky, Sprite sprite, int order) {
     SpriteRenderer& layer = addSprite(sky, sprite, SortingLayer::Background, order);
     layer.size = SKY_SIZE;
+    layer.backdrop = true;
     return layer;
 }
 

@@ -77,24 +77,46 @@ QuestsItemController& makeQuestRow(SceneObject& parent) {
     return row;
 }
 
+/// The window is as tall as its rows, up to a height at which they scroll.
+class FitToRows final : public Component {
+public:
+    void lateUpdate() override {
+        const float rows = list->content->rect().size().y;
+        const float height = std::clamp(rows + LIST_MARGINS, LIST_MARGINS + 120, WINDOW_HEIGHT);
+        object().rect().sizeDelta.y = height;
+        list->object().rect().sizeDelta.y = height - LIST_MARGINS;
+    }
+
+    static constexpr float WINDOW_HEIGHT = 800;
+    /// Above the list, for the ribbon, and below it.
+    static constexpr float LIST_MARGINS = 110;
+    Ref<ScrollView> list;
+};
+
 void addQuestList(QuestsPanelController& panel) {
-    // The window runs off the screen on the right, so that no gap opens when it overshoots.
+    // Open, the window's right border stands just inside the screen.
     SceneObject& window =
-        addImage(*panel.subPanel, "Window", "panel", at(-80, -575, 640, 800).from(Anchor::Top)).object();
+        addImage(*panel.subPanel, "Window", "panel",
+                 at(-146, -175, 560, FitToRows::WINDOW_HEIGHT).from(Anchor::Top).withPivot(Anchor::Top))
+            .object();
     window.get<Image>()->raycastTarget = true;
-    SceneObject& ribbon = addImage(window, "Ribbon", "ribbon", at(-36, -14, 440, 100).from(Anchor::Top)).object();
+    SceneObject& ribbon = addImage(window, "Ribbon", "ribbon", at(0, -14, 440, 100).from(Anchor::Top)).object();
     panel.completeQuestButton = ribbon.add<Button>();
     panel.completeQuestButton->pressedScale = 1;
     panel.completeQuestButton->onClick.add(&panel, &QuestsPanelController::CompleteQuest);
     Kit::addLabel(ribbon, "Title", "%questsTitle%", Kit::outlined(42), at(0, 8, 290, 60));
 
-    ScrollView& list = addScrollView(window, "List", at(-36, -20, ROW_WIDTH + 10, 690));
+    ScrollView& list = addScrollView(window, "List",
+                                     at(0, -75, ROW_WIDTH + 10, FitToRows::WINDOW_HEIGHT - FitToRows::LIST_MARGINS)
+                                         .from(Anchor::Top)
+                                         .withPivot(Anchor::Top));
     auto& rows = list.content->add<StackLayout>(StackLayout::Vertical, 4);
     rows.align = Anchor::Top;
     rows.fitToChildren = true;
     panel.scrollViewContent = list.content;
     panel.scrollViewBottom = addBox(list.object(), "Bottom", at(0, 0, 0, 0).from(Anchor::Bottom));
     panel.questsItem = makeQuestRow;
+    window.add<FitToRows>().list = list;
 }
 
 void addQuestButton(QuestsPanelController& panel) {
@@ -106,6 +128,7 @@ void addQuestButton(QuestsPanelController& panel) {
     addImage(button.object(), "Scroll", "scroll", at(0, 4, 84, 84));
     SceneObject& badge = addImage(button.object(), "Badge", "badgeRed", Vec2(42, 42)).object();
     panel.ActiveTaskLabel = addText(badge, "Count", "0", Kit::outlined(28), at(0, 1, 42, 42));
+    panel.activeTaskBadge = badge;
 }
 
 QuestTutorialController& addTutorial(SceneObject& parent) {

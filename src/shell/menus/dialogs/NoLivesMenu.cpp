@@ -22,7 +22,7 @@ void NoLivesMenu::Init(const MenuParams& param, OnComplete onShow, OnComplete on
     timeToNextLive->text = MenuTexts::gold(localized("liveMenuTimerText")) + " " + params.time;
 
     auto& user = manager<UserDataManager>();
-    livesCountText->text = std::to_string(user.lives());
+    showLives(user.lives());
     liveAddTime = user.lifeAddTime();
     user.livesAddTimeChanged.reattach(this, &NoLivesMenu::livesTimeChanged);
 
@@ -45,7 +45,14 @@ void NoLivesMenu::update() {
         timeToNextLive->text =
             MenuTexts::gold(localized("liveMenuTimerText") + ":") + " " + Utils::TimeSpanToString(timeSpan);
     }
-    livesCountText->text = std::to_string(manager<UserDataManager>().lives());
+    showLives(manager<UserDataManager>().lives());
+}
+
+void NoLivesMenu::showLives(int lives) {
+    livesCountText->text = std::to_string(lives);
+    livesCountText->object().setActive(lives > 0);
+    if (heart)
+        heart->sprite = lives > 0 ? wholeHeart : brokenHeart;
 }
 
 void NoLivesMenu::ShowComplete() {

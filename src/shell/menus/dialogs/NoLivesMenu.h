@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/io/WallClock.h"
+#include "platform/ui/Image.h"
 #include "shell/menus/StandartMenu.h"
 
 class Text;
@@ -27,12 +28,17 @@ public:
     void update() override;
 
     Ref<Text> livesCountText;
+    /// A whole heart holds the count; without a life left it breaks and shows none.
+    Ref<Image> heart;
+    Sprite wholeHeart;
+    Sprite brokenHeart;
     Ref<Text> timeToNextLive;
     Ref<Text> buyButtonText;
     Ref<SceneObject> buyButton;
 
 private:
     void livesTimeChanged(DateTime value);
+    void showLives(int lives);
     void PurchaseComplete();
 
     DateTime liveAddTime;

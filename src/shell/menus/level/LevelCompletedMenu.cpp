@@ -56,12 +56,7 @@ void LevelCompletedMenu::Init(const MenuParams& param, OnComplete onShow, OnComp
     fbButton->rect().anchoredPosition.x = -BUTTONS_X;
     nextButton->rect().anchoredPosition.x = BUTTONS_X;
 
-    if (WindowFit::enlargeOnWideScreen(object())) {
-        starsContainer->setScale(1.2f);
-        starsContainer->rect().anchoredPosition = {0, 155};
-        scoresContainer->rect().anchoredPosition = {0, -165};
-        scoresContainer->rect().sizeDelta.y = 120;
-    }
+    WindowFit::enlargeOnWideScreen(object());
 }
 
 void LevelCompletedMenu::ShowComplete() {

@@ -65,8 +65,7 @@ void StartGameMenu::Init(const MenuParams& param, OnComplete onShow, OnComplete 
                                                           _levelData.scoreNeeded[0]);
     selectBoostersLabel->text = Strings::toUpper(localized("startGameMenuBoosterLabel"));
 
-    if (WindowFit::enlargeOnWideScreen(object()))
-        scrollRect->object().rect().anchoredPosition = {0, -105};
+    WindowFit::enlargeOnWideScreen(object());
     createBoosterBtns(_levelData.restrictedBoosters);
 }
 

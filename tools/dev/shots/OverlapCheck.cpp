@@ -1,0 +1,203 @@
+#include "dev/shots/OverlapCheck.h"
+
+#include "board/PlayField.h"
+#include "level/LevelConfig.h"
+#include "platform/render/Stage.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/HoleMask.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLayout.h"
+#include "shell/Managers.h"
+#include "shell/menus/MenuManager.h"
+
+#include <fmt/format.h>
+
+namespace Shots {
+
+namespace {
+
+/// Below this a part is seen through, and covers nothing: a glow, rays.
+constexpr float SEEN_THROUGH = 0.75f;
+/// A part this large is a backdrop, a shade or a whole window, which lies over other scenes by design.
+constexpr float BACKDROP_SHARE = 0.3f;
+/// What lies under a shade this large and this dark belongs to a scene that waits behind a window.
+constexpr float SHADE_SHARE = 0.6f;
+constexpr float SHADE_OPACITY = 0.3f;
+/// A cover that takes less than this share of a letter's height or width is an outline touching it.
+constexpr float LETTER_SHARE = 0.4f;
+
+/// Things that pass over others by design: glows, and coins on their way to the balance.
+const std::set<std::string_view> PASSING = {"Rays", "QuestCoin"};
+/// Texts on their way somewhere, to be read where they land.
+const std::set<std::string_view> IN_FLIGHT = {"Share"};
+/// The tutorial's pointer points at the cells, and the settings that the player unfolds lie over them.
+const std::set<std::string_view> OVER_CELLS = {"Pointer", "SettingsPanel"};
+
+bool isWithinOneOf(const SceneObject& object, const std::set<std::string_view>& names) {
+    for (const SceneObject* each = &object; each; each = each->parent())
+        if (names.contains(each->name))
+            return true;
+    return false;
+}
+
+struct Part {
+    const Graphic* graphic;
+    Rect box;
+    /// Only what must be read or touched: the height of one letter, or of the cell.
+    float unit = 0;
+    std::string name;
+};
+
+bool isWithin(const SceneObject& object, const SceneObject& above) {
+    for (const SceneObject* each = &object; each; each = each->parent())
+        if (each == &above)
+            return true;
+    return false;
+}
+
+struct Ink {
+    Rect box;
+    /// The height of a letter.
+    float size;
+};
+
+/// Where the letters are, as far as the shape of the text tells.
+std::optional<Ink> inkOf(const Text& label) {
+    const std::string& text = label.text;
+    if (std::ranges::all_of(text, [](char letter) { return std::isspace(static_cast<unsigned char>(letter)); }))
+        return std::nullopt;
+    const Vec2 boxSize = label.rect().size();
+    const TextLayout layout(text, label.style, boxSize);
+    if (layout.glyphs.empty() || boxSize.x <= 0 || boxSize.y <= 0)
+        return std::nullopt;
+    Rect ink{layout.glyphs.front().position, layout.glyphs.front().position};
+    for (const TextLayout::Glyph& glyph : layout.glyphs) {
+        if (glyph.letter == U' ')
+            continue;
+        const Vec2 pen = glyph.position;
+        ink = {glm::min(ink.min, pen - Vec2(0, 0.1f * layout.size)),
+               glm::max(ink.max, pen + Vec2(0.5f * layout.size, 0.7f * layout.size))};
+    }
+    const Rect box = label.rect().screenRect();
+    const Vec2 scale = box.size() / boxSize;
+    return Ink{{box.min + ink.min * scale, box.min + ink.max * scale}, layout.size * scale.y};
+}
+
+const SceneObject& rootOf(const SceneObject& object) {
+    const SceneObject* root = &object;
+    while (root->parent())
+        root = root->parent();
+    return *root;
+}
+
+std::string nameOf(const SceneObject& object) {
+    const SceneObject* parent = object.parent();
+    return parent ? parent->name + "/" + object.name : object.name;
+}
+
+/// The cells of a board that nothing covers while the player plays: no menu is open.
+void addCells(std::vector<std::pair<std::size_t, Part>>& readable, std::size_t before) {
+    const auto* menus = findManager<MenuManager>();
+    const SceneObject* boardObject = SceneObject::find("PlayField");
+    const auto* board = boardObject ? boardObject->get<PlayField>() : nullptr;
+    if (!board || !boardObject->activeInHierarchy() || (menus && menus->menuIsShowed()))
+        return;
+    // While a tutorial shows, the player touches only the cells in its holes.
+    std::vector<Rect> holes;
+    for (const auto& root : World::current().roots)
+        for (const HoleMask* mask : root->getAllInChildren<HoleMask>())
+            if (mask->object().activeInHierarchy() && mask->object().opacity > 0)
+                holes.insert(holes.end(), mask->holes.begin(), mask->holes.end());
+    const auto isLit = [&holes](const Rect& cell) {
+        return holes.empty() ||
+               std::ranges::any_of(holes, [&cell](const Rect& hole) { return !hole.intersection(cell).isEmpty(); });
+    };
+    const Camera& camera = Camera::main();
+    const Vec3 half(LevelConfig::TILE_WIDTH / 2, LevelConfig::TILE_HEIGHT / 2, 0);
+    for (int y = 0; y < LevelConfig::PLAY_FIELD_HEIGHT; ++y) {
+        for (int x = 0; x < LevelConfig::PLAY_FIELD_WIDTH; ++x) {
+            if (!board->hasTile(x, y))
+                continue;
+            const Vec3 centre = board->TileToGlobal(x, y);
+            const Rect cell{Vec2(camera.worldToScreen(centre - half)), Vec2(camera.worldToScreen(centre + half))};
+            const Rect box{glm::min(cell.min, cell.max), glm::max(cell.min, cell.max)};
+            if (!isLit(box))
+                continue;
+            readable.push_back({before, {nullptr, box, box.size().y, fmt::format("the cell {}, {}", x, y)}});
+        }
+    }
+}
+
+} // namespace
+
+void OverlapCheck::inspectScreen(const std::string& picture) {
+    const std::vector<Stage::Drawn> drawn = Stage::drawnInOrder();
+    const float screenArea = Screen::size().x * Screen::size().y;
+
+    // What must be read, with its place in the drawing order, and what may cover it.
+    std::vector<std::pair<std::size_t, Part>> readable;
+    std::vector<std::pair<std::size_t, Part>> covers;
+    std::size_t firstInterface = drawn.size();
+    std::size_t behindShade = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const auto* graphic = dynamic_cast<const Graphic*>(drawn[i].renderer);
+        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+            const Rect box = image->rect().screenRect().intersection({{}, Screen::size()});
+            if (!box.isEmpty() && box.size().x * box.size().y >= SHADE_SHARE * screenArea &&
+                drawn[i].opacity * image->color.a >= SHADE_OPACITY)
+                behindShade = i;
+        }
+        if (!graphic || dynamic_cast<const HoleMask*>(graphic) || drawn[i].opacity * graphic->color.a < SEEN_THROUGH ||
+            PASSING.contains(graphic->object().name))
+            continue;
+        firstInterface = std::min(firstInterface, i);
+        const auto* label = dynamic_cast<const Text*>(graphic);
+        const std::optional<Ink> ink = label ? inkOf(*label) : Ink{graphic->rect().screenRect(), 0};
+        if (!ink)
+            continue;
+        Rect box = ink->box;
+        if (drawn[i].clip)
+            box = box.intersection(*drawn[i].clip);
+        if (box.intersection({{}, Screen::size()}).isEmpty())
+            continue;
+        const Part part{graphic, box, ink->size, nameOf(graphic->object())};
+        // Labels on the map scroll with it, under the bars and out again; a button that is switched off waits.
+        const Button* button = graphic->object().getInParents<Button>();
+        if (label && graphic->object().getInParents<Canvas>() && (!button || button->interactable) &&
+            !IN_FLIGHT.contains(graphic->object().name))
+            readable.push_back({i, part});
+        if (box.size().x * box.size().y < BACKDROP_SHARE * screenArea)
+            covers.push_back({i, part});
+    }
+    addCells(readable, firstInterface);
+
+    for (const auto& [readAt, read] : readable) {
+        const bool waits = readAt < behindShade;
+        for (const auto& [coverAt, cover] : covers) {
+            // What waits behind a window is covered by the window's scene by design; only its own parts may not
+            // cover it.
+            if (waits && (!read.graphic || &rootOf(cover.graphic->object()) != &rootOf(read.graphic->object())))
+                continue;
+            // Parts of one thing are drawn over one another by design; what flies off is no longer a part.
+            if (read.graphic && cover.graphic->object().parent() == read.graphic->object().parent() &&
+                !IN_FLIGHT.contains(cover.graphic->object().name))
+                continue;
+            if (!read.graphic && isWithinOneOf(cover.graphic->object(), OVER_CELLS))
+                continue;
+            if (coverAt <= readAt || (read.graphic && (isWithin(cover.graphic->object(), read.graphic->object()) ||
+                                                       isWithin(read.graphic->object(), cover.graphic->object()))))
+                continue;
+            const Rect overlap = read.box.intersection(cover.box);
+            const float unit = read.unit > 0 ? read.unit : read.box.size().y;
+            if (overlap.isEmpty() || overlap.size().x < LETTER_SHARE * unit || overlap.size().y < LETTER_SHARE * unit)
+                continue;
+            problems_.insert(fmt::format("{}: {} covers {}", picture, cover.name, read.name));
+        }
+    }
+}
+
+} // namespace Shots
