@@ -87,6 +87,16 @@ TEST_F(GreedyPlayer, ChoosesTheMoveThatServesTheLevel) {
     }
 }
 
+TEST_F(GreedyPlayer, TakesAsLongOverAMoveAsRandomSwapsDoAgainstTheClock) {
+    // Random swaps made the moment the board settled won timed levels on speed alone.
+    for (const int type : {LevelTypes::SCORE_TIME, LevelTypes::SCORE_MOVES}) {
+        start({.board = {"RR.R", "..R."}, .keys = {{"type", type}, {"timeLimit", 60}}});
+        const float thinking = Player(Policy::Greedy, 1).thinkingTime(level());
+        EXPECT_EQ(Player(Policy::Random, 1).thinkingTime(level()), thinking) << type;
+        EXPECT_EQ(thinking > 0, type == LevelTypes::SCORE_TIME) << type;
+    }
+}
+
 using Refereeing = LevelTest;
 
 TEST_F(Refereeing, ACorruptedBoardIsReported) {

@@ -2,6 +2,7 @@
 """Reports the campaign's difficulty from the output of `match3-dev autoplay`, and fails when it misses its aims.
 
     match3-dev autoplay --levels 0-149 --seeds 40 | tools/levels/figures.py
+    match3-dev autoplay --levels 5-149 --seeds 20 --policy random | tools/levels/figures.py --random
 """
 
 import argparse
@@ -17,6 +18,8 @@ from pack import LEVEL_COUNT
 
 WON = 0
 OPENING_LEVELS = 5
+# From the first level after the opening ones on, random swaps may win no level more often.
+RANDOM_WIN_RATE = 50
 LAST_EPISODE = LEVEL_COUNT // LEVELS_PER_EPISODE - 1
 
 
@@ -69,6 +72,16 @@ def misses(plays):
             yield "more than 40 % of the wins have three stars"
 
 
+def random_misses(plays):
+    """The aims that plays of random swaps miss."""
+    for play in plays:
+        if play["problem"]:
+            yield f"level {play['lid'] + 1}, seed {play['seed']}: {play['problem']}"
+    for lid, its_plays in by_level(plays).items():
+        if lid >= OPENING_LEVELS and win_rate(its_plays) > RANDOM_WIN_RATE:
+            yield f"level {lid + 1} is won by random swaps more than {RANDOM_WIN_RATE} % of the time"
+
+
 def print_levels(plays):
     print("level   won  1 star  2 stars  3 stars  moves in a win  median score of a win")
     for lid, its_plays in by_level(plays).items():
@@ -90,6 +103,7 @@ def print_episodes(plays):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--levels", action="store_true", help="also print a line for each level")
+    parser.add_argument("--random", action="store_true", help="the plays are random swaps, with an aim of their own")
     args = parser.parse_args()
 
     plays = [json.loads(line) for line in sys.stdin if line.strip()]
@@ -98,7 +112,7 @@ def main():
     if args.levels:
         print_levels(plays)
     print_episodes(plays)
-    missed = list(misses(plays))
+    missed = list(random_misses(plays) if args.random else misses(plays))
     print("\n".join(missed) or "every aim is met")
     return 1 if missed else 0
 

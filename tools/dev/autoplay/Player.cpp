@@ -7,6 +7,9 @@
 namespace Autoplay {
 namespace {
 
+/// What a person takes to choose a move against the clock, however well they choose it. A player that moved the
+/// moment the board settled would make three moves to the other's one, and a timed level could not tell good play
+/// from fast play.
 constexpr float TIMED_MOVE_SECONDS = 2;
 /// Nobody tells two nearly equal moves apart; this also keeps a seeded level from being played one way only.
 constexpr float INDECISION = 0.5f;
@@ -28,7 +31,7 @@ std::optional<Swap> Player::chooseSwap(const LevelState& level) {
 }
 
 float Player::thinkingTime(const LevelState& level) const {
-    return _policy == Policy::Greedy && level.levelData->type == LevelTypes::SCORE_TIME ? TIMED_MOVE_SECONDS : 0;
+    return level.levelData->type == LevelTypes::SCORE_TIME ? TIMED_MOVE_SECONDS : 0;
 }
 
 } // namespace Autoplay
