@@ -72,30 +72,29 @@ void MovingBlock::planTurn(const std::vector<std::unique_ptr<MovingBlock>>& bloc
     struct Plan {
         MovingBlock& block;
         std::vector<Point> from;
-        std::optional<Point> shift;
-
-        std::vector<Point> to() const {
-            std::vector<Point> cells = from;
-            for (Point& cell : cells)
-                cell = cell + shift.value_or(Point{});
-            return cells;
-        }
+        /// Where it will stand after this turn.
+        std::vector<Point> to;
+        bool moves;
     };
     std::vector<Plan> plans;
     for (const auto& block : blocks) {
         block->_planned = true;
         block->_blockedByBlock = false;
-        plans.push_back({*block, block->cells(), block->wantedShift()});
+        const std::optional<Point> shift = block->wantedShift();
+        std::vector<Point> to = block->cells();
+        for (Point& cell : to)
+            cell = cell + shift.value_or(Point{});
+        plans.push_back({*block, block->cells(), std::move(to), shift.has_value()});
     }
 
     // A block in the way of another waits too, and may be in the way of a third: go on until every block that
     // moves has free cells to go to. Of two that go to one cell, the first takes it.
     const auto inTheWay = [&](std::size_t mover) {
-        const std::vector<Point> to = plans[mover].to();
+        const std::vector<Point>& to = plans[mover].to;
         for (std::size_t other = 0; other < plans.size(); ++other) {
-            if (other == mover || (plans[other].shift && other > mover))
+            if (other == mover || (plans[other].moves && other > mover))
                 continue;
-            const std::vector<Point> taken = plans[other].to();
+            const std::vector<Point>& taken = plans[other].to;
             if (std::find_first_of(to.begin(), to.end(), taken.begin(), taken.end()) != to.end())
                 return true;
         }
@@ -104,9 +103,11 @@ void MovingBlock::planTurn(const std::vector<std::unique_ptr<MovingBlock>>& bloc
     for (bool changed = true; changed;) {
         changed = false;
         for (std::size_t mover = 0; mover < plans.size() && !changed; ++mover) {
-            if (plans[mover].shift && inTheWay(mover)) {
-                plans[mover].shift.reset();
-                plans[mover].block._blockedByBlock = true;
+            Plan& plan = plans[mover];
+            if (plan.moves && inTheWay(mover)) {
+                plan.moves = false;
+                plan.to = plan.from;
+                plan.block._blockedByBlock = true;
                 changed = true;
             }
         }
