@@ -30,6 +30,7 @@ void DropComponent::animateDrop(DropPath& targets) {
     _isOnGround = false;
     _speed = 0;
     _target = _token->position();
+    _mask = object().get<PlaneClip>();
     startDropping();
 }
 
@@ -112,13 +113,12 @@ void DropComponent::update() {
 }
 
 void DropComponent::unmaskInside() {
-    PlaneClip* clip = object().get<PlaneClip>();
-    if (!clip || !clip->enabled())
+    if (!_mask || !_mask->enabled())
         return;
     // A cell's height, stretched as the piece is, holds all of its picture.
     const float top = _token->position().y + LevelConfig::TILE_HEIGHT / 2 * object().localScale.y;
-    if (!enabled() || _tokenDublicateView || top <= clip->rect.max.y)
-        clip->setEnabled(false);
+    if (!enabled() || _tokenDublicateView || top <= _mask->rect.max.y)
+        _mask->setEnabled(false);
 }
 
 void DropComponent::fadeIn() {

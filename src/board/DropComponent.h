@@ -4,6 +4,8 @@
 #include "board/model/TokenList.h"
 #include "platform/scene/SceneObject.h"
 
+class PlaneClip;
+
 /// Animates the fall of the solid piece on its object along the path that gravity recorded. It is enabled only while
 /// the piece falls or bounces.
 class DropComponent final : public Component {
@@ -36,6 +38,8 @@ private:
     void unmaskInside();
 
     SolidToken* _token = nullptr;
+    /// The piece's mask, looked up once a fall: a piece gets one when it is first made masked, and keeps it.
+    PlaneClip* _mask = nullptr;
     DropPath _targets;
     std::size_t _nextStep = 0;
     /// The wave of the current step plus one.
