@@ -40,9 +40,6 @@ MovingBlock::MovingBlock(PlayField& playField, const std::vector<MovingTileData>
 }
 
 bool MovingBlock::nextMove() {
-    if (!_planned)
-        planTurn(_playField.movingBlocks());
-    _planned = false;
     if (_motion.empty())
         return false;
     const MotionStepData& step = _motion[_currentMoveId];
@@ -78,7 +75,6 @@ void MovingBlock::planTurn(const std::vector<std::unique_ptr<MovingBlock>>& bloc
     };
     std::vector<Plan> plans;
     for (const auto& block : blocks) {
-        block->_planned = true;
         block->_blockedByBlock = false;
         const std::optional<Point> shift = block->wantedShift();
         std::vector<Point> to = block->cells();

@@ -14,8 +14,10 @@ public:
     /// The main tile comes first.
     MovingBlock(PlayField& playField, const std::vector<MovingTileData>& tilesData, bool useCheckers);
 
-    /// Runs this turn's step. When the block moves (true) its old cells are emptied, and `onMoveComplete` follows.
-    /// Ask every block of the board once a turn: the first one asked sees which blocks are in each other's way.
+    /// Decides, before any of them moves, which blocks of the board another one keeps in place this turn.
+    static void planTurn(const std::vector<std::unique_ptr<MovingBlock>>& blocks);
+    /// Runs this turn's step, as planned. When the block moves (true) its old cells are emptied, and
+    /// `onMoveComplete` follows.
     bool nextMove();
     /// Fills its new cells. Call it once every block has left its old ones.
     void updateData();
@@ -36,8 +38,6 @@ private:
         ElementToClear* curClearTarget = nullptr;
     };
 
-    /// Decides for each block of the board whether another one is in its way in this turn.
-    static void planTurn(const std::vector<std::unique_ptr<MovingBlock>>& blocks);
     /// The step that the script asks for now; none for a rest, or when the board or a static tile stops it.
     std::optional<Point> wantedShift() const;
     Point shiftOf(const MotionStepData& step) const;
@@ -56,7 +56,6 @@ private:
     int _currentMoveId = 0;
     int _moveDirection = FORWARD;
     bool _needUpdate = false;
-    /// This turn has been planned, and whether another block keeps this one where it is.
-    bool _planned = false;
+    /// Another block keeps this one where it is in this turn.
     bool _blockedByBlock = false;
 };

@@ -9,6 +9,7 @@ bool MovingTilesProcessor::processTurn() {
     _blocksLeftToMove = 0;
     // The level's opening drop is no move.
     if (!std::exchange(_firstTime, false)) {
+        MovingBlock::planTurn(playField.movingBlocks());
         for (const auto& block : playField.movingBlocks()) {
             if (block->nextMove()) {
                 ++_blocksLeftToMove;
