@@ -97,7 +97,9 @@ void Stage::visit(const SceneObject& object, Context context) {
     if (object.viewCamera)
         context.camera = object.viewCamera;
     if (const PlaneClip* plane = object.get<PlaneClip>(); plane && plane->enabled()) {
-        const Rect box = screenRect(plane->rect, context.camera->worldToScreenMatrix() * context.matrix);
+        if (std::exchange(clipCamera_, context.camera) != context.camera)
+            clipWorldToScreen_ = context.camera->worldToScreenMatrix();
+        const Rect box = screenRect(plane->rect, clipWorldToScreen_ * context.matrix);
         context.clip = context.clip ? context.clip->intersection(box) : box;
     }
     const Canvas* canvas = object.canvas_;

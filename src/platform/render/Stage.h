@@ -53,4 +53,7 @@ private:
     Purpose purpose_;
     int serial_ = 0;
     std::vector<Entry> entries_;
+    /// The camera of the last plane clip, and its matrix, which every piece that it sees would otherwise work out.
+    const Camera* clipCamera_ = nullptr;
+    Mat4 clipWorldToScreen_;
 };
