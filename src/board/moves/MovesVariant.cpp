@@ -1,6 +1,7 @@
 #include "board/moves/MovesVariant.h"
 
 #include "board/model/PlayFieldCodes.h"
+#include "pieces/merges/TokenMergeProcessor.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -14,23 +15,18 @@ bool canSwap(const TileData* tile) {
     return tile && tile->isSolid() && tile->coverBlocker <= 0;
 }
 
-bool isStripedOrFoiled(const TileData& tile) {
-    return tile.tokenType() == TokenTypes::STRIPED_CANDY || tile.tokenType() == TokenTypes::FOILED_CANDY;
-}
-
-bool isBlockerRemover(const TileData& tile) {
-    return tile.tokenType() == TokenTypes::BLOCKER_REMOVER;
+bool isBombOrMaker(const TileData& tile) {
+    return tile.tokenType() == TokenTypes::COLOR_BOMB || tile.tokenType() == TokenTypes::STRIPED_MAKER;
 }
 
 /// Every pair that merges when swapped, and a bomb or maker with whatever it may change places with.
 bool makesSpecialPair(const TileData& source, const TileData& partner) {
-    if (source.tokenType() == TokenTypes::COLOR_BOMB || source.tokenType() == TokenTypes::STRIPED_MAKER)
+    if (isBombOrMaker(source))
         return partner.tokenType() != TokenTypes::DROP_DOWN_TARGET &&
                partner.tokenType() != TokenTypes::MOVABLE_BLOCKER;
-    // A blocker remover fires its volley with the stripes or the blast of its partner.
-    if (isBlockerRemover(source) || isBlockerRemover(partner))
-        return isStripedOrFoiled(source) || isStripedOrFoiled(partner);
-    return isStripedOrFoiled(source) && isStripedOrFoiled(partner);
+    // A bomb or a maker is found from its own side, with its partner as the mover.
+    return !isBombOrMaker(partner) &&
+           TokenMergeProcessor::mergeTypeOf(source.tokenType(), partner.tokenType()).has_value();
 }
 
 /// The first of the move's cells that has another of them at `offset`.

@@ -63,13 +63,18 @@ std::shared_ptr<ConcreteMergeProcessor> makeProcessor(int mergeType, PlayField& 
 
 } // namespace
 
-std::optional<TokenMergeResult> TokenMergeProcessor::getMergeResult(SolidToken& token1, SolidToken& token2) {
-    const int type1 = token1.tokenType();
-    const int type2 = token2.tokenType();
+std::optional<int> TokenMergeProcessor::mergeTypeOf(int type1, int type2) {
     for (const MergeRule& rule : tokenPairs)
         if ((rule.type1 == type1 && rule.type2 == type2) || (rule.type1 == type2 && rule.type2 == type1))
-            return TokenMergeResult{rule.mergeType, &token1, &token2, token2.tileX, token2.tileY};
+            return rule.mergeType;
     return std::nullopt;
+}
+
+std::optional<TokenMergeResult> TokenMergeProcessor::getMergeResult(SolidToken& token1, SolidToken& token2) {
+    const std::optional<int> mergeType = mergeTypeOf(token1.tokenType(), token2.tokenType());
+    if (!mergeType)
+        return std::nullopt;
+    return TokenMergeResult{*mergeType, &token1, &token2, token2.tileX, token2.tileY};
 }
 
 std::optional<TokenRemoveResult> TokenMergeProcessor::mergeTokens(const TokenMergeResult& tokenMergeResult) {

@@ -13,6 +13,8 @@ class TokenMergeProcessor final : public Object {
 public:
     explicit TokenMergeProcessor(PlayField& board) : playField(board) {}
 
+    /// The merge of two kinds of piece, in either order; none when they do not merge.
+    static std::optional<int> mergeTypeOf(int type1, int type2);
     /// None when the two do not merge.
     static std::optional<TokenMergeResult> getMergeResult(SolidToken& token1, SolidToken& token2);
 
