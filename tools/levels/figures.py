@@ -50,11 +50,16 @@ def by_episode(plays):
     return grouped(plays, lambda lid: lid // LEVELS_PER_EPISODE)
 
 
-def misses(plays):
-    """The aims that the plays miss. Levels that were not played are not judged."""
+def problems(plays):
+    """The faults that the autoplayer's referee found, whatever the policy."""
     for play in plays:
         if play["problem"]:
             yield f"level {play['lid'] + 1}, seed {play['seed']}: {play['problem']}"
+
+
+def misses(plays):
+    """The aims that the plays miss. Levels that were not played are not judged."""
+    yield from problems(plays)
     for lid, its_plays in by_level(plays).items():
         least = 90 if lid < OPENING_LEVELS else 15
         if win_rate(its_plays) < least:
@@ -74,9 +79,7 @@ def misses(plays):
 
 def random_misses(plays):
     """The aims that plays of random swaps miss."""
-    for play in plays:
-        if play["problem"]:
-            yield f"level {play['lid'] + 1}, seed {play['seed']}: {play['problem']}"
+    yield from problems(plays)
     for lid, its_plays in by_level(plays).items():
         if lid >= OPENING_LEVELS and win_rate(its_plays) > RANDOM_WIN_RATE:
             yield f"level {lid + 1} is won by random swaps more than {RANDOM_WIN_RATE} % of the time"
