@@ -44,8 +44,10 @@ std::optional<Json> SaveManager::Load(const std::string& fileName) {
         return std::nullopt;
     }
     auto content = parseJson(dataFolder().read(fileOf(fileName)).value_or(""));
-    if (!content)
-        SetAside(fileName);
+    if (!content) {
+        Log::warning("{} is not JSON", fileOf(fileName));
+        dataFolder().setAside(fileOf(fileName));
+    }
     return content;
 }
 
@@ -86,7 +88,12 @@ bool SaveManager::IsKeptTwice(std::string_view dataName) {
 std::optional<Json> SaveManager::LoadCopy(const std::string& fileName) {
     if (!IsKeptTwice(fileName) || !dataFolder().exists(copyOf(fileName)))
         return std::nullopt;
-    return parseJson(dataFolder().read(copyOf(fileName)).value_or(""));
+    auto content = parseJson(dataFolder().read(copyOf(fileName)).value_or(""));
+    if (!content) {
+        Log::warning("{} is not JSON", copyOf(fileName));
+        dataFolder().setAside(copyOf(fileName));
+    }
+    return content;
 }
 
 bool SaveManager::RestoreFromCopy(const std::string& fileName, const Json& copy) {

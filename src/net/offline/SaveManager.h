@@ -23,7 +23,7 @@ struct SaveManager {
     static void RemoveFiles(std::span<const char* const> names);
 
     static bool IsKeptTwice(std::string_view dataName);
-    /// None when the kind has no copy, or its copy is missing or not JSON.
+    /// None when the kind has no copy, or its copy is missing or not JSON; one that is not JSON is set aside.
     static std::optional<Json> LoadCopy(const std::string& fileName);
     /// Puts the copy's content in the place of a file that is damaged or missing, and keeps the damaged one aside.
     static bool RestoreFromCopy(const std::string& fileName, const Json& copy);
