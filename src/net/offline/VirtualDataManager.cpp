@@ -107,7 +107,7 @@ void VirtualDataManager::loadSavedFiles() {
             ::SaveManager::SetAside(name);
         else if (saved && !whole)
             ::SaveManager::CopyAside(name);
-        // The server cannot give the player's own kinds back: the built-in one starts them anew.
+        // The built-in server cannot give the player's own kinds back, and starts them anew: say so on the terminal.
         if (::SaveManager::IsKeptTwice(name) && (copy || present.contains(name))) {
             if (kind.hasData())
                 Log::error("a part of {}.json is lost: neither the file nor its copy can be read whole", name);
