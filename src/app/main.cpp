@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/DesktopMachine.h"
 #include "platform/desktop/GameWindow.h"
 #include "platform/io/Resources.h"
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr const char* TITLE = "Bonbon Trail";
+/// The log of the latest run, in the data folder.
+constexpr const char* LOG_FILE = "game.log";
 
 GameWindow::Size parseSize(const std::string& text) {
     GameWindow::Size size;
@@ -55,7 +58,12 @@ int run(int argc, char** argv) {
     }
 
     requireResources();
-    DesktopMachine machine(dataDir.empty() ? DiskFileSystem::defaultFolder() : std::filesystem::path(dataDir));
+    const std::filesystem::path folder =
+        dataDir.empty() ? DiskFileSystem::defaultFolder() : std::filesystem::path(dataDir);
+    DesktopMachine machine(folder);
+    // Only once the folder is ours: a second copy of the game must not begin the first one's log anew. The warnings
+    // of a first launch, about the files that a new player cannot have yet, belong there and not on the terminal.
+    Log::toFile((folder / LOG_FILE).string());
     GameWindow window(TITLE, size);
     options.screenWidth = window.screenWidth();
     Application application(machine.outside(), options);

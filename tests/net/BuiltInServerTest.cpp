@@ -43,6 +43,7 @@ TEST_F(BuiltIn, OnlyALostKindStartsAnew) {
     startUp();
     win(0, 1'000'000);
     machine.files.contents["boosters.json"] = "[{";
+    dropCopy("boosters");
     restart();
     Json initial = get(CLIENT_INIT).reply;
     for (const std::string kind : DataType::UPLOADED) {

@@ -166,6 +166,7 @@ TEST_F(Loopback, AKindThatWasSetAsideIsNotUploadedAndTheServersCopyIsTaken) {
     startUp();
     win(0, 3000);
     machine.files.contents["progress.json"] = R"({"0": {"sco)";
+    dropCopy("progress");
     server->syncReply = R"({"progress": {"0": {"score": 3000, "stars": 2, "unlocked": true}}})"_j;
     connect();
     EXPECT_TRUE(upload().errors.empty());

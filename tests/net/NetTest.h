@@ -40,6 +40,8 @@ protected:
     /// The next requests for paths that contain `path` get this response.
     void answerWith(const std::string& path, HttpResponse response) { scripted[path] = std::move(response); }
     Json saved(const std::string& kind);
+    /// As in a folder that was saved before the player's files were kept twice.
+    void dropCopy(const std::string& kind) { machine.files.contents.erase(kind + ".copy.json"); }
     /// A board of nine rows of nine cells of that code.
     static Json board(const Json& cell) {
         Json rows = Json::array();

@@ -196,6 +196,7 @@ TEST_F(OfflineRules, ARefreshKeepsWhatItLacksAndSkipsWhatCannotBeRead) {
 
 TEST_F(OfflineRules, WithoutAUserRecordPlayGoesOnButNothingIsPaid) {
     machine.files.contents.erase("userData.json");
+    dropCopy("userData");
     restart();
     EXPECT_EQ(startLevel()["playField"], board(17));
     EXPECT_EQ(buy("canes"), Json::object());

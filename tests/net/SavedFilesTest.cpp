@@ -2,6 +2,9 @@
 #include "net/offline/DataType.h"
 #include "net/offline/SaveManager.h"
 #include "net/offline/VirtualServer.h"
+#include "platform/core/Log.h"
+
+#include <regex>
 
 namespace {
 
@@ -78,6 +81,30 @@ TEST_F(SavedFiles, UnchangedFilesAreNotWrittenAgain) {
     EXPECT_EQ(machine.files.operations, operations);
 }
 
+TEST_F(SavedFiles, EachOfThePlayersFilesDamagedCostsNothingWhileItsCopyHolds) {
+    win(0, 4500);
+    buy("canes");
+    completeQuest();
+    network->SaveAllDataManagers();
+    const auto files = machine.files.contents;
+    const Json before = stateAfterRelaunch();
+    for (const std::string kind : DataType::UPLOADED) {
+        const std::string whole = files.at(kind + ".json");
+        // Cut short, of no use, and with one record that cannot be read.
+        const std::regex firstNumber(R"re("(count|score|id|life)": *\d+)re");
+        const std::string unreadable =
+            std::regex_replace(whole, firstNumber, R"re("$1": "x")re", std::regex_constants::format_first_only);
+        for (const std::string& damage : {whole.substr(0, whole.size() / 2), std::string("17"), unreadable}) {
+            engine.reset();
+            machine.files.contents = files;
+            machine.files.contents[kind + ".json"] = damage;
+            EXPECT_EQ(stateAfterRelaunch(), before) << kind << " as " << damage;
+            EXPECT_EQ(machine.files.contents[kind + ".json.damaged"], damage) << kind;
+            EXPECT_EQ(machine.files.contents[kind + ".json"], machine.files.contents[kind + ".copy.json"]) << kind;
+        }
+    }
+}
+
 TEST_F(SavedFiles, ADamagedFileIsSetAsideAndNotWrittenAsEmpty) {
     const std::pair<std::string, std::string> cases[] = {
         {"progress", R"({"0": {"sco)"}, {"boosters", R"({"id": 1})"},
@@ -86,7 +113,10 @@ TEST_F(SavedFiles, ADamagedFileIsSetAsideAndNotWrittenAsEmpty) {
     };
     for (const auto& [kind, bytes] : cases) {
         machine.files.contents[kind + ".json"] = bytes;
+        dropCopy(kind);
+        Log::Capture log;
         restart();
+        EXPECT_TRUE(log.contains(kind + ".json is lost")) << kind;
         network->SaveAllDataManagers();
         EXPECT_FALSE(SaveManager::HasSavedData(kind)) << kind;
         EXPECT_EQ(filesHolding(bytes), 1) << kind;
@@ -98,7 +128,10 @@ TEST_F(SavedFiles, ADamagedFileIsSetAsideAndNotWrittenAsEmpty) {
 TEST_F(SavedFiles, AFileWithAnUnreadableRecordIsCopiedAsideAndTheRestIsKept) {
     const std::string bytes = R"({"0": {"score": 5000, "stars": 2, "unlocked": true}, "1": {"score": "lots"}})";
     machine.files.contents["progress.json"] = bytes;
+    dropCopy("progress");
+    Log::Capture log;
     restart();
+    EXPECT_TRUE(log.contains("a part of progress.json is lost"));
     network->SaveAllDataManagers();
     EXPECT_EQ(saved("progress"), R"({"0": {"score": 5000, "stars": 2, "unlocked": true}})"_j);
     EXPECT_EQ(filesHolding(bytes), 1);
@@ -118,6 +151,8 @@ TEST_F(SavedFiles, TheLoginAndTheConfigurationAnswerWithoutAConnection) {
         EXPECT_TRUE(SaveManager::HasSavedData(kind)) << kind;
     }
     VirtualServer::DeleteAllDatas();
+    EXPECT_EQ(SaveManager::LoadData(DataType::ALL), Json::object());
+    restart();
     EXPECT_EQ(SaveManager::LoadData(DataType::ALL), Json::object());
 }
 

@@ -76,6 +76,7 @@ TEST_F(Upload, AfterAFailureAStaleReplyChangesNothingUntilAnUploadSucceeds) {
 
 TEST_F(Upload, ALostKindIsTakenFromTheServerEvenAfterAFailure) {
     machine.files.contents["progress.json"] = "{";
+    dropCopy("progress");
     restart();
     answerWith(SYNC_LOCAL_DATA, NO_NETWORK);
     answerWith(CLIENT_INIT, {.body = R"({"progress": {"7": {"score": 1, "stars": 3, "unlocked": true}}})"});

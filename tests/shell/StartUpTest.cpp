@@ -119,11 +119,25 @@ TEST_F(StartUp, LosingTheUserDataLosesNoOtherPlay) {
     playOnce();
     game.quit();
     game.machine.files.contents.at("userData.json") = "{";
+    game.machine.files.contents.erase("userData.copy.json");
     editReply(RequestURLS::CLIENT_INIT, [](Json& reply) { reply["progress"] = ServerContent::initial("progress"); });
     relaunch();
 
     EXPECT_EQ(user().balance(), ServerContent::initial("userData")["balance"]);
     EXPECT_EQ(progress().userLevel, 4);
+}
+
+TEST_F(StartUp, ADamagedProgressFileIsTakenFromItsCopy) {
+    playOnce();
+    game.quit();
+    game.machine.files.contents.at("progress.json") = R"({"0": {"score": 1)";
+    game.launch();
+    game.passStartScreen();
+    game.settleOnMap();
+
+    EXPECT_EQ(progress().userLevel, 4);
+    EXPECT_EQ(user().balance(), 70);
+    EXPECT_EQ(game.machine.files.contents.at("progress.json.damaged"), R"({"0": {"score": 1)");
 }
 
 TEST_F(StartUp, AReplyWithoutASessionIsNoLogin) {

@@ -11,7 +11,8 @@ unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 fail() {
     echo "FAILED: $*" >&2
-    [ ! -f game.log ] || cat game.log >&2
+    [ ! -f terminal.txt ] || cat terminal.txt >&2
+    [ ! -f saves/game.log ] || cat saves/game.log >&2
     exit 1
 }
 
@@ -63,7 +64,7 @@ refuses "display" env -u DISPLAY -u XDG_RUNTIME_DIR "$build/match3" --data-dir u
 cp "$build/match3" lonely
 refuses "is missing" ./lonely --data-dir unused
 
-"$build/match3" --data-dir saves --size 540x960 --seed 1 2>game.log &
+"$build/match3" --data-dir saves --size 540x960 --seed 1 2>terminal.txt &
 game=$!
 await "the window" xdotool search --onlyvisible --name "Bonbon Trail"
 await "start-up" test -f saves/settings.json
@@ -75,11 +76,16 @@ await "the first match" swipe_around
 
 kill -TERM "$game"
 wait "$game" || fail "SIGTERM gave status $?"
+# A first launch warns of the files that a new player cannot have yet, in the log and not on the terminal.
+grep -q "progress не существует" saves/game.log || fail "the log in the data folder"
+! grep -q "warning:" terminal.txt || fail "warnings on the terminal"
 
 # Another program may destroy the window, where a window manager would ask to close it.
-"$build/match3" --data-dir saves --size 540x960 2>game.log &
+echo "a line of the launch before" >saves/game.log
+"$build/match3" --data-dir saves --size 540x960 2>terminal.txt &
 game=$!
-await "the first frame" grep -q "first frame is shown" game.log
+await "the first frame" grep -q "first frame is shown" saves/game.log
+! grep -q "the launch before" saves/game.log || fail "the log was not begun anew"
 xdotool search --onlyvisible --name "Bonbon Trail" windowclose
 wait "$game" || fail "destroying the window gave status $?"
 game=

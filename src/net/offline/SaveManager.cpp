@@ -1,6 +1,7 @@
 #include "net/offline/SaveManager.h"
 
 #include "net/Redaction.h"
+#include "net/offline/DataType.h"
 #include "platform/core/Log.h"
 #include "platform/io/DataFolder.h"
 
@@ -9,6 +10,10 @@ namespace {
 
 std::string fileOf(const std::string& name) {
     return name + ".json";
+}
+
+std::string copyOf(const std::string& name) {
+    return name + ".copy.json";
 }
 
 } // namespace
@@ -21,7 +26,10 @@ bool SaveManager::SaveData(const Json& files) {
     DataFolder::Files changes;
     for (const auto& file : files.items()) {
         Log::debug("SaveManager.Save() {} to {}", redacted(file.value()), file.key());
-        changes[fileOf(file.key())] = toJsonText(file.value());
+        std::string text = toJsonText(file.value());
+        if (IsKeptTwice(file.key()))
+            changes[copyOf(file.key())] = text;
+        changes[fileOf(file.key())] = std::move(text);
     }
     if (dataFolder().replaceTogether(std::move(changes)))
         return true;
@@ -36,8 +44,10 @@ std::optional<Json> SaveManager::Load(const std::string& fileName) {
         return std::nullopt;
     }
     auto content = parseJson(dataFolder().read(fileOf(fileName)).value_or(""));
-    if (!content)
-        SetAside(fileName);
+    if (!content) {
+        Log::warning("{} is not JSON", fileOf(fileName));
+        dataFolder().setAside(fileOf(fileName));
+    }
     return content;
 }
 
@@ -63,7 +73,34 @@ void SaveManager::RemoveFiles(std::span<const char* const> names) {
             Log::info("file {} doesn't exist.", fileOf(name));
             Log::warning("Файла {} не существует", name);
         }
+        // Left behind, a copy would bring back what was meant to go.
+        if (IsKeptTwice(name))
+            dataFolder().remove(copyOf(name));
     }
+}
+
+// With the built-in server the player's files are the only record of the player: a damaged one could not be had again
+// from anywhere.
+bool SaveManager::IsKeptTwice(std::string_view dataName) {
+    return std::ranges::find(DataType::UPLOADED, dataName) != DataType::UPLOADED.end();
+}
+
+std::optional<Json> SaveManager::LoadCopy(const std::string& fileName) {
+    if (!IsKeptTwice(fileName) || !dataFolder().exists(copyOf(fileName)))
+        return std::nullopt;
+    auto content = parseJson(dataFolder().read(copyOf(fileName)).value_or(""));
+    if (!content) {
+        Log::warning("{} is not JSON", copyOf(fileName));
+        dataFolder().setAside(copyOf(fileName));
+    }
+    return content;
+}
+
+bool SaveManager::RestoreFromCopy(const std::string& fileName, const Json& copy) {
+    Log::warning("{} is damaged or missing; its copy {} takes its place", fileOf(fileName), copyOf(fileName));
+    if (HasSavedData(fileName) && !dataFolder().setAside(fileOf(fileName)))
+        return false;
+    return SaveData(Json::object({{fileName, copy}}));
 }
 
 void SaveManager::SetAside(const std::string& fileName) {

@@ -6,7 +6,8 @@
 
 namespace Match3Core::Virtual::SaveManager {
 
-/// Keeps JSON values as the files `name`.json of the data folder. A write that fails leaves the old file.
+/// Keeps JSON values as the files `name`.json of the data folder. A write that fails leaves the old file. The player's
+/// own kinds, which no other place may hold, are kept twice: `name`.copy.json is written with each of them.
 struct SaveManager {
     static bool Save(const std::string& fileName, const Json& data);
     /// Saves each member of `files` under its key: all of them take effect, or none.
@@ -18,7 +19,14 @@ struct SaveManager {
     static Json LoadData(std::span<const char* const> filesNames);
 
     static bool HasSavedData(const std::string& dataName);
+    /// Removes the copies too.
     static void RemoveFiles(std::span<const char* const> names);
+
+    static bool IsKeptTwice(std::string_view dataName);
+    /// None when the kind has no copy, or its copy is missing or not JSON; one that is not JSON is set aside.
+    static std::optional<Json> LoadCopy(const std::string& fileName);
+    /// Puts the copy's content in the place of a file that is damaged or missing, and keeps the damaged one aside.
+    static bool RestoreFromCopy(const std::string& fileName, const Json& copy);
 
     /// Moves a file that is of no use out of the way.
     static void SetAside(const std::string& fileName);

@@ -84,14 +84,36 @@ VirtualDataManager::Route VirtualDataManager::getProcessorForRequestType(const s
 }
 
 void VirtualDataManager::loadSavedFiles() {
+    std::set<std::string> present;
+    for (const char* name : DataType::ALL)
+        if (::SaveManager::HasSavedData(name))
+            present.insert(name);
     const Json files = ::SaveManager::LoadData(DataType::ALL);
-    for (const auto& file : files.items()) {
-        DataManager& kind = *find(file.key());
-        const bool whole = kind.loadFromSavedData(file.value());
-        if (!kind.hasData())
-            ::SaveManager::SetAside(kind.type);
-        else if (!whole)
-            ::SaveManager::CopyAside(kind.type);
+    for (const char* name : DataType::ALL) {
+        DataManager& kind = *find(name);
+        const Json* saved = findMember(files, name);
+        if (saved && kind.loadFromSavedData(*saved) && kind.hasData())
+            continue;
+        // A file that is damaged or gone gives way to its copy, when that can be read whole.
+        const std::optional<Json> copy = ::SaveManager::LoadCopy(name);
+        kind.clearData();
+        if (copy && kind.loadFromSavedData(*copy) && kind.hasData()) {
+            ::SaveManager::RestoreFromCopy(name, *copy);
+            continue;
+        }
+        kind.clearData();
+        const bool whole = saved && kind.loadFromSavedData(*saved);
+        if (saved && !kind.hasData())
+            ::SaveManager::SetAside(name);
+        else if (saved && !whole)
+            ::SaveManager::CopyAside(name);
+        // The built-in server cannot give the player's own kinds back, and starts them anew: say so on the terminal.
+        if (::SaveManager::IsKeptTwice(name) && (copy || present.contains(name))) {
+            if (kind.hasData())
+                Log::error("a part of {}.json is lost: neither the file nor its copy can be read whole", name);
+            else
+                Log::error("{}.json is lost: neither the file nor its copy can be read", name);
+        }
     }
 }
 

@@ -1,18 +1,24 @@
 #include "platform/core/Log.h"
 
+#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
+
+#include <filesystem>
 
 namespace Log {
 namespace {
 
+constexpr const char* PATTERN = "%T.%e %l: %v";
+
 Level threshold = Level::Info;
 std::vector<Capture*> captures;
+spdlog::sink_ptr logFile;
 
 spdlog::logger& logger() {
     static spdlog::logger instance = [] {
         spdlog::logger made("match3", std::make_shared<spdlog::sinks::stderr_sink_st>());
-        made.set_pattern("%T.%e %l: %v");
+        made.set_pattern(PATTERN);
         made.set_level(spdlog::level::debug);
         return made;
     }();
@@ -23,6 +29,29 @@ spdlog::logger& logger() {
 
 void setLevel(Level level) {
     threshold = level;
+}
+
+bool toFile(const std::string& path) {
+    std::shared_ptr<spdlog::sinks::basic_file_sink_st> file;
+    try {
+        file = std::make_shared<spdlog::sinks::basic_file_sink_st>(path, true);
+    } catch (const spdlog::spdlog_ex& failure) {
+        logger().error("cannot write the log to {}: {}", path, failure.what());
+        return false;
+    }
+    file->set_pattern(PATTERN);
+    std::error_code ignored;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 ignored);
+    auto& sinks = logger().sinks();
+    std::erase(sinks, logFile);
+    for (const spdlog::sink_ptr& terminal : sinks)
+        terminal->set_level(spdlog::level::err);
+    logFile = file;
+    sinks.push_back(std::move(file));
+    // A game that is killed keeps its log up to the last line.
+    logger().flush_on(spdlog::level::debug);
+    return true;
 }
 
 void write(Level level, const std::string& message) {

@@ -11,6 +11,9 @@ enum class Level { Debug, Info, Warning, Error, Off };
 
 /// Messages below `level` are not printed.
 void setLevel(Level level);
+/// From now on the messages go to the file at `path`, which is begun anew, and the terminal shows only errors. When
+/// the file cannot be written, everything stays on the terminal and false is returned.
+bool toFile(const std::string& path);
 void write(Level level, const std::string& message);
 
 template <class... Args>

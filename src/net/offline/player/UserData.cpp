@@ -33,7 +33,6 @@ std::int64_t readTicks(const std::string& text) {
     return ticks;
 }
 
-/// As the client reads it: a number that is not 0, true, or its text.
 /// For the members that only this record keeps: the client takes a record without reading them.
 template <class Read>
 auto orDefault(Read read) -> decltype(read()) {
@@ -64,6 +63,7 @@ UserData UserData::fromObject(const Json& obj) {
     user.photo = Fields::text(obj, "photo", "");
     user.sessionId = Fields::text(obj, "sessionId", "");
     user.gender = Fields::text(obj, "gender", "");
+    // The flags are read as the client reads them, so that a record the client takes is taken here too.
     user.tester = lenientFlag(member(obj, "tester"));
     user.isNew = lenientFlag(member(obj, "isNew"));
     user.lastEnter = orDefault([&obj] { return readTicks(Fields::text(obj, "lastEnter", "0")); });
