@@ -1,6 +1,8 @@
 #include "board/matching/ColorMatcher.h"
 #include "support/LevelTest.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 class BoardSetUp : public LevelTest {
@@ -35,10 +37,11 @@ TEST_F(BoardSetUp, ASeededLevelAlwaysOpensAlikeWithAMoveAndNoLine) {
 }
 
 TEST_F(BoardSetUp, ACellForWhichNoColourFitsStillGetsOneInPlay) {
-    launch({.board = {"RRoYY"}, .keys = {{"numberOfColours", 2}}});
+    launch({.board = {"RRoYY", "..G..", "..G.."}, .keys = {{"numberOfColours", 3}}});
     openLevel();
     ASSERT_TRUE(token(2, 0));
-    EXPECT_TRUE(token(2, 0)->color() == TokensColors::RED || token(2, 0)->color() == TokensColors::YELLOW);
+    EXPECT_THAT((std::array{TokensColors::RED, TokensColors::YELLOW, TokensColors::GREEN}),
+                testing::Contains(token(2, 0)->color()));
 }
 
 TEST_F(BoardSetUp, CodesWithoutAMeaningPlaceNothing) {

@@ -80,6 +80,19 @@ TEST_F(Spawning, ColoursTakeTurnsInTheOrderOfTheirSeeds) {
     EXPECT_EQ(colors, "GRYGRYG");
 }
 
+TEST_F(Spawning, AFullBoardOfThreeColoursEndsEveryTurn) {
+    // The balanced cycle brings each of the nine columns the same colour at every wave: the refill would line up for
+    // ever.
+    launch({.board = Picture(9, "ooooooooo"),
+            .spawners = {"vvvvvvvvv"},
+            .keys = {{"numberOfColours", 3}, {"moveLimit", 6}},
+            .spareMove = false});
+    session->openLevel();
+    const Autoplay::PlayResult outcome = playLevel(*session, Autoplay::Policy::Greedy, 1);
+    EXPECT_EQ(outcome.result, 0) << outcome.toJson();
+    EXPECT_EQ(outcome.moves, 6);
+}
+
 TEST_F(Spawning, ExactlyTheIngredientsAskedForEnter) {
     Picture spawners(6, "");
     spawners.front() = "vvvvvv";

@@ -63,6 +63,7 @@ TEST_F(LevelDescription, AnUnplayableOneIsRejectedAndChangesNothing) {
              R"({"playField": [[1, 1, 1, 1, 1, 1, 1, 1, 1]]})",
              R"({"playField": [[], [], [], [], [], [], [], [], []]})",
              R"({"numberOfColours": 1})",
+             R"({"numberOfColours": 2})",
              R"({"numberOfColours": 7})",
              R"({"moveLimit": "many"})",
              R"({"status": null})",

@@ -35,7 +35,8 @@ class FiguresTest(unittest.TestCase):
             (misses, plays(5, 5, 5, stars=2), ["level 6 never gives its third star"]),
             (misses, plays(0, 9, 1) + plays(5, 2, 8), []),
             (random_misses, plays(5, 6, 4), ["level 6 is won by random swaps more than 50 % of the time"]),
-            (random_misses, plays(4, 10, 0) + plays(5, 5, 5), []),
+            (random_misses, plays(4, 8, 2), ["level 5 is won by random swaps less than 90 % of the time"]),
+            (random_misses, plays(4, 9, 1) + plays(5, 5, 5), []),
         ]
         for judge, its_plays, missed in cases:
             with self.subTest(missed):

@@ -8,7 +8,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "levels"))
 
-from fit import Plays, fit
+from fit import Plays, fit, spaced, stars_apart
 
 WON = 0
 NOT_ENOUGH_SCORE = 2
@@ -57,6 +57,19 @@ class FitTest(unittest.TestCase):
         self.assertEqual(greedy.win_rate(moves, stars[0]), 100)
         self.assertTrue(stars[0] < stars[1] < stars[2])
 
+    def test_stars_that_would_hide_each_other_are_moved_apart(self):
+        cases = [
+            ([10000, 20000, 40000], [10000, 20000, 40000]),
+            # The second moves between the others.
+            ([33000, 35000, 51000], [33000, 42000, 51000]),
+            # No room between the first and the third: the third rises.
+            ([34000, 38000, 51000], [34000, 43000, 52000]),
+        ]
+        for given, expected in cases:
+            with self.subTest(given):
+                stars = spaced(*given)
+                self.assertEqual(stars, expected)
+                self.assertGreaterEqual(min(stars_apart(*stars[:2], stars[2]), stars_apart(*stars[1:], stars[2])), 40)
 
 if __name__ == "__main__":
     unittest.main()

@@ -2,7 +2,7 @@
 """Reports the campaign's difficulty from the output of `match3-dev autoplay`, and fails when it misses its aims.
 
     match3-dev autoplay --levels 0-149 --seeds 40 | tools/levels/figures.py
-    match3-dev autoplay --levels 5-149 --seeds 20 --policy random | tools/levels/figures.py --random
+    match3-dev autoplay --levels 0-149 --seeds 20 --policy random | tools/levels/figures.py --random
 """
 
 import argparse
@@ -18,6 +18,8 @@ from pack import LEVEL_COUNT
 
 WON = 0
 OPENING_LEVELS = 5
+# The opening levels are the lessons: random swaps win each of them at least this often.
+OPENING_RANDOM_WIN_RATE = 90
 # From the first level after the opening ones on, random swaps may win no level more often.
 RANDOM_WIN_RATE = 50
 LAST_EPISODE = LEVEL_COUNT // LEVELS_PER_EPISODE - 1
@@ -81,6 +83,8 @@ def random_misses(plays):
     """The aims that plays of random swaps miss."""
     yield from problems(plays)
     for lid, its_plays in by_level(plays).items():
+        if lid < OPENING_LEVELS and win_rate(its_plays) < OPENING_RANDOM_WIN_RATE:
+            yield f"level {lid + 1} is won by random swaps less than {OPENING_RANDOM_WIN_RATE} % of the time"
         if lid >= OPENING_LEVELS and win_rate(its_plays) > RANDOM_WIN_RATE:
             yield f"level {lid + 1} is won by random swaps more than {RANDOM_WIN_RATE} % of the time"
 

@@ -15,6 +15,7 @@ goal level stays well below what meeting the goal scores.
 
 import argparse
 import json
+import math
 import re
 import subprocess
 import sys
@@ -41,6 +42,11 @@ THIRD_STAR_SHARE = 0.25
 SECOND_STAR_SHARE = 0.75
 # A goal level's first threshold stays below this share of the lowest scores of a met goal.
 FIRST_STAR_MARGIN = 0.6
+# The score dial, as the game draws it: the stars sit on a circle of this radius, the thresholds spread over this share
+# of it up to the third threshold and a fifth more, and `lint` wants neighbouring stars this far apart.
+DIAL_RADIUS = 108
+DIAL_SHARE = 0.42
+STAR_SPACING = 40
 
 
 def step(score):
@@ -55,6 +61,26 @@ def share_reaching(scores, share):
     """The highest score that at least `share` of the scores reach."""
     ordered = sorted(scores, reverse=True)
     return ordered[max(0, min(len(ordered) - 1, int(len(ordered) * share + 0.5) - 1))] if ordered else 0
+
+
+def stars_apart(low, high, third):
+    """How far apart the stars of two thresholds stand on the dial of a level with that third threshold."""
+    return 2 * DIAL_RADIUS * math.sin(math.pi * DIAL_SHARE * (high - low) / (third + third // 5))
+
+
+def spaced(first, second, third):
+    """The thresholds with the second moved, as little as will do, to where no star hides another; the third rises
+    when the first two leave no room between them."""
+    while True:
+        room = []
+        candidate = rounded(first) + step(first)
+        while candidate < third:
+            if min(stars_apart(first, candidate, third), stars_apart(candidate, third, third)) >= STAR_SPACING:
+                room.append(candidate)
+            candidate += step(candidate)
+        if room:
+            return [first, min(room, key=lambda candidate: abs(candidate - second)), third]
+        third = rounded(third) + step(third)
 
 
 class Plays:
@@ -134,7 +160,7 @@ def fit(level, greedy, random, args):
     if wins:
         third = max(rounded(share_reaching(wins, THIRD_STAR_SHARE)), first + 2000)
         second = min(max(rounded(share_reaching(wins, SECOND_STAR_SHARE)), first + 1000), third - 1000)
-    return moves, [first, second, third]
+    return moves, spaced(first, second, third)
 
 
 def write(path, level, moves, stars):

@@ -6,7 +6,10 @@
 #include "level/LevelConfig.h"
 #include "level/data/LevelData.h"
 #include "pieces/obstacles/DropDownTarget.h"
+#include "pieces/tokens/SolidToken.h"
+#include "pieces/views/PieceViews.h"
 #include "platform/core/Random.h"
+#include "platform/render/SpriteRenderer.h"
 
 #include <numeric>
 
@@ -23,6 +26,8 @@ constexpr std::pair<Point, Point> LINE_PAIRS[] = {{{-2, 0}, {-1, 0}}, {{-1, 0}, 
 constexpr int DEFAULT_EXPLOSION_TURNS = 9;
 /// In one turn: about five boards full.
 constexpr int PIECES_PER_SEED = 400;
+/// Up to this many colours, the balanced cycle of colours keeps step with the columns.
+constexpr int LOCKSTEP_COLORS = 3;
 
 bool hasColor(int tokenType) {
     using namespace PlayFieldCodes;
@@ -174,24 +179,54 @@ void TokenSpawner::tokenRemovedHandler(BasicToken* token) {
         --rule->onField;
 }
 
+void TokenSpawner::paintRefill(const std::vector<SolidToken*>& spawned) {
+    // With three colours the balanced cycle gives each of the nine columns the same colour again at every wave, and
+    // the refill would line up for ever. There a new candy that lands in a line takes the next colour that makes none.
+    if (_levelData.numberOfColors > LOCKSTEP_COLORS)
+        return;
+    for (SolidToken* token : spawned) {
+        if (token->tokenType() != TokenTypes::SIMPLE_CANDY || token->removed)
+            continue;
+        const Point cell{token->tileX, token->tileY};
+        const auto forbidden = colorsInLine(cell, {}, nullptr);
+        const int current = ColorViewToInd(token->color());
+        if (current < 0 || !forbidden[current])
+            continue;
+        if (const int index = lightestColor(forbidden, cell.y); index >= 0) {
+            --_tokensSpawned[current];
+            ++_tokensSpawned[index];
+            token->setColor(ColorIndToView(index));
+            token->mainRenderer->sprite = tokenSprite(token->tokenType(), token->color());
+        }
+    }
+}
+
 int TokenSpawner::GenerateCandyColor(int tileX, int tileY, bool noCombinations, const std::vector<int>& forbiddenColors,
                                      const TileDataMatrix* colorsMatrix) const {
-    std::array<bool, TokensColors::COUNT> forbidden{};
+    const ColorSet forbidden =
+        noCombinations ? colorsInLine({tileX, tileY}, forbiddenColors, colorsMatrix) : ColorSet{};
+    return ColorIndToView(lightestColor(forbidden, tileY));
+}
+
+TokenSpawner::ColorSet TokenSpawner::colorsInLine(Point cell, const std::vector<int>& forbiddenColors,
+                                                  const TileDataMatrix* colorsMatrix) const {
+    ColorSet forbidden{};
     const auto forbid = [&](int index) {
         if (index >= 0)
             forbidden[index] = true;
     };
-    if (noCombinations) {
-        for (const int color : forbiddenColors)
-            forbid(ColorViewToInd(color));
-        for (const auto& [first, second] : LINE_PAIRS) {
-            const int index = colorIndexNear({tileX, tileY}, first, colorsMatrix);
-            if (index == colorIndexNear({tileX, tileY}, second, colorsMatrix))
-                forbid(index);
-        }
+    for (const int color : forbiddenColors)
+        forbid(ColorViewToInd(color));
+    for (const auto& [first, second] : LINE_PAIRS) {
+        const int index = colorIndexNear(cell, first, colorsMatrix);
+        if (index == colorIndexNear(cell, second, colorsMatrix))
+            forbid(index);
     }
+    return forbidden;
+}
 
-    const std::vector<int>& rowSeed = _randomSeed2[tileY % BOARD_SIZE];
+int TokenSpawner::lightestColor(const ColorSet& forbidden, int seedRow) const {
+    const std::vector<int>& rowSeed = _randomSeed2[seedRow % BOARD_SIZE];
     const auto weight = [&](int index) {
         return std::int64_t{_tokensSpawned[index]} + _randomSeed1[index] + rowSeed[index];
     };
@@ -199,7 +234,7 @@ int TokenSpawner::GenerateCandyColor(int tileX, int tileY, bool noCombinations, 
     for (int index = 0; index < _levelData.numberOfColors; ++index)
         if (!forbidden[index] && (lightest < 0 || weight(index) < weight(lightest)))
             lightest = index;
-    return ColorIndToView(lightest);
+    return lightest;
 }
 
 int TokenSpawner::colorIndexNear(Point cell, Point offset, const TileDataMatrix* colorsMatrix) const {

@@ -35,6 +35,9 @@ public:
 
     /// Places a new, hidden piece on a spawn cell; null when nothing is due there.
     SolidToken* Spawn(int tileX, int tileY, int dropIteration);
+    /// Once a fall is worked out and before it is shown: on a level of three colours, gives another colour to each new
+    /// candy that would complete a line where it has landed, where one fits.
+    void paintRefill(const std::vector<SolidToken*>& spawned);
     /// The first of the types that is due, or -1. Its count starts again, except in `checkMode`, which only looks
     /// ahead.
     int getNewTokenType(const std::vector<int>& tokenTypes, Rules& primarySpawnParams, Rules& secondarySpawnParams,
@@ -56,6 +59,14 @@ public:
 
 private:
     int chooseType(const ISpawner& spawner);
+    /// By colour index.
+    using ColorSet = std::array<bool, TokensColors::COUNT>;
+
+    /// The given view colours, and those of the lines that a piece on `cell` would complete.
+    ColorSet colorsInLine(Point cell, const std::vector<int>& forbiddenColors,
+                          const TileDataMatrix* colorsMatrix) const;
+    /// The colour index next in turn that is not `forbidden`; -1 when there is none.
+    int lightestColor(const ColorSet& forbidden, int seedRow) const;
 
     int nextIngredientKind();
     int dropDownTargetsLeftNum() const;

@@ -16,7 +16,7 @@ constexpr float START_ANGLE = 270 - (progressBarMult + progressStarOffsetMutl) *
 
 Image& addStar(SceneObject& parent) {
     SceneObject& holder = addBox(parent, "Star", at(0, 0, 0, 0));
-    Image& star = addImage(holder, "Picture", "starOff", at(0, 0, 58, 58));
+    Image& star = addImage(holder, "Picture", "starOff", at(0, 0, ScoreGauge::STAR_SIZE, ScoreGauge::STAR_SIZE));
     star.object()
         .add<Animator>()
         .addClip("activate", 0.7f)
@@ -50,20 +50,32 @@ ScoreGauge& ScoreGauge::create(SceneObject& parent) {
     return gauge;
 }
 
+std::array<Vec2, ScoreGauge::STAR_COUNT> ScoreGauge::starPlaces(const std::vector<int>& scoreNeeded) {
+    const float maximum = maximumFor(scoreNeeded);
+    std::array<Vec2, STAR_COUNT> places;
+    for (int i = 0; i < STAR_COUNT; ++i)
+        places[i] =
+            Vec2(Utils::RotateVector({progressRadius, 0, 0}, START_ANGLE + shareOf(scoreNeeded[i], maximum) * 360));
+    return places;
+}
+
 void ScoreGauge::setThresholds(const std::vector<int>& scoreNeeded) {
-    const int best = scoreNeeded[STAR_COUNT - 1];
-    maximum = std::max(static_cast<float>(best) + static_cast<float>(best / 5), 1.f);
-    for (int i = 0; i < STAR_COUNT; ++i) {
-        const Vec3 place = Utils::RotateVector({progressRadius, 0, 0}, START_ANGLE + shareOf(scoreNeeded[i]) * 360);
-        stars[i]->object().parent()->rect().anchoredPosition = Vec2(place);
-    }
+    maximum = maximumFor(scoreNeeded);
+    const auto places = starPlaces(scoreNeeded);
+    for (int i = 0; i < STAR_COUNT; ++i)
+        stars[i]->object().parent()->rect().anchoredPosition = places[i];
 }
 
 void ScoreGauge::setScore(int score) {
-    bar->fillAmount = score > 0 ? shareOf(score) : 0;
+    bar->fillAmount = score > 0 ? shareOf(score, maximum) : 0;
 }
 
-float ScoreGauge::shareOf(int score) const {
+float ScoreGauge::maximumFor(const std::vector<int>& scoreNeeded) {
+    const int best = scoreNeeded[STAR_COUNT - 1];
+    return std::max(static_cast<float>(best) + static_cast<float>(best / 5), 1.f);
+}
+
+float ScoreGauge::shareOf(int score, float maximum) {
     return progressStarOffsetMutl + progressBarMult * math::clamp01(static_cast<float>(score) / maximum);
 }
 

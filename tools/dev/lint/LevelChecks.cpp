@@ -2,6 +2,7 @@
 #include "builtin/ServerContent.h"
 #include "dev/lint/LevelPlan.h"
 #include "level/data/OrderItemTypes.h"
+#include "level/views/ScoreGauge.h"
 #include "net/Register.h"
 #include "services/util/Utils.h"
 
@@ -22,7 +23,6 @@ constexpr int SUGAR_KEY_SPAWNERS[] = {CANDY_CANON_K,   CANDY_CANON_IK,  CANDY_CA
 void checkLimits(const LevelPlan& plan, const Subject& level) {
     const auto& data = *plan.data;
     level.require(member(plan.description, "protocol") == 1.1, "the protocol is not 1.1");
-    level.require(data.numberOfColors >= 3, "has fewer than 3 colours");
     level.require(data.scoreNeeded.size() == 3 && data.scoreNeeded[0] > 0 &&
                       std::ranges::adjacent_find(data.scoreNeeded, std::greater_equal()) == data.scoreNeeded.end(),
                   "needs three ascending thresholds");
@@ -33,6 +33,18 @@ void checkLimits(const LevelPlan& plan, const Subject& level) {
                       "a timed level needs seconds, and a \"moveLimit\" of -1 written out");
     else
         level.require(data.moveLimit > 0, "has no moves");
+}
+
+void checkStars(const LevelPlan& plan, const Subject& level) {
+    const std::vector<int>& scoreNeeded = plan.data->scoreNeeded;
+    if (scoreNeeded.size() != ScoreGauge::STAR_COUNT)
+        return;
+    const auto places = ScoreGauge::starPlaces(scoreNeeded);
+    for (int star = 1; star < ScoreGauge::STAR_COUNT; ++star) {
+        const float apart = glm::distance(places[star - 1], places[star]);
+        level.require(apart >= ScoreGauge::STAR_SPACING, "stars {} and {} lie {:.0f} apart on the score dial, under {}",
+                      star, star + 1, apart, ScoreGauge::STAR_SPACING);
+    }
 }
 
 void checkKeys(const Json& description, const Subject& level) {
@@ -91,6 +103,7 @@ Complaints checkLevels(const Content& content) {
         try {
             const LevelPlan plan(description);
             checkLimits(plan, level);
+            checkStars(plan, level);
             checkKeys(description, level);
             checkPieces(plan, level);
             checkGoal(plan, level);
