@@ -96,14 +96,16 @@ Json initialData(const BuiltInServer::LoadSaved& loadSaved, int session) {
     reply["sessionNumber"] = session;
     reply[DataType::CONFIG_DATA]["sessionNumber"] = session;
     // A saved record is never sent: sent back, it would restart the life timer and replay "justOpened". A kind that
-    // is saved whole is left out altogether; sent empty, it would wipe the map. Start-up takes the rest from the
-    // offline server.
+    // is saved whole is left out altogether; sent empty, it would wipe the map. A list that lacks records brings them
+    // alone, marked so. Start-up takes the rest from the offline server.
     for (const char* kind : DataType::UPLOADED) {
         const Json fresh = freshData(kind, loadSaved);
-        if (const std::optional<Json> saved = loadSaved(kind); !saved)
+        if (const std::optional<Json> saved = loadSaved(kind); !saved) {
             reply[kind] = fresh;
-        else if (const std::optional<Json> lost = lostRecords(*saved, fresh))
+        } else if (const std::optional<Json> lost = lostRecords(*saved, fresh)) {
             reply[kind] = *lost;
+            reply[DataType::ONLY_LOST].push_back(kind);
+        }
     }
     return reply;
 }
