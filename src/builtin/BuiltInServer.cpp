@@ -9,6 +9,8 @@
 #include "services/lang/LangManager.h"
 #include "services/util/Utils.h"
 
+#include <limits>
+
 namespace {
 
 namespace Languages = Match3Core::Localization::Languages;
@@ -77,27 +79,33 @@ std::optional<Json> lostRecords(const Json& saved, const Json& fresh) {
     return std::optional<Json>(std::in_place, std::move(lost));
 }
 
-Json initialData(const BuiltInServer::LoadSaved& loadSaved) {
+/// The session after the one that the player's copy of the configuration keeps. A new player, one whose copy is lost,
+/// or one whose count is out of range starts from the first.
+int nextSession(const BuiltInServer::LoadSaved& loadSaved) {
+    const Json counted = member(loadSaved(DataType::CONFIG_DATA).value_or(Json()), "sessionNumber");
+    const std::int64_t last = counted.is_number_integer() ? counted.get<std::int64_t>() : 0;
+    return last > 0 && last < std::numeric_limits<int>::max() ? static_cast<int>(last) + 1 : 1;
+}
+
+Json initialData(const BuiltInServer::LoadSaved& loadSaved, int session) {
     Json reply = Json::object();
     for (const char* key : CONTENT_KEYS)
         reply[key] = ServerContent::initial(key);
     for (const Json& level : ServerContent::levels())
         reply[DataType::LEVELS_DATA_SHORT].push_back(ServerContent::shortRecord(level));
-    // Each start-up is a session. The count is kept where the player's copy of the configuration keeps it, so a
-    // new player, or one whose copy is lost, starts from the first.
-    const Json counted = member(loadSaved(DataType::CONFIG_DATA).value_or(Json()), "sessionNumber");
-    const int session = std::max(counted.is_number_integer() ? counted.get<int>() : 0, 0) + 1;
     reply["sessionNumber"] = session;
     reply[DataType::CONFIG_DATA]["sessionNumber"] = session;
     // A saved record is never sent: sent back, it would restart the life timer and replay "justOpened". A kind that
-    // is saved whole is left out altogether; sent empty, it would wipe the map. Start-up takes the rest from the
-    // offline server.
+    // is saved whole is left out altogether; sent empty, it would wipe the map. A list that lacks records brings them
+    // alone, marked so. Start-up takes the rest from the offline server.
     for (const char* kind : DataType::UPLOADED) {
         const Json fresh = freshData(kind, loadSaved);
-        if (const std::optional<Json> saved = loadSaved(kind); !saved)
+        if (const std::optional<Json> saved = loadSaved(kind); !saved) {
             reply[kind] = fresh;
-        else if (const std::optional<Json> lost = lostRecords(*saved, fresh))
+        } else if (const std::optional<Json> lost = lostRecords(*saved, fresh)) {
             reply[kind] = *lost;
+            reply[DataType::ONLY_LOST].push_back(kind);
+        }
     }
     return reply;
 }
@@ -141,10 +149,17 @@ BuiltInServer::BuiltInServer(LoadSaved loadSaved) : loadSaved_(std::move(loadSav
 HttpResponse BuiltInServer::operator()(const HttpRequest& request) const {
     const Address address(request.url);
     const std::string& path = address.path;
-    if (path.starts_with(RequestURLS::CLIENT_AUTH))
+    if (path.starts_with(RequestURLS::CLIENT_AUTH)) {
+        session_->reset();
         return ok(login(request.url, address.origin));
-    if (path == RequestURLS::CLIENT_INIT)
-        return ok(initialData(loadSaved_));
+    }
+    if (path == RequestURLS::CLIENT_INIT) {
+        // Each start-up is a session, opened by its login. The initial data that the start screen reloads after a
+        // sign-in or a sign-out stays in it, or a rule for the second session could be passed over.
+        if (!*session_)
+            *session_ = nextSession(loadSaved_);
+        return ok(initialData(loadSaved_, **session_));
+    }
     if (path == RequestURLS::GET_LEVELS_VERSIONS)
         return ok(levelVersions());
     if (path == RequestURLS::GET_LEVELS_DATA)

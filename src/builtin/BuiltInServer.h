@@ -3,6 +3,8 @@
 #include "platform/core/Json.h"
 #include "platform/io/Http.h"
 
+#include <memory>
+
 /// The game server for a game that is given no other: it answers from content/. It keeps no copy of the player, whose
 /// only record is the offline server's files.
 class BuiltInServer {
@@ -22,4 +24,7 @@ public:
 
 private:
     LoadSaved loadSaved_;
+    /// The session that the last login opened, once its first initial data has counted it. Copies of a server share
+    /// it, as they answer for the same game.
+    std::shared_ptr<std::optional<int>> session_ = std::make_shared<std::optional<int>>();
 };

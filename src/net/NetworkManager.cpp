@@ -136,18 +136,12 @@ void NetworkManager::UpdateVirtualServerData(const Json& data) {
 
 void NetworkManager::CompleteInitialData(const Json& reply, ServerResponseCallBack callback) {
     std::vector<const char*> lacking;
-    if (auto* offline = offlineData()) {
-        // A list that holds none of the player's saved records brings only what the player's files lack.
-        const auto isLacking = [&reply, offline](const char* kind) {
-            const Json& received = member(reply, kind);
-            if (received.is_null())
-                return true;
-            const std::vector<Json> ids = offline->recordIds(kind);
-            if (!received.is_array() || ids.empty())
-                return false;
-            return std::none_of(received.begin(), received.end(), [&ids](const Json& record) {
-                return std::find(ids.begin(), ids.end(), member(record, "id")) != ids.end();
-            });
+    if (offlineData()) {
+        // Any other list is the server's whole list, empty or wholly new, and is taken as it comes.
+        const Json& onlyLost = member(reply, DataType::ONLY_LOST);
+        const auto isLacking = [&reply, &onlyLost](const char* kind) {
+            return member(reply, kind).is_null() ||
+                   (onlyLost.is_array() && std::find(onlyLost.begin(), onlyLost.end(), Json(kind)) != onlyLost.end());
         };
         std::copy_if(DataType::UPLOADED.begin(), DataType::UPLOADED.end(), std::back_inserter(lacking), isLacking);
     }

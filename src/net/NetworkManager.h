@@ -66,7 +66,7 @@ public:
     /// Hands over the keys of `data` that name a data kind. Nothing is saved.
     void UpdateVirtualServerData(const Json& data);
     /// Calls back with the game server's initial data, in which the offline server has filled in the kinds of player
-    /// data that it lacks, and the lists that bring none of the records that the offline server holds.
+    /// data that it lacks, and the lists that it marks as bringing only the records that the player's files lack.
     void CompleteInitialData(const Json& reply, ServerResponseCallBack callback);
     void SaveAllDataManagers();
     /// Level id, in decimal, to the version that is stored.

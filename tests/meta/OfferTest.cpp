@@ -90,6 +90,19 @@ TEST_F(Offers, TheWelcomeGiftComesOnTheFirstReturnAndIsTakenOnce) {
     EXPECT_EQ(gold(), 25);
 }
 
+TEST_F(Offers, ASignInInTheFirstSessionLeavesTheWelcomeGiftForTheFirstReturn) {
+    initialData["offers"] = ServerContent::initial("offers");
+    game.seed({.level = 5});
+    game.launch();
+    game.waitForStartScreen();
+    game.tap("PlayButtonsSet2/PlayButton");
+    game.tap("SignInConfirm");
+    game.settleOnMap();
+    EXPECT_EQ(game.topMenu(), "");
+    relaunch();
+    game.waitForMenu(MenuType::OFFER_MENU);
+}
+
 TEST_F(Offers, LeavingTheStoreWithoutBuyingCountsTowardsAnOffer) {
     launchWith(
         R"([{"id": "a", "packages": ["gold20"], "showParams": [{"showPoint": "bankCanceled", "startFrom": 2}]}])");

@@ -59,10 +59,22 @@ TEST_F(BuiltIn, EachStartUpIsTheNextSessionAndALostCountStartsAgain) {
     for (const int session : {2, 3}) {
         restart();
         EXPECT_EQ(startUp()["sessionNumber"], session);
+        // As the start screen reloads it after a sign-in or a sign-out.
+        EXPECT_EQ(get(CLIENT_INIT).reply["sessionNumber"], session);
     }
     machine.files.contents["config.json"] = "[{";
     restart();
     EXPECT_EQ(startUp()["sessionNumber"], 1);
+
+    // A count edited by hand: the next one while there is one, else a fresh start.
+    const std::pair<Json, int> counts[] = {{2147483646, 2147483647}, {2147483647, 1}};
+    for (const auto& [count, session] : counts) {
+        Json config = saved("config");
+        config["sessionNumber"] = count;
+        machine.files.contents["config.json"] = toJsonText(config);
+        restart();
+        EXPECT_EQ(startUp()["sessionNumber"], session) << count;
+    }
 }
 
 } // namespace

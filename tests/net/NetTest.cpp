@@ -25,7 +25,7 @@ NetTest::NetTest() {
                 return response;
             }
         }
-        return BuiltInServer()(request);
+        return server(request);
     };
     createClient(BuiltInServer::URL);
 }

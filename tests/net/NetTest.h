@@ -53,6 +53,8 @@ protected:
 
     static inline const HttpResponse NO_NETWORK = {.status = 0, .error = "no network"};
 
+    /// One for the whole test, as one game has one.
+    BuiltInServer server;
     Ref<NetworkManager> network;
     /// Seconds of game time to wait for an answer.
     float patience = 30;

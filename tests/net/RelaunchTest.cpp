@@ -14,6 +14,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// -1 when the player has no such booster.
+int boostersOf(const std::string& id) {
+    const auto package = manager<BoostersManager>().getBoosterPackageById(id);
+    return package ? package->count() : -1;
+}
+
 TEST(Relaunch, ChangesNothingWhileTheCountdownsRunOn) {
     GameDriver game;
     const auto relaunchAfter = [&game](std::chrono::minutes time) {
@@ -26,8 +32,7 @@ TEST(Relaunch, ChangesNothingWhileTheCountdownsRunOn) {
         manager<NetworkManager>().GetRequest(path, std::move(parameters), {}, false, true);
     };
     const auto possessions = [] {
-        return std::tuple(manager<UserDataManager>().balance(),
-                          manager<BoostersManager>().getBoosterPackageById("TOKEN_REMOVER")->count(),
+        return std::tuple(manager<UserDataManager>().balance(), boostersOf("TOKEN_REMOVER"),
                           manager<GameProgressManager>().getShortLevelData(14)->stars);
     };
 
@@ -93,9 +98,9 @@ TEST(Relaunch, ARecordLostFromEachSavedListComesBackAloneAndAnOpeningPlaysOnce) 
         EXPECT_EQ(manager<UserDataManager>().balance(), 100);
         EXPECT_EQ(manager<GameProgressManager>().getShortLevelData(14)->stars, 3);
         for (const auto& [id, count] : boosterCounts)
-            EXPECT_EQ(manager<BoostersManager>().getBoosterPackageById(id)->count(), count) << id;
+            EXPECT_EQ(boostersOf(id), count) << id;
         // All that can be had of a lost record is a new one.
-        EXPECT_EQ(manager<BoostersManager>().getBoosterPackageById(lostBooster)->count(), 0);
+        EXPECT_EQ(boostersOf(lostBooster), 0);
         EXPECT_EQ(manager<EpisodesManager>().episodes().size(), 10u);
         EXPECT_EQ(manager<QuestsManager>().questsData().size(), 10u);
         EXPECT_TRUE(manager<EpisodesManager>().GetEpisodeById(1)->unlocked);

@@ -8,6 +8,7 @@
 #include "level/progress/LevelMenuParams.h"
 #include "level/progress/LevelProgressManager.h"
 #include "net/RequestURLS.h"
+#include "net/ServerRequester.h"
 #include "net/SyncManager.h"
 #include "platform/Engine.h"
 #include "platform/scene/Camera.h"
@@ -195,6 +196,8 @@ TEST_F(LevelFlow, BuyingLivesOpensTheLevelThatWasPicked) {
         }
         game.waitForMenu(MenuType::START_GAME_MENU);
         EXPECT_EQ(game.text("StartGameMenu/Title"), levelTitle(lid));
+        EXPECT_EQ(std::tuple(user().selectedLevel, ui().levelStartId, ServerRequester::debugLevelIndex),
+                  std::tuple(lid, lid, lid));
         EXPECT_EQ(user().lives(), 5);
     }
 }

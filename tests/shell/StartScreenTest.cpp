@@ -56,6 +56,29 @@ TEST_F(StartScreenTest, SigningInAndOutKeepsTheProgress) {
     }
 }
 
+TEST_F(StartScreenTest, ASignOutWhileTheLevelsDownloadShowsNoButtonBeforeTheyAreStored) {
+    bool downloading = false;
+    game.machine.http.holding = [&downloading](const HttpRequest& request) {
+        const bool download = request.url.find(std::string(RequestURLS::GET_LEVELS_DATA) + "?") != std::string::npos;
+        downloading = downloading || download;
+        return download;
+    };
+    game.launch();
+    game.waitUntil("the download", [&] { return downloading; });
+    game.robot.hitKey(Key::E);
+    game.waitUntil("the reload after the sign-out", [this] { return requested(RequestURLS::CLIENT_INIT).size() == 2; });
+    game.robot.step(2);
+    EXPECT_FALSE(SceneObject::find("PlayButtonsSet1"));
+    EXPECT_FALSE(SceneObject::find("PlayButtonsSet2"));
+
+    game.machine.http.holding = {};
+    game.tap("AlertMenu/OkButton");
+    game.waitForStartScreen();
+    game.tap("GuestButton");
+    game.waitForMenu(MenuType::GOAL_MENU);
+    EXPECT_EQ(game.text("LevelGoalMenu/Title"), "Level 1");
+}
+
 TEST_F(StartScreenTest, ANewPlayerWhoSignsInStartsTheFirstLevel) {
     game.launch();
     game.waitForStartScreen();

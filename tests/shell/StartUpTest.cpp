@@ -3,6 +3,7 @@
 #include "builtin/ServerContent.h"
 #include "level/boosters/BoostersManager.h"
 #include "meta/progress/EpisodesManager.h"
+#include "meta/quests/QuestsManager.h"
 #include "net/ErrorManager.h"
 #include "net/NetworkManager.h"
 #include "net/Register.h"
@@ -138,6 +139,21 @@ TEST_F(StartUp, ADamagedProgressFileIsTakenFromItsCopy) {
     EXPECT_EQ(progress().userLevel, 4);
     EXPECT_EQ(user().balance(), 70);
     EXPECT_EQ(game.machine.files.contents.at("progress.json.damaged"), R"({"0": {"score": 1)");
+}
+
+TEST_F(StartUp, AGameServersListIsTakenAsItComesEmptyOrWhollyNew) {
+    playOnce();
+    Json newQuest = ServerContent::initial("quests").front();
+    newQuest["id"] = 99;
+    for (const Json& quests : {Json::array(), Json::array({newQuest})}) {
+        editReply(RequestURLS::CLIENT_INIT, [&quests](Json& reply) { reply["quests"] = quests; });
+        relaunch();
+        std::vector<int> ids;
+        for (const auto& quest : manager<QuestsManager>().questsData()) {
+            ids.push_back(quest->id);
+        }
+        EXPECT_EQ(ids, quests.empty() ? std::vector<int>() : std::vector<int>{99});
+    }
 }
 
 TEST_F(StartUp, AReplyWithoutASessionIsNoLogin) {

@@ -67,6 +67,8 @@ protected:
     /// By path.
     std::map<std::string, std::function<void(HttpResponse&)>> tampering;
     std::vector<HttpRequest> requests;
+    /// One for the whole test, as one game has one.
+    BuiltInServer server;
     GameDriver game;
 
 private:
@@ -78,7 +80,7 @@ private:
     HttpResponse answer(const HttpRequest& request) {
         requests.push_back(request);
 
-        HttpResponse response = BuiltInServer()(request);
+        HttpResponse response = server(request);
         if (isFor(request.url, RequestURLS::CLIENT_INIT)) {
             Json reply = Json::parse(response.body);
             reply.update(initialData);

@@ -52,8 +52,6 @@ public:
 
     /// False while a kind that should hold data has been neither loaded nor received. It is not saved then.
     virtual bool hasData() const = 0;
-    /// Of a kind that is a list of records; empty for any other.
-    virtual std::vector<Json> recordIds() const { return {}; }
 
     const std::string type;
 

@@ -27,4 +27,8 @@ inline constexpr std::array ALL = {AUTH_DATA,     USER_DATA,   EPISODES_DATA,   
 /// The player's own data: what play changes and the upload carries.
 inline constexpr std::array UPLOADED = {TUTORIALS_DATA, EPISODES_DATA, BOOSTERS_DATA,
                                         USER_DATA,      QUESTS_DATA,   PROGRESS_DATA};
+
+/// A key of initial data that is no kind: the kinds whose list brings only the records that the player's files lack,
+/// for start-up to complete from them. A server that sends whole lists leaves it out.
+constexpr const char* ONLY_LOST = "onlyLost";
 } // namespace DataType

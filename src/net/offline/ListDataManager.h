@@ -26,13 +26,6 @@ public:
 
     bool hasData() const override { return receivedEmpty || !records.empty(); }
 
-    std::vector<Json> recordIds() const override {
-        std::vector<Json> ids;
-        for (const Record& record : records)
-            ids.emplace_back(record.id);
-        return ids;
-    }
-
 protected:
     /// What a record that comes again does to the stored one.
     virtual void refresh(Record& stored, Record fresh, const Json& /*object*/) { stored = std::move(fresh); }

@@ -154,10 +154,6 @@ bool VirtualDataManager::hasData(const std::string& kind) const {
     return find(kind)->hasData();
 }
 
-std::vector<Json> VirtualDataManager::recordIds(const std::string& kind) const {
-    return find(kind)->recordIds();
-}
-
 // A kind that holds no data is left out: sent empty, it would wipe the player's record on the game server.
 Json VirtualDataManager::GetDataForSync() {
     DataCollector changes;

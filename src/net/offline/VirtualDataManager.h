@@ -31,7 +31,6 @@ public:
     /// Takes the keys of a reply that name a data kind. Nothing is saved.
     void UpdateData(const Json& data);
     bool hasData(const std::string& kind) const;
-    std::vector<Json> recordIds(const std::string& kind) const;
 
     Json GetDataForSync();
     /// Takes what the game server has accepted off the changes that wait for upload.

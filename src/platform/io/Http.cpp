@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <iterator>
 
 bool isWebAddress(std::string_view url) {
     const auto isBlankOrControl = [](unsigned char c) { return c <= ' ' || c == 0x7f; };
@@ -42,6 +43,13 @@ void InProcessHttp::send(HttpRequest request, Callback<const HttpResponse&> done
 void InProcessHttp::poll() {
     if (stalled)
         return;
-    for (const auto& [request, done] : std::exchange(waiting_, {}))
-        done(handler ? handler(request) : HttpResponse{.status = 0, .error = "Couldn't connect to server"});
+    decltype(waiting_) held;
+    for (auto& [request, done] : std::exchange(waiting_, {})) {
+        if (holding && holding(request))
+            held.emplace_back(std::move(request), std::move(done));
+        else
+            done(handler ? handler(request) : HttpResponse{.status = 0, .error = "Couldn't connect to server"});
+    }
+    // Ahead of those that the answers have just sent.
+    waiting_.insert(waiting_.begin(), std::make_move_iterator(held.begin()), std::make_move_iterator(held.end()));
 }

@@ -58,6 +58,8 @@ public:
     Handler handler;
     /// While set, requests wait, as on a slow line.
     bool stalled = false;
+    /// The requests that it picks wait while it picks them, as on a line that is slow for them alone.
+    std::function<bool(const HttpRequest&)> holding;
 
 private:
     std::vector<std::pair<HttpRequest, Callback<const HttpResponse&>>> waiting_;

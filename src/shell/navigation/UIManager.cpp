@@ -36,9 +36,7 @@ void UIManager::ShowLevelStartMenu(int levelId) {
     const LevelDataShort* level = manager<GameProgressManager>().getShortLevelData(lid);
     if (!level)
         return;
-    user.selectedLevel = levelStartId = lid;
-    // The prepared replies of the debug mode are numbered from the level before.
-    ServerRequester::debugLevelIndex = lid - 1;
+    user.selectedLevel = levelStartId = ServerRequester::debugLevelIndex = lid;
     manager<MenuManager>().AddMenu(MenuType::START_GAME_MENU, ShowPriority::Low,
                                    StartGameMenuParams(*level, {this, &UIManager::StartGameAbort}));
 }

@@ -42,6 +42,7 @@ void StartScreen::PreSetupPlayButtons() {
 
 void StartScreen::ShowPlayButtons() {
     waitForIntroEnd = true;
+    playButtonsShown = true;
     const bool loggedIn = FacebookManager::IsLogin();
     playAsGuestText->text = localized(loggedIn ? "LogOutFb" : "Guest");
     playAsGuestText->object().parent()->setActive(!loggedIn);
@@ -144,7 +145,8 @@ void StartScreen::NewInitResult(const Json& reply, const ServerErrors& errors) {
         BlockButtons(true);
         // The offline server takes this reply only after this callback, and must have it before it is saved.
         invoke(&StartScreen::EnterAsMember, 0);
-    } else if (showSecondSet) {
+    } else if (showSecondSet && playButtonsShown) {
+        // A sign-out while the levels still download leaves the buttons to start-up, which shows the guest's set.
         playButtonsSet1->setActive(false);
         playButtonsSet2->setActive(true);
     }

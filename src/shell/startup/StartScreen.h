@@ -53,4 +53,6 @@ private:
     bool showSecondSet = false;
     int mobSocialAuthCount = 0;
     bool waitForIntroEnd = false;
+    /// Start-up has shown a set of play buttons: the levels are stored, and a button can take the player in.
+    bool playButtonsShown = false;
 };
