@@ -63,9 +63,8 @@ void TouchController::drag(Vec3 position) {
 }
 
 void TouchController::release(Vec3 position) {
-    // A quick flick can move and lift within one frame.
-    if (_swipeObject)
-        drag(position);
+    // No swipe starts here: the input gives the last stretch before a lift a frame of its own, so a quick flick has
+    // been seen held where it lifts.
     click(position);
     BasicToken* pressed = std::exchange(_swipeObject, nullptr);
     if (pressed && pressed == tokenAt(position))

@@ -1,3 +1,4 @@
+#include "platform/Engine.h"
 #include "shell/EventManager.h"
 #include "support/LevelTest.h"
 
@@ -42,6 +43,18 @@ TEST_F(BoardInput, AShortDragIsATapAndCoveredPiecesDoNotReact) {
     EXPECT_EQ(movesMade(), 0);
 
     robot().drag(from, from + cellLeft * 0.4f);
+    finishTurn();
+    EXPECT_EQ(movesMade(), 1);
+}
+
+TEST_F(BoardInput, AFlickThatMovesAndLiftsWithinOneFrameSwaps) {
+    start({.board = {"RR.R"}});
+    const Vec2 from = session->screenPoint({3, 0});
+    Engine::current().pushPointer(from, true);
+    robot().step();
+    Engine::current().pushPointer(session->screenPoint({2, 0}), true);
+    Engine::current().pushPointer(session->screenPoint({2, 0}), false);
+    robot().step();
     finishTurn();
     EXPECT_EQ(movesMade(), 1);
 }

@@ -77,11 +77,14 @@ TEST_F(BlockerRemoverTest, AVolleyScoresEachPieceOnce) {
         {"the striped target sweeps the other two before their shots",
          {.board = {"SRGR", "", "YB-"}, .jelly = {"", "", "111"}},
          {{CombinationTypes::SINGLE, Points(4, 60)}, {CombinationTypes::CLEAR_SINGLE_REMOVED, Points(3, 1020)}}},
-        {"blockers score themselves, and a layer that is left scores nothing",
+        {"blockers score themselves, and a layer that is left scores once",
          {.board = {"SRGR", "", "X#C#2"}},
          {{CombinationTypes::IMMOVABLE_BLOCKER_REMOVED, Points{20}},
           {CombinationTypes::GROWING_IMMOVABLE_BLOCKER_REMOVED, Points{20}},
-          {CombinationTypes::MULTI_IMMOVABLE_BLOCKER_REMOVED, Points{}}}},
+          {CombinationTypes::MULTI_IMMOVABLE_BLOCKER_REMOVED, Points{20}}}},
+        {"a cage that a shot takes off is worth nothing; only the remover in the match scores alone",
+         {.board = {"SRGR", "", "YGB"}, .covers = {"", "", "xxx"}},
+         {{CombinationTypes::SINGLE, Points{60}}, {CombinationTypes::TOKEN_BLOCKER_REMOVED, Points{}}}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -101,4 +104,40 @@ TEST_F(BlockerRemoverTest, ARemoverHitTwiceInOneWaveShootsOneVolley) {
     EXPECT_EQ(announced, 1);
     const Picture left = jelly();
     EXPECT_EQ(std::count(left[2].begin(), left[2].end(), '1') + std::count(left[3].begin(), left[3].end(), '1'), 3);
+}
+
+TEST_F(BlockerRemoverTest, ARemoverScoresItsOwnHitOnce) {
+    const struct {
+        const char* name;
+        LevelPicture level;
+        Point from;
+        Point to;
+        Points points;
+    } cases[] = {
+        {"swept by a striped candy", {.board = {"-RGRS"}}, {3, 0}, {2, 0}, {60}},
+        {"a colour bomb's victim keeps the bomb's ten times", {.board = {"@R", "S"}}, {0, 0}, {1, 0}, {600}},
+        {"caged, it only loses its cage", {.board = {"-RGRS"}, .covers = {"    x"}}, {3, 0}, {2, 0}, {}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        start(each.level);
+        Points points;
+        level().scoreManager->onScore.add(Owner::none(), [&points, before = score()](int total, auto* cause) mutable {
+            if (cause->tokens.size() == 1 && cause->tokens.front()->tokenType() == TokenTypes::BLOCKER_REMOVER)
+                points.push_back(total - before);
+            before = total;
+        });
+        play(each.from, each.to);
+        EXPECT_EQ(points, each.points);
+    }
+}
+
+TEST_F(BlockerRemoverTest, TheTurnEndsOnlyWhenItsLastShotHasLanded) {
+    // The shots go right to left. The striped candy's line is empty, and the ingredients refuse their shots, so the
+    // candy, shot first, is the last to report.
+    start({.board = {"SRGR|", "#####", "i#i##"}, .jelly = {"    1", "", "1 1"}});
+    const BasicToken& striped = *token(4, 0);
+    play({3, 0}, {2, 0});
+    EXPECT_TRUE(striped.removeAnimation);
+    EXPECT_EQ(movesMade(), 1);
 }

@@ -8,6 +8,7 @@
 #include "pieces/guns/TommyGunBullet.h"
 #include "pieces/views/EffectViews.h"
 #include "platform/core/Flaws.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TubeLine.h"
 #include "shell/Managers.h"
@@ -113,5 +114,8 @@ TEST_F(EffectTest, AShotWithoutAFlightPlanTakesItsOwnDefaults) {
     const TommyGunBullet& shot = *found->get<TommyGunBullet>();
     EXPECT_GT(shot.z(), 0.4f) << "it starts raised";
     EXPECT_GT(glm::distance(found->position(), end), 1) << "it flies, rather than jumping to its end";
+    ASSERT_TRUE(robot().waitUntil([&shot] { return shot.alpha() == 0; }, 3)) << "it lands";
+    robot().wait(0.6f);
+    EXPECT_TRUE(shot.particles->isPlaying()) << "its trail goes on where it landed";
     EXPECT_TRUE(robot().waitUntil([found] { return !found->activeSelf(); }, 3));
 }

@@ -133,11 +133,11 @@ TEST_F(ObstacleTest, TilesMoveBeforeTheChocolateGrowsAndTheMoveSearchComesLast) 
 
 TEST_F(ObstacleTest, AStripeScoresEachBlockerOnce) {
     check({
-        {"fixed blockers, chocolate and a layer in a striped candy's row",
-         {{"-RGRXC2X"}},
+        {"fixed blockers, chocolate and the layers in a striped candy's row",
+         {{"-RGRXC2X1"}},
          {3, 0},
          {2, 0},
-         {"______1_"},
-         60 + 3 * 60 + 3 * 20}, // the match, the candies that it sweeps, the blockers; the layer is worth nothing
+         {"______1__"},
+         60 + 3 * 60 + 3 * 20 + 2 * 20}, // the match, the candies that it sweeps, the blockers, each layer once
     });
 }

@@ -35,6 +35,7 @@ TEST_F(StripedMakerTest, ReachesAsFarAsItsPartnerLetsIt) {
          3,
          {5, 6, 8, 0}},
         {"the edge ends the walk", "......WG.", 6, 7, {8}},
+        {"the last walk ends where its wheel has got to, short of the maker's cell", "RGYRGYW@B", 6, 7, {0, 1, 2}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -43,6 +44,23 @@ TEST_F(StripedMakerTest, ReachesAsFarAsItsPartnerLetsIt) {
         EXPECT_EQ(movesMade(), 1);
         EXPECT_EQ(count(TokenTypes::STRIPED_CANDY), 0);
     }
+}
+
+TEST_F(StripedMakerTest, HasFadedAwayBeforeItGoes) {
+    // Nothing refills its cell, so the activation pass comes soon after its leap.
+    start({.board = {"WG......"}});
+    const BasicToken& maker = *token(0, 0);
+    swipe({0, 0}, {1, 0});
+    float lastSeen = 1;
+    ASSERT_TRUE(robot().waitUntil(
+        [&] {
+            if (!maker.object().activeSelf())
+                return true;
+            lastSeen = maker.alpha();
+            return false;
+        },
+        10));
+    EXPECT_LT(lastSeen, 0.01f);
 }
 
 TEST_F(StripedMakerTest, AFoiledPartnerMakesFoiledCandies) {

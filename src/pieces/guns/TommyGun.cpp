@@ -16,6 +16,8 @@ constexpr float RECOIL_DISTANCE = 0.5f;
 void TommyGun::Rotate(const TargetToken& target) {
     playSound(SoundType::TOMMY_GUN_RELOAD);
     targetToken = target.token;
+    rotationDirection = targetToken->restingWorldPosition() - object().position();
+    subRotationDirection = Utils::RotateVector(rotationDirection, OVERSHOOT_DEGREES);
     phase = Phase::Overshooting;
     currentRotateLerpTime = 0;
     endAnimation = false;
@@ -37,11 +39,6 @@ void TommyGun::update() {
         updateRecoil();
     if (phase == Phase::Resting)
         return;
-    if (!endAnimation) {
-        // The gun is still sliding in during its first aim.
-        rotationDirection = targetToken->restingWorldPosition() - object().position();
-        subRotationDirection = Utils::RotateVector(rotationDirection, OVERSHOOT_DEGREES);
-    }
     currentRotateLerpTime += Time::deltaTime;
     const float perc = approachShare(currentRotateLerpTime, ROTATION_LERP_TIME, 0.5f);
     if (phase == Phase::Overshooting) {

@@ -64,6 +64,10 @@ void TommyGunBullet::update() {
 void TommyGunBullet::SwitchOff() {
     flying = false;
     setAlpha(0);
-    particles->stop();
     KillWithDelay(1);
+}
+
+void TommyGunBullet::Kill() {
+    particles->stop();
+    BasicToken::Kill();
 }

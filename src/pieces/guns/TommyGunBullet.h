@@ -13,6 +13,8 @@ public:
     void Recycle(const RecycleParams& recycleParams) override;
     void onEnable() override {}
     void update() override;
+    /// Its trail goes on where it landed until then.
+    void Kill() override;
 
     /// Its trail; set by the template.
     ParticleSystem* particles = nullptr;

@@ -1,19 +1,15 @@
 #include "pieces/guns/TommyGunController.h"
 
 #include "pieces/guns/TommyGun.h"
-#include "platform/motion/Tween.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
 #include "shell/screen/AspectRatioUtil.h"
 
 namespace {
 constexpr float rotationDelay = 0.1f;
-constexpr float SLIDE_SECONDS = 0.3f;
-/// Far enough back to take the barrels off the screen.
-constexpr float HIDDEN_X = -1.5f;
-/// On a phone they come down past the HUD, so as not to cover it.
-constexpr float SHOWN_X_AT_TOP = 2.7f;
-constexpr float SHOWN_X_AT_LEFT = 0.5f;
+/// On a phone they stand below the HUD, so as not to cover it.
+constexpr float CARRIAGE_X_AT_TOP = 2.7f;
+constexpr float CARRIAGE_X_AT_LEFT = 0.5f;
 } // namespace
 
 void TommyGunController::Init(const TommyGunSettings& settings) {
@@ -37,9 +33,7 @@ void TommyGunController::place() {
         object().setPosition({Camera::main().screenToWorld({0, 0}).x, 0, 0});
         object().setScale(2);
     }
-    carriage->setLocalPosition({HIDDEN_X, 0, 0});
-    tweenLocalMoveX(*carriage, location == TommyGunPosition::TOP ? SHOWN_X_AT_TOP : SHOWN_X_AT_LEFT, SLIDE_SECONDS)
-        .ease(Ease::OutBack);
+    carriage->setLocalPosition({location == TommyGunPosition::TOP ? CARRIAGE_X_AT_TOP : CARRIAGE_X_AT_LEFT, 0, 0});
 }
 
 Routine TommyGunController::StartRotation() {
@@ -70,6 +64,5 @@ void TommyGunController::GunHiddenComplete() {
 }
 
 void TommyGunController::Kill() {
-    tweenLocalMoveX(*carriage, HIDDEN_X, SLIDE_SECONDS).ease(Ease::InBack);
-    object().destroyAfter(SLIDE_SECONDS);
+    object().destroy();
 }

@@ -17,7 +17,7 @@ struct TommyGunSettings {
 enum class TommyGunPosition { TOP, LEFT };
 
 /// The row of guns at the screen's edge. Whichever gun is free takes the next target; when all have hidden, the row
-/// draws back and destroys itself.
+/// destroys itself.
 class TommyGunController final : public Component {
 public:
     void Init(const TommyGunSettings& settings);
@@ -26,7 +26,7 @@ public:
 
     // Set by the template.
     std::vector<TommyGun*> guns;
-    /// Slides the guns in and out.
+    /// Holds the guns, clear of the HUD.
     SceneObject* carriage = nullptr;
 
 private:

@@ -45,7 +45,6 @@ void ConcreteMergeProcessor::removeInitialTokens() {
 void ConcreteMergeProcessor::MergeAnimationOver(SolidToken* token) {
     token->onMergeAnimationComplete = nullptr;
     if (std::exchange(matrixStepIsDue, false)) {
-        manager<EffectManager>().AddBlastEffect(token->restingWorldPosition(), token->color(), 0.9f, 0);
         removeTokensFromMatrix();
         releasePiecesWhenOver();
     }

@@ -38,8 +38,8 @@ std::optional<TokenRemoveResult> MultiImmovableBlocker::Remove(const RemoveParam
         leaveCell();
         reportScore(hit.delay, hit.scoreMultiplier);
     }
-    // Only its last layer scores, and it scores that itself.
-    return TokenRemoveResult{.addsScore = false, .canRemoveClearTarget = false};
+    // Each layer scores once: one that stays through the remover that hit it, the last one through itself.
+    return TokenRemoveResult{.addsScore = hp > 0, .canRemoveClearTarget = false};
 }
 
 std::optional<TokenRemoveResult> MultiImmovableBlocker::react(float delay) {

@@ -96,7 +96,7 @@ void BlockerRemoverProcessor::shoot(const TargetToken& target) {
     int kind = CombinationTypes::UNDEFINED;
     if (token.tokenType() == TokenTypes::CLEAR_TARGET)
         kind = CombinationTypes::NONE; // it scores its own layer
-    else if (!result->addsScore || token.tokenType() == TokenTypes::BLOCKER_REMOVER)
+    else if (!result->addsScore)
         return; // a blocker or a remover reports its own removal; a cage that came off is worth nothing
     onScore({CombinationData::single(token, target.delay, 1, kind)});
 }

@@ -13,23 +13,26 @@ void BlockerRemoverToken::Recycle(const RecycleParams& recycleParams) {
     SolidToken::Recycle(recycleParams);
     activationPriority = 30;
     mergeType = MergeTypes::NONE;
-    dying = false;
+    hitTaken = false;
     if (recycleParams.param.animateAppear.value_or(false))
         StartAwakeTween(recycleParams.param.delay);
 }
 
 std::optional<TokenRemoveResult> BlockerRemoverToken::Remove(const RemoveParams& hit) {
-    if (dying)
+    if (hitTaken)
         return std::nullopt; // a second hit in the same wave would shoot a second volley
     removed = false;
     RemoveParams ownHit = hit;
     ownHit.removeOverheadElement = true;
-    const auto result = SolidToken::Remove(ownHit);
-    if (result) {
-        removed = false;
-        dying = !justUnblocked();
-        onScore({CombinationData({.tokens = {this}, .delay = hit.delay})});
-    }
+    auto result = SolidToken::Remove(ownHit);
+    if (!result)
+        return result;
+    removed = false;
+    if (justUnblocked())
+        return result; // a cage that came off is worth nothing
+    hitTaken = true;
+    onScore({CombinationData({.tokens = {this}, .delay = hit.delay, .multiplier = hit.scoreMultiplier})});
+    result->addsScore = false;
     return result;
 }
 

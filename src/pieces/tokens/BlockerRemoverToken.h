@@ -9,7 +9,8 @@ class BlockerRemoverToken final : public SolidToken {
 public:
     void Recycle(const RecycleParams& recycleParams) override;
     int tokenType() const override { return TokenTypes::BLOCKER_REMOVER; }
-    /// It never stays marked as removed, but it takes one hit: the first announces it, later ones are refused.
+    /// It never stays marked as removed, but it takes one hit: the first announces it, later ones are refused. It
+    /// scores that hit itself, with the hit's multiplier, so that no remover scores it again.
     std::optional<TokenRemoveResult> Remove(const RemoveParams& hit) override;
     bool HandleTurnComplete() override { return activated(); }
 
@@ -21,8 +22,8 @@ private:
     void StartMergeTween(Point mergeToPoint) override;
     /// Three shots leave the screen towards the guns.
     void MakeBullets();
-    /// A hit has been taken that was more than its cover's.
-    bool dying = false;
+    /// A hit has been taken that was more than its cover's: its volley is called.
+    bool hitTaken = false;
 };
 
 } // namespace Match3Core::Level::Tokens

@@ -42,8 +42,9 @@ std::optional<TokenRemoveResult> StripedCandy::Remove(const RemoveParams& hit) {
         remover.onTokensRemoved.reattach(this, &StripedCandy::tokensRemovedHandler);
         onScore(remover.combinations);
     } else {
-        // An empty line reports once more, later; whoever waited for the candy has stopped listening by then.
-        invoke(&StripedCandy::finishRemoving, EMPTY_SWEEP_REPORT_SECONDS);
+        // An empty line reports once more, well after the hit's own report: whoever waited for the candy has stopped
+        // listening by then. Timed from the hit, as a late hit reports late.
+        invoke(&StripedCandy::finishRemoving, hit.delay + EMPTY_SWEEP_REPORT_SECONDS);
     }
     return TokenRemoveResult{};
 }

@@ -48,7 +48,9 @@ void StripedMakerToken::Recycle(const RecycleParams& recycleParams) {
 
 void StripedMakerToken::update() {
     SolidToken::update();
-    if (activated())
+    // It fades from its hit, and once it has fired it goes on fading until it is gone, also over a cell that nothing
+    // refills.
+    if (activated() || hasLeapt)
         setAlpha(math::lerp(alpha(), 0.f, Time::deltaTime * 6));
 }
 
@@ -132,7 +134,7 @@ bool StripedMakerToken::HandleTurnComplete() {
 void StripedMakerToken::startPass(Point firstCell, bool isLast) {
     pass = {.stepsLeft = hasStrongPartner() ? LONG_PASS_STEPS : SHORT_PASS_STEPS, .isLast = isLast};
     stripedMakerEffect->GoToPosition(rollTarget(shift), ROLL_DELAY, {this, &StripedMakerToken::wheelRollComplete});
-    startRoutine(CreateStripedTokens(firstCell));
+    walk = startRoutine(CreateStripedTokens(firstCell));
 }
 
 Routine StripedMakerToken::CreateStripedTokens(Point firstCell) {
@@ -154,6 +156,10 @@ Routine StripedMakerToken::CreateStripedTokens(Point firstCell) {
     const bool ranOut = pass.stepsLeft > 0 && !isOnBoard(next.x, next.y);
     if (ranOut ? shift.x + shift.y > 0 : pass.isLast)
         RemoveCreatedTokens();
+    endWalk();
+}
+
+void StripedMakerToken::endWalk() {
     pass.walkHasEnded = true;
     continueAfterPass();
 }
@@ -172,6 +178,13 @@ void StripedMakerToken::ChangeToken(Point place) {
 
 void StripedMakerToken::wheelRollComplete() {
     pass.wheelHasArrived = true;
+    if (pass.isLast && !pass.walkHasEnded) {
+        // The last walk ends where its wheel has got to, whatever steps it had left.
+        walk.stop();
+        RemoveCreatedTokens();
+        endWalk();
+        return;
+    }
     continueAfterPass();
 }
 

@@ -42,6 +42,7 @@ private:
 
     void startPass(Point firstCell, bool isLast);
     Routine CreateStripedTokens(Point firstCell);
+    void endWalk();
     void ChangeToken(Point place);
     void wheelRollComplete();
     void continueAfterPass();
@@ -70,6 +71,7 @@ private:
     bool hasLeapt = false;
 
     Pass pass;
+    RoutineHandle walk;
     TokenList createdTokens;
     bool wheelRollingIsComplete = false;
     Ref<StripedMakerEffect> stripedMakerEffect;

@@ -2,9 +2,7 @@
 
 #include "board/PlayField.h"
 #include "level/LevelConfig.h"
-#include "pieces/effects/EffectManager.h"
 #include "pieces/tokens/SolidToken.h"
-#include "shell/Managers.h"
 
 TokenRemoveResult BigBombMergeProcessor::start() {
     constexpr float delay = 4 * LevelConfig::animationDuration;
@@ -26,7 +24,6 @@ TokenRemoveResult BigBombMergeProcessor::start() {
     for (const SolidToken* token : {&token1(), &token2()}) {
         playField.AddToken(TokenTypes::FOILED_CANDY, token->tileX, token->tileY, token->color(), false, true,
                            {.delayBeforeAppear = delay, .bigBomb = true});
-        manager<EffectManager>().AddBlastEffect(token->restingWorldPosition(), token->color(), 2.5f, delay);
     }
     playField.ShockWave(token2().tileX, token2().tileY, 1, delay - LevelConfig::animationDuration);
 

@@ -2,13 +2,11 @@
 
 #include "board/PlayField.h"
 #include "level/LevelConfig.h"
-#include "pieces/effects/EffectManager.h"
 #include "pieces/merges/blasts/BigCrossMergeTokenAnimation.h"
 #include "pieces/obstacles/ElementToClear.h"
 #include "pieces/tokens/SolidToken.h"
 #include "platform/core/Random.h"
 #include "services/sound/SoundManager.h"
-#include "shell/Managers.h"
 
 namespace {
 constexpr int SCORE_MULTIPLIER = 5;
@@ -55,7 +53,6 @@ void BigCrossMergeProcessor::tokenAnimationComplete(BasicToken* token) {
 void BigCrossMergeProcessor::sweepLines() {
     const int x = tokenMergeResult.tileX;
     const int y = tokenMergeResult.tileY;
-    manager<EffectManager>().AddBlastEffect(playField.TileToGlobal(x, y), token1().color(), 2, 0);
     // One pair of ribbons along the row and one along the column, from the merge cell: a pair for each of the six
     // lines would cover the board, and at an edge it would fly along a line outside it.
     addCrossTapes(0);
