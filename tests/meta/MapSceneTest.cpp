@@ -140,7 +140,11 @@ TEST_F(MapTest, TheCameraSpringsBackAndReachesEveryButton) {
     game.robot.wait(1);
     EXPECT_EQ(cameraY(), held);
     game.robot.release(onHud);
-    game.robot.wait(2);
+    // Each frame it closes 1/60 of the way: after a second it is on its way still, a few later it is there.
+    game.robot.wait(1);
+    EXPECT_LT(cameraY(), scroll.minY - 0.5f);
+    EXPECT_GT(cameraY(), held + 0.5f);
+    game.robot.wait(5);
     EXPECT_NEAR(cameraY(), scroll.minY, 0.01);
 
     for (int level = 1; level <= 150; ++level) {

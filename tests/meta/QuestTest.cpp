@@ -5,6 +5,7 @@
 #include "meta/quests/HiddenQuestManager.h"
 #include "meta/quests/QuestsManager.h"
 #include "meta/quests/QuestsPanelController.h"
+#include "platform/Engine.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
 #include "support/ServedGameTest.h"
@@ -121,6 +122,32 @@ TEST_F(Quests, ANewObjectIsAnnouncedAndItsTutorialHoldsTheMapUntilTheButtonIsPre
     game.robot.wait(1);
     game.robot.tap(Vec2(60, 300));
     EXPECT_FALSE(game.isMapBlocked());
+}
+
+TEST_F(Quests, TheClosedWindowIsOutOfSightWhileTheButtonItsBadgeAndTheArrowOfTheTutorialAreWhole) {
+    const auto within = [](const Rect& box) {
+        return box.min.x >= 0 && box.max.x <= Screen::width() && box.min.y >= 0 && box.max.y <= Screen::height();
+    };
+    game.launchToMap({.level = 1});
+    const int level = manager<GameProgressManager>().userLevel = quests().getTaskByType("teapot")->availableOnLevel;
+    ASSERT_TRUE(quests().tryActivateNewQuestObject(level));
+    for (const int width : {Screen::MIN_WIDTH, Screen::MAX_WIDTH}) {
+        Engine::current().screenWidth = width;
+        game.robot.wait(1);
+        const Rect button = SceneObject::find("QuestButton")->rect().screenRect();
+        EXPECT_TRUE(within(button)) << width;
+        EXPECT_TRUE(within(panel().activeTaskBadge->rect().screenRect())) << width;
+        EXPECT_GE(panel().subPanel->findChild("Window")->rect().screenRect().min.x, Screen::width()) << width;
+
+        // The arrow's point goes out into the button's rim, and no further than its middle.
+        float reach = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            game.robot.step(1);
+            reach = std::max(reach, panel().tutorial->arrow->rect().screenRect().max.x);
+        }
+        EXPECT_GT(reach, button.min.x) << width;
+        EXPECT_LT(reach, button.center().x) << width;
+    }
 }
 
 TEST_F(Quests, RecordsAreRefreshedInPlaceAndBrokenOnesAreSkipped) {

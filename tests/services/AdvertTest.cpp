@@ -118,15 +118,16 @@ TEST_F(Adverts, RewardedGoldFliesToTheBalanceOutlastsALevelAndARestartAndCanBeSp
     game.waitUntil("the advert's end", [] { return !cardIsUp(); });
     game.robot.wait(0.9f);
     EXPECT_THAT(gold(), testing::AllOf(testing::Gt(5), testing::Lt(15)));
+    // One video a window, so the day's count of windows holds: while the gold flies, the button stays in its place
+    // but takes no second video, and the window closes once the gold has landed.
+    ASSERT_TRUE(SceneObject::find("WatchButton"));
+    EXPECT_FALSE(Robot::findTappable("WatchButton"));
+    game.waitForNoMenu();
     manager<UserDataManager>().RequestUserData();
     game.robot.wait(2);
     EXPECT_EQ(gold(), 15);
     EXPECT_EQ(CurrencyManager::instance().userGold(), 15);
 
-    // One video a window: the day's count of windows holds.
-    EXPECT_FALSE(Robot::findTappable("WatchButton"));
-    game.tap("RewardedAdMenu/CloseButton");
-    game.waitForNoMenu();
     game.tap("RewardVideoBtn");
     EXPECT_TRUE(Robot::findTappable("WatchButton"));
     game.tap("RewardedAdMenu/CloseButton");

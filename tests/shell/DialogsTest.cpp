@@ -27,12 +27,9 @@ protected:
 TEST_F(Dialogs, AdvertGoldIsPaidOnceAndLasts) {
     game.tap("RewardVideoBtn");
     watchAdvert();
-    game.robot.wait(3);
-    EXPECT_EQ(user().balance(), 110);
-
-    // A window pays for one video; the next one takes another window.
-    game.tap("RewardedAdMenu/CloseButton");
+    // A window pays for one video and closes when its gold has landed; the next one takes another window.
     game.waitForNoMenu();
+    EXPECT_EQ(user().balance(), 110);
     game.waitUntil(
         "another advert", [] { return adKit().isReady(AdKit::Format::Rewarded, ""); }, 60);
     game.tap("RewardVideoBtn");

@@ -39,6 +39,18 @@ protected:
 
     static std::string levelTitle(int levelId) { return "Level " + std::to_string(levelId + 1); }
 
+    /// Over a window that asks for gold, the balance is on the screen and no part of the window lies over it.
+    void expectTheBalanceInSight(const std::string& window) {
+        game.robot.wait(0.5f);
+        SceneObject* gold = SceneObject::find("Gold");
+        ASSERT_TRUE(gold) << window;
+        const Rect balance = gold->rect().screenRect();
+        EXPECT_FALSE(balance.intersection({{}, Screen::size()}).isEmpty()) << window;
+        for (const Graphic* part : SceneObject::find(window)->getAllInChildren<Graphic>())
+            EXPECT_TRUE(part->rect().screenRect().intersection(balance).isEmpty())
+                << window << ": " << part->object().name;
+    }
+
     const int lid = ingredientLevel();
 };
 
@@ -138,6 +150,7 @@ TEST_F(LevelFlow, TheGoalsGoAtATouchOrAfterTheirTimeAndOnce) {
 TEST_F(LevelFlow, PlayOnThenGiveUpThenTryAgain) {
     play({.gold = 500});
     game.loseLevel();
+    expectTheBalanceInSight("LevelLoseMenu");
     game.tap("LevelLoseMenu/BuyButton");
     game.waitUntil("the extra moves", [this] { return game.level().progressManager->movesLeft() == 5; });
     EXPECT_LT(user().balance(), 500);
@@ -148,6 +161,7 @@ TEST_F(LevelFlow, PlayOnThenGiveUpThenTryAgain) {
     game.waitForMenu(MenuType::START_GAME_MENU);
     EXPECT_EQ(game.text("StartGameMenu/Title"), levelTitle(lid));
     EXPECT_EQ(user().lives(), 4);
+    expectTheBalanceInSight("StartGameMenu");
 
     game.tap("StartGameMenu/CloseButton");
     game.settleOnMap();
@@ -158,6 +172,8 @@ TEST_F(LevelFlow, LosingTheLastLifeLeadsThroughTheLivesMenuToTheMap) {
     game.loseLevel();
     game.tap("LevelLoseMenu/CloseButton");
     game.tap("LooseMenu/TryAgainButton");
+    game.waitForMenu(MenuType::NO_LIVES_MENU);
+    expectTheBalanceInSight("NoLivesMenu");
     game.tap("NoLivesMenu/CloseButton");
     game.settleOnMap();
 }

@@ -216,4 +216,5 @@ void LevelHud::OnBlockHud(bool blocked) {
 void LevelHud::ShowBalance(bool shown) {
     balance->text = grouped(manager<UserDataManager>().balance());
     balanceCanvas->setActive(shown);
+    frame->scorePanel->setActive(!shown);
 }

@@ -96,15 +96,15 @@ void addBottomRow(LevelHud& hud, HudFrame& frame) {
     hud.settingsButton = makeSettingsButton(*frame.settingsFrame, at(0, 0, 96, 96), true);
 }
 
-void addBalance(LevelHud& hud) {
-    // Under the score, which it would hide at the top: the windows that show it leave it room there.
-    SceneObject& pill =
-        addImage(hud.object(), "Balance", "pill", at(146, -232, 210, 64).from(Anchor::TopLeft)).object();
-    Canvas::addTo(pill, SortingLayer::GameUI);
-    addImage(pill, "BalanceCoin", "coin", at(8, 0, 72, 72).from(Anchor::Left));
-    hud.balance = addText(pill, "Gold", "", Kit::plain(38), at(14, 2, 140, 52));
-    hud.balanceCanvas = pill;
-    pill.setActive(false);
+void addBalance(LevelHud& hud, HudFrame& frame) {
+    // In the score's place, above the shade: the windows that ask for gold reach up to the top panels, and the score
+    // waits behind them.
+    SceneObject& panel = addPanel(*frame.topPanelBack, "Balance", true);
+    Canvas::addTo(panel, SortingLayer::GameUI);
+    addImage(panel, "BalanceCoin", "coin", at(-58, -6, 72, 72).from(Anchor::Center));
+    hud.balance = addText(panel, "Gold", "", Kit::plain(48), at(40, -4, 160, 70).from(Anchor::Center));
+    hud.balanceCanvas = panel;
+    panel.setActive(false);
 }
 
 } // namespace
@@ -123,7 +123,7 @@ LevelHud& makeLevelHud() {
     addTopPanels(hud, frame);
     addDial(hud, frame);
     addBottomRow(hud, frame);
-    addBalance(hud);
+    addBalance(hud, frame);
     return hud;
 }
 

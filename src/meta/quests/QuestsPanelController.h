@@ -13,8 +13,9 @@ class QuestsItemController;
 /// The map's quest button, and the panel that slides in from the right with a row for each running quest.
 class QuestsPanelController final : public Component {
 public:
-    // Anchored positions of the sliding panel and of the button. Closed, the window lies wholly beyond the right edge.
-    static constexpr float closeX = 440;
+    // Anchored positions of the sliding panel and of the button on it, from the right edge. The window is narrow
+    // enough that, closed, it lies wholly beyond the edge while the button stands whole inside.
+    static constexpr float closeX = 400;
     static constexpr float openX = -150;
     static constexpr float buttonCloseX = -270;
     static constexpr float buttonOpenX = -435;

@@ -1,5 +1,7 @@
 #include "dev/shots/OverlapCheck.h"
 
+#include "dev/shots/Ink.h"
+
 #include "board/PlayField.h"
 #include "level/LevelConfig.h"
 #include "platform/render/Stage.h"
@@ -10,7 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HoleMask.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/TextLayout.h"
+#include "platform/ui/Text.h"
 #include "shell/Managers.h"
 #include "shell/menus/MenuManager.h"
 
@@ -57,34 +59,6 @@ bool isWithin(const SceneObject& object, const SceneObject& above) {
         if (each == &above)
             return true;
     return false;
-}
-
-struct Ink {
-    Rect box;
-    /// The height of a letter.
-    float size;
-};
-
-/// Where the letters are, as far as the shape of the text tells.
-std::optional<Ink> inkOf(const Text& label) {
-    const std::string& text = label.text;
-    if (std::ranges::all_of(text, [](char letter) { return std::isspace(static_cast<unsigned char>(letter)); }))
-        return std::nullopt;
-    const Vec2 boxSize = label.rect().size();
-    const TextLayout layout(text, label.style, boxSize);
-    if (layout.glyphs.empty() || boxSize.x <= 0 || boxSize.y <= 0)
-        return std::nullopt;
-    Rect ink{layout.glyphs.front().position, layout.glyphs.front().position};
-    for (const TextLayout::Glyph& glyph : layout.glyphs) {
-        if (glyph.letter == U' ')
-            continue;
-        const Vec2 pen = glyph.position;
-        ink = {glm::min(ink.min, pen - Vec2(0, 0.1f * layout.size)),
-               glm::max(ink.max, pen + Vec2(0.5f * layout.size, 0.7f * layout.size))};
-    }
-    const Rect box = label.rect().screenRect();
-    const Vec2 scale = box.size() / boxSize;
-    return Ink{{box.min + ink.min * scale, box.min + ink.max * scale}, layout.size * scale.y};
 }
 
 const SceneObject& rootOf(const SceneObject& object) {

@@ -4,17 +4,17 @@
 
 namespace Shots {
 
-Shoot::Shoot(const Options& options, LabelCheck& labels, WordsCheck& words, OverlapCheck& overlaps)
-    : options_(options), labels_(labels), words_(words), overlaps_(overlaps) {
+Shoot::Shoot(const Options& options, Checks& checks) : options_(options), checks_(checks) {
     game.options.screenWidth = Screen::widthFor(options.width, options.height);
     game.machine.device.language = options.language;
 }
 
 void Shoot::take(const std::string& name, float settle) {
     game.robot.wait(settle);
-    labels_.inspectScreen();
-    words_.inspectScreen();
-    overlaps_.inspectScreen(name);
+    checks_.labels.inspectScreen();
+    checks_.words.inspectScreen();
+    checks_.overlaps.inspectScreen(name);
+    checks_.edges.inspectScreen(name);
     if (options_.folder.empty())
         Robot::drawNowhere();
     else
@@ -29,12 +29,10 @@ void Shoot::takeMenu(const std::string& menuId, const std::string& suffix, float
 std::set<std::string> takeAll(const Options& options) {
     if (!options.folder.empty())
         std::filesystem::create_directories(options.folder);
-    LabelCheck labels;
-    WordsCheck words;
-    OverlapCheck overlaps;
+    Shoot::Checks checks;
     std::set<std::string> problems;
     for (const Tour& tour : tours()) {
-        Shoot shoot(options, labels, words, overlaps);
+        Shoot shoot(options, checks);
         try {
             tour.run(shoot);
         } catch (const std::exception& error) {
@@ -42,9 +40,10 @@ std::set<std::string> takeAll(const Options& options) {
         }
         problems.merge(Flaws::take());
     }
-    problems.merge(labels.problems());
-    problems.merge(words.problems());
-    problems.merge(overlaps.problems());
+    problems.merge(checks.labels.problems());
+    problems.merge(checks.words.problems());
+    problems.merge(checks.overlaps.problems());
+    problems.merge(checks.edges.problems());
     return problems;
 }
 

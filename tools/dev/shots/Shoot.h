@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dev/GameDriver.h"
+#include "dev/shots/EdgeCheck.h"
 #include "dev/shots/LabelCheck.h"
 #include "dev/shots/OverlapCheck.h"
 #include "dev/shots/WordsCheck.h"
@@ -20,7 +21,15 @@ struct Options {
 /// One run of the game, and the camera that takes its pictures.
 class Shoot {
 public:
-    Shoot(const Options& options, LabelCheck& labels, WordsCheck& words, OverlapCheck& overlaps);
+    /// The checks look at every picture that it takes.
+    struct Checks {
+        LabelCheck labels;
+        WordsCheck words;
+        OverlapCheck overlaps;
+        EdgeCheck edges;
+    };
+
+    Shoot(const Options& options, Checks& checks);
 
     /// Lets things move for `settle` seconds, then writes `name`.png.
     void take(const std::string& name, float settle = 0.5f);
@@ -31,9 +40,7 @@ public:
 
 private:
     const Options& options_;
-    LabelCheck& labels_;
-    WordsCheck& words_;
-    OverlapCheck& overlaps_;
+    Checks& checks_;
 };
 
 /// A run that leads past some of the views.

@@ -131,7 +131,8 @@ void questAndAdvert(Shoot& shoot) {
     shoot.take("Map-advert", 2);
     game.waitUntil("the advert's end", [] { return !SceneObject::find("AdvertCard"); });
     shoot.takeMenu(MenuType::REWARDED_ADD_MENU, "reward", 0.8f);
-    closeMenu(game, "RewardedAdMenu");
+    // It closes by itself once the gold has landed.
+    game.waitForNoMenu();
 
     game.startLevel(1);
     game.winLevel();
@@ -212,6 +213,34 @@ void lostLevel(Shoot& shoot) {
     bundle.endGamePackage->items = {{"FRUIT_BOMB", 1}, {"EXTRA_MOVES5", 1}, {"TOKEN_REMOVER", 1}};
     manager<MenuManager>().AddMenu(MenuType::LEVEL_LOSE_MENU, ShowPriority::High, bundle);
     shoot.takeMenu(MenuType::LEVEL_LOSE_MENU, "bundle");
+}
+
+/// The windows that ask for gold in a level, with the balance shown over them: the booster pack, the level's start
+/// after a loss, and out of lives after the last one.
+void goldInALevel(Shoot& shoot) {
+    GameDriver& game = shoot.game;
+    const int lid = findLevel(LevelTypes::DROP_DOWN, 16);
+    game.launchToMap({.level = lid, .lives = 2, .boosters = 0});
+    game.startLevel(lid);
+    game.tap("Booster_" + std::string(BoostersManager::TOKEN_REMOVER));
+    shoot.takeMenu(MenuType::PURCHASABLE_PACK_MENU, "level");
+    game.tap("PurchasePackMenu/CloseButton");
+    game.waitForNoMenu();
+
+    const auto tryAgain = [&game] {
+        game.loseLevel();
+        game.tap("LevelLoseMenu/CloseButton");
+        game.waitForMenu(MenuType::LOOSE_MENU);
+        game.tap("LooseMenu/TryAgainButton");
+    };
+    tryAgain();
+    shoot.takeMenu(MenuType::START_GAME_MENU, "level");
+    game.tap("StartGameMenu/PlayButton");
+    game.waitForMenu(MenuType::GOAL_MENU);
+    game.robot.tap(Vec2(1, 1));
+    game.waitForNoMenu();
+    tryAgain();
+    shoot.takeMenu(MenuType::NO_LIVES_MENU, "level");
 }
 
 void levelTypes(Shoot& shoot) {
@@ -298,6 +327,7 @@ const std::vector<Tour>& tours() {
         {"dialogs", dialogs},
         {"won level", wonLevel},
         {"lost level", lostLevel},
+        {"gold in a level", goldInALevel},
         {"level types", levelTypes},
         {"episode end", episodeEnd},
         {"map sections", mapSections},

@@ -18,7 +18,6 @@ void addMapCamera() {
     auto& scroll = camera.object().add<CameraParallaxScroll>();
     scroll.maxY = MapLayout::gateY(MapLayout::EPISODES - 1) - 2;
     scroll.parallaxFactor = MapLayout::LEAN;
-    scroll.bounceForce = 8;
     scroll.background = addSky(camera.object());
 
     // At this angle a unit of the map covers as many pixels as a drag by one unit does, so the map follows the finger.

@@ -26,8 +26,17 @@ constexpr const char* HIDDEN_OBJECTS[][3] = {
 };
 
 constexpr float ROW_WIDTH = 490;
-/// The middle of the quest button, from the top of the screen.
+/// Its left and right borders, from the sliding panel: open, the right one stands just inside the screen, closed,
+/// the left one just beyond it.
+constexpr float WINDOW_X = -125;
+constexpr float WINDOW_WIDTH = 530;
+/// The middle of the quest button, from the top of the screen, and from its holder on the sliding panel.
 constexpr float BUTTON_Y = -250;
+constexpr float BUTTON_X = -45;
+constexpr float BUTTON_SIZE = 120;
+/// The arrow's point, at the far end of its punch, from the right edge: a little into the shown button's rim.
+constexpr float ARROW_REACH_X =
+    QuestsPanelController::closeX + QuestsPanelController::buttonOpenX + BUTTON_X - BUTTON_SIZE / 2 + 6;
 
 Sprite pictureOf(const std::string& objectType) {
     const Sprite picture = Sprite::find("quest_" + objectType);
@@ -94,10 +103,9 @@ public:
 };
 
 void addQuestList(QuestsPanelController& panel) {
-    // Open, the window's right border stands just inside the screen.
     SceneObject& window =
         addImage(*panel.subPanel, "Window", "panel",
-                 at(-146, -175, 560, FitToRows::WINDOW_HEIGHT).from(Anchor::Top).withPivot(Anchor::Top))
+                 at(WINDOW_X, -175, WINDOW_WIDTH, FitToRows::WINDOW_HEIGHT).from(Anchor::Top).withPivot(Anchor::Top))
             .object();
     window.get<Image>()->raycastTarget = true;
     SceneObject& ribbon = addImage(window, "Ribbon", "ribbon", at(0, -14, 440, 100).from(Anchor::Top)).object();
@@ -123,7 +131,8 @@ void addQuestButton(QuestsPanelController& panel) {
     const Place place = at(QuestsPanelController::buttonCloseX, BUTTON_Y, 0, 0).from(Anchor::Top);
     panel.questButtonRect = addBox(*panel.subPanel, "QuestButtonHolder", place);
 
-    Button& button = Kit::addImageButton(*panel.questButtonRect, "QuestButton", "roundBlue", at(-45, 0, 120, 120));
+    Button& button = Kit::addImageButton(*panel.questButtonRect, "QuestButton", "roundBlue",
+                                         at(BUTTON_X, 0, BUTTON_SIZE, BUTTON_SIZE));
     button.onClick.add(&panel, &QuestsPanelController::ButtonAction);
     addImage(button.object(), "Scroll", "scroll", at(0, 4, 84, 84));
     SceneObject& badge = addImage(button.object(), "Badge", "badgeRed", Vec2(42, 42)).object();
@@ -139,9 +148,10 @@ QuestTutorialController& addTutorial(SceneObject& parent) {
         addImage(box, "QuestBubble", "bubble", at(-345, BUTTON_Y - 250, 620, 280).from(Anchor::TopRight)).object();
     addImage(*tutorial.dialog, "Magnifier", "magnifier", Vec2(-215, 4));
     tutorial.descriptionText = addText(*tutorial.dialog, "Text", "", Kit::body(32), at(62, 4, 410, 210));
-    tutorial.arrow =
-        addImage(box, "Arrow", "arrow", at(-150, BUTTON_Y, 96, 96).from(Anchor::TopRight).withPivot(Anchor::Bottom))
-            .object();
+    // Its point is its pivot; it rests further left and punches out to the button.
+    tutorial.arrow = addImage(box, "Arrow", "arrow",
+                              at(ARROW_REACH_X, BUTTON_Y, 96, 96).from(Anchor::TopRight).withPivot(Anchor::Bottom))
+                         .object();
     tutorial.arrow->setAngle(90);
     tutorial.Hide();
     return tutorial;

@@ -3,6 +3,7 @@
 #include "net/NetworkManager.h"
 #include "net/Register.h"
 #include "net/RequestURLS.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/ButtonADSLogic.h"
@@ -25,12 +26,16 @@ void RewardedAdMenu::Init(const MenuParams& param, OnComplete onShow, OnComplete
     rewardContainer->onAnimationComplete.reattach(this, &RewardedAdMenu::OnRewardAnimationComplete);
     rewardContainer->SetRewardCount(_reward);
     descriptionText->text = localized("rewardeAdMenuDescription");
-    watchButton().setActive(true);
+    SetWatchable(true);
     WindowFit::enlargeOnWideScreen(object());
 }
 
-SceneObject& RewardedAdMenu::watchButton() const {
-    return *object().findChild(WATCH_BUTTON);
+void RewardedAdMenu::SetWatchable(bool watchable) {
+    SceneObject& watch = *object().findChild(WATCH_BUTTON);
+    // The button keeps its place, faded, so that the window shows no gap while the gold flies.
+    watch.opacity = watchable ? 1 : USED_OPACITY;
+    CanvasGroup* group = watch.get<CanvasGroup>();
+    (group ? *group : watch.add<CanvasGroup>()).interactable = watchable;
 }
 
 void RewardedAdMenu::ShowComplete() {
@@ -44,7 +49,7 @@ void RewardedAdMenu::ShowRewardedAd() {
     // A window pays for one video: the day's count of windows is then the day's count of rewards.
     if (_availableGetReward) {
         setInteractable(false);
-        watchButton().setActive(false);
+        SetWatchable(false);
     } else
         SoundManager::instance().PlayMusic();
 }
@@ -71,6 +76,9 @@ void RewardedAdMenu::OnRewardGranted(const Json& reply, const ServerErrors& erro
 
 void RewardedAdMenu::OnRewardAnimationComplete() {
     rewardContainer->StopAnimation();
+    // The gold has landed, and this window has no other video to offer.
+    if (!isClosing())
+        StartCloseAnimation();
 }
 
 void RewardedAdMenu::CloseComplete() {

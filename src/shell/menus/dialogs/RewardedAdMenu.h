@@ -28,7 +28,10 @@ public:
     Ref<RewardContainer> rewardContainer;
 
 private:
-    SceneObject& watchButton() const;
+    static constexpr float USED_OPACITY = 0.5f;
+
+    /// Off once this window's video is paid.
+    void SetWatchable(bool watchable);
     void OnAdShowCompleteHandler();
     void OnCompleteRewardExpirienceHandler();
     void OnRewardGranted(const Json& reply, const ServerErrors& errors);
