@@ -74,6 +74,8 @@ public:
     /// Whether it has a tile and no piece.
     bool IsTileEmpty(int tileX, int tileY) const;
     bool isDropDownExit(int tileX, int tileY) const;
+    /// The marks under the cells where ingredients leave the board.
+    const std::vector<Ref<SceneObject>>& ingredientsExits() const { return _ingredientsExitArray; }
     /// The exit of the portal that is entered from this cell.
     std::optional<Point> GetPortalIn(int tileX, int tileY) const;
     /// Where a piece falls from this cell, and from where it falls into it: through a portal or straight down.

@@ -313,5 +313,11 @@ void LevelState::triggerTutorials() {
          TutorialTypes::MULTI_STRIPPED, TutorialTypes::ORDER, TutorialTypes::CLEAR_BLOCKER});
     ask(BOOSTER_BOARD_STEP, {TutorialTypes::LADY_BUG, TutorialTypes::FRUIT_WHEEL, TutorialTypes::FRUIT_BOMB_TUTORIAL});
     ask(0, {TutorialTypes::CLEAR_TUTORIAL}, {_hud->goalContainer()});
-    ask(0, {TutorialTypes::INGREDIENTS});
+    // It speaks of the ingredients and of the exits that they are brought down to.
+    std::vector<SceneObject*> ingredientsAndExits;
+    for (BasicToken* ingredient : playField->GetTokensByType(TokenTypes::DROP_DOWN_TARGET))
+        ingredientsAndExits.push_back(&ingredient->object());
+    for (const Ref<SceneObject>& exit : playField->ingredientsExits())
+        ingredientsAndExits.push_back(exit.get());
+    ask(0, {TutorialTypes::INGREDIENTS}, ingredientsAndExits);
 }

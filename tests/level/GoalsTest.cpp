@@ -78,7 +78,7 @@ TEST_F(Goals, TheHudFollowsScoreStarsMovesAndJelly) {
     EXPECT_LT(hud().animateScore(), score());
 
     robot().wait(2);
-    EXPECT_EQ(hud().scoreText->text, "6 120");
+    EXPECT_EQ(hud().scoreText->text, "Score: 6\u00A0120");
     EXPECT_EQ(hud().stars(), 2);
     EXPECT_EQ(panel(), Shown{"3"});
 }

@@ -1,13 +1,16 @@
+#include "board/PlayField.h"
 #include "board/moves/MovesFinder.h"
 #include "builtin/ServerContent.h"
 #include "dev/GameDriver.h"
 #include "level/LevelPlayTest.h"
+#include "level/LevelState.h"
 #include "level/boosters/BoosterButton.h"
 #include "level/tutorial/Tutorial.h"
 #include "level/tutorial/TutorialManager.h"
 #include "level/views/TutorialOverlay.h"
 #include "platform/core/Flaws.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Screen.h"
 #include "shell/navigation/UIManager.h"
 
 namespace {
@@ -168,6 +171,61 @@ TEST(TutorialMarks, OneSkippedStaysSkippedAfterRelaunches) {
         EXPECT_FALSE(stepIsShown());
         EXPECT_TRUE(pupil.canPlay());
     }
+}
+
+TEST(IngredientsTutorial, LightsTheCherriesAndTheExitsAndSkipCoversNoneOfThem) {
+    constexpr int INGREDIENTS_LEVEL = 3;
+    Pupil pupil(INGREDIENTS_LEVEL);
+    pupil.goOn();
+    ASSERT_TRUE(stepIsShown());
+    const PlayField& board = *SceneObject::find("LevelState")->get<LevelState>()->playField;
+    const TutorialOverlay& overlay = *SceneObject::find("Tutorial")->get<TutorialOverlay>();
+    const Rect skip = overlay.skipBtn->rect().screenRect();
+    const auto isLit = [&overlay](Vec2 point) {
+        return std::ranges::any_of(overlay.mask->holes, [point](const Rect& hole) { return hole.contains(point); });
+    };
+
+    std::vector<Vec3> named;
+    for (const BasicToken* cherry : board.GetTokensByType(TokenTypes::DROP_DOWN_TARGET))
+        named.push_back(cherry->object().position());
+    ASSERT_EQ(named.size(), 2u);
+    for (const Ref<SceneObject>& exit : board.ingredientsExits())
+        named.push_back(exit->position());
+    for (const Vec3& place : named) {
+        const Vec2 point(Camera::main().worldToScreen(place));
+        EXPECT_TRUE(isLit(point)) << point.x << ", " << point.y;
+        EXPECT_FALSE(skip.contains(point)) << point.x << ", " << point.y;
+    }
+    for (const Rect& hole : overlay.mask->holes)
+        EXPECT_TRUE(hole.intersection(skip).isEmpty());
+}
+
+TEST(IngredientsTutorial, SkipSlidesInAndOutOnTheBubblesRim) {
+    constexpr int INGREDIENTS_LEVEL = 3;
+    constexpr float SLIDE = 0.5f;
+    Pupil pupil(INGREDIENTS_LEVEL);
+    GameDriver& game = pupil.game;
+    game.tap("StartGameMenu/PlayButton");
+    game.waitUntil("the step", stepIsShown, 60);
+    SceneObject& skip = *SceneObject::find("Tutorial")->get<TutorialOverlay>()->skipBtn;
+    const auto onScreen = [&skip] {
+        return std::max(skip.rect().screenRect().intersection({{}, Screen::size()}).size().x, 0.f);
+    };
+    game.robot.step();
+    EXPECT_EQ(onScreen(), 0);
+    game.robot.wait(SLIDE / 2);
+    EXPECT_GT(onScreen(), 0);
+    const Vec2 halfway = skip.rect().screenRect().center();
+    game.robot.wait(SLIDE / 2 + 0.1f);
+    const Vec2 place = skip.rect().screenRect().center();
+    EXPECT_GT(halfway.x, place.x);
+    game.robot.wait(0.5f);
+    EXPECT_TRUE(skip.rect().screenRect().center() == place);
+
+    game.tap("SkipButton");
+    EXPECT_GT(onScreen(), 0);
+    game.robot.wait(SLIDE + 0.1f);
+    EXPECT_EQ(onScreen(), 0);
 }
 
 TEST(StartMenuTutorial, LeavesItsBoosterButtonWorking) {

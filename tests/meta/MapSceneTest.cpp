@@ -7,6 +7,8 @@
 #include "platform/core/Flaws.h"
 #include "platform/core/Strings.h"
 #include "platform/io/Resources.h"
+#include "platform/scene/Screen.h"
+#include "services/lang/LangManager.h"
 
 using namespace std::chrono_literals;
 
@@ -220,6 +222,33 @@ TEST_F(MapTest, ComicsSurviveAnInterruptionAndAMissingScript) {
     EXPECT_EQ(SceneObject::find("ComicsMenu")->getAllInChildren<ComicsCharacterController>().size(), 2u);
     skipComics();
     EXPECT_EQ(endings, 2);
+}
+
+TEST_F(MapTest, ComicsTakeOnlyPressesThatBeginOnceTheyAreShown) {
+    game.launchToMap({.level = 3});
+    manager<MenuManager>().AddMenu(MenuType::COMICS_MENU, ShowPriority::High, ComicsMenuParams(0, ComicsType::INTRO));
+    const std::string first = localized("comicsIntro0_1");
+    const Vec2 middle = Screen::size() / 2.f;
+    const auto speech = [this] {
+        const SceneObject* bubble = SceneObject::find("Speech");
+        return bubble && bubble->activeInHierarchy() ? game.text("Speech") : "";
+    };
+
+    // Held down on Skip as it slides in, and let go once the first line is up.
+    game.robot.wait(0.75f);
+    const auto* comics = dynamic_cast<ComicsMenu*>(manager<MenuManager>().GetMenu(MenuType::COMICS_MENU));
+    const Vec2 skip = Robot::middleOf(comics->skip->object());
+    game.robot.press(skip);
+    ASSERT_TRUE(game.robot.waitUntil([&] { return speech() == first; }, 3));
+    game.robot.release(skip);
+    // Tapped in the frame after the first line appeared.
+    game.robot.tap(middle);
+    game.robot.wait(0.5f);
+    EXPECT_EQ(speech(), first);
+
+    game.robot.tap(middle);
+    EXPECT_EQ(speech(), localized("comicsIntro0_2"));
+    skipComics();
 }
 
 TEST_F(MapTest, ABrokenTutorialCostsNoProgress) {

@@ -34,6 +34,12 @@ std::string grouped(int number) {
     return Utils::DivideString(std::to_string(number));
 }
 
+/// A score too long for one line breaks after its key, and never inside the number.
+std::string scoreLine(int score) {
+    constexpr const char* NO_BREAK_SPACE = "\u00A0";
+    return localized("levelHudScore") + ": " + Utils::DivideString(std::to_string(score), NO_BREAK_SPACE);
+}
+
 } // namespace
 
 void LevelHud::awake() {
@@ -159,7 +165,7 @@ void LevelHud::countScore() {
 void LevelHud::setAnimateScore(int value) {
     _animateScore = value;
     _progressBar->setScore(value);
-    scoreText->text = grouped(value);
+    scoreText->text = scoreLine(value);
 }
 
 // Moves and time

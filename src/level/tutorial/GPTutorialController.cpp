@@ -4,6 +4,7 @@
 #include "board/moves/MovesFinder.h"
 #include "level/tutorial/GPTutorialView.h"
 #include "level/tutorial/TutorialTypes.h"
+#include "pieces/tokens/BasicToken.h"
 #include "platform/core/Log.h"
 
 namespace Match3Core::Tutorial {
@@ -13,6 +14,25 @@ std::vector<Point> cellsOf(const Move& tiles) {
     std::vector<Point> cells;
     for (const TileData& tile : tiles)
         cells.push_back(tile.cell());
+    return cells;
+}
+
+bool isOnBoard(const PlayField& board, const SceneObject& object) {
+    for (const SceneObject* each = &object; each; each = each->parent())
+        if (each == board.tokensContainer.get())
+            return true;
+    return false;
+}
+
+/// The cells of the pieces and marks on the board among `targets`; the others are no business of a board step.
+std::vector<Point> cellsOf(const PlayField& board, const std::vector<SceneObject*>& targets) {
+    std::vector<Point> cells;
+    for (const SceneObject* target : targets) {
+        if (!target || !isOnBoard(board, *target))
+            continue;
+        const auto* token = target->get<BasicToken>();
+        cells.push_back(token ? token->cell() : board.globalToTile(target->position()));
+    }
     return cells;
 }
 
@@ -35,14 +55,14 @@ int GPTutorialController::type() const {
 }
 
 void GPTutorialController::show(PlayField* board, SceneObject* /*triggerTarget*/,
-                                const std::vector<SceneObject*>& /*targets*/) {
+                                const std::vector<SceneObject*>& targets) {
     _playField = board;
     const std::optional<FixedMove> move = board ? findMove() : std::nullopt;
     if (!move || !holdsPieces(*board, move->cells) || !holdsPieces(*board, move->swapedPair))
         return;
     if (GPTutorialView* view = prepareView()) {
         blockGame(true);
-        view->Show(*board, move->cells, move->swapedPair, _description);
+        view->Show(*board, move->cells, move->swapedPair, _description, cellsOf(*board, targets));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "level/tutorial/GPTutorialView.h"
 
 #include "board/PlayField.h"
+#include "board/model/TokenTypes.h"
 #include "level/LevelConfig.h"
 #include "level/boosters/BoosterButton.h"
 #include "level/views/TutorialOverlay.h"
@@ -20,6 +21,18 @@ Rect cellOnScreen(const PlayField& board, Point cell) {
     return {Vec2(camera.worldToScreen(centre - half)), Vec2(camera.worldToScreen(centre + half))};
 }
 
+/// A piece that the step speaks of, or the exit's arrow that hangs at the foot of its cell, without the piece above it.
+Rect namedPlace(const PlayField& board, Point cell) {
+    const Rect place = cellOnScreen(board, cell);
+    const BasicToken* piece = board.GetToken(cell.x, cell.y);
+    if (!board.isDropDownExit(cell.x, cell.y) || (piece && piece->tokenType() == TokenTypes::DROP_DOWN_TARGET))
+        return place;
+    const Vec2 size = place.size();
+    const Vec2 arrow(place.center().x, std::min(place.min.y, place.max.y) - size.y * 0.1f);
+    const Vec2 half = glm::abs(size) * Vec2(0.35f, 0.3f);
+    return {arrow - half, arrow + half};
+}
+
 } // namespace
 
 // Showing
@@ -29,11 +42,16 @@ void GPTutorialView::Init(bool showSkipBtn) {
 }
 
 void GPTutorialView::Show(PlayField& playField, const std::vector<Point>& move, const std::vector<Point>& swapedPair,
-                          const std::string& tutorialText) {
+                          const std::string& tutorialText, const std::vector<Point>& named) {
     BeginShow();
     _playField = playField;
     _swapedPair = swapedPair;
     litCells = move;
+    namedCells.clear();
+    for (const Point cell : named)
+        if (std::ranges::find(move, cell) == move.end() && std::ranges::find(swapedPair, cell) == swapedPair.end() &&
+            std::ranges::find(namedCells, cell) == namedCells.end())
+            namedCells.push_back(cell);
     for (const Point cell : swapedPair) {
         if (std::find(move.begin(), move.end(), cell) == move.end())
             litCells.push_back(cell);
@@ -85,6 +103,7 @@ void GPTutorialView::lateUpdate() {
     if (completed)
         return;
     std::vector<Rect> holes;
+    std::vector<Rect> named;
     if (litButton) {
         const Rect button = litButton->rect().screenRect();
         const Vec2 half = button.size() * (BUTTON_HOLE_SCALE / 2);
@@ -92,9 +111,11 @@ void GPTutorialView::lateUpdate() {
     } else if (_playField) {
         for (const Point cell : litCells)
             holes.push_back(cellOnScreen(*_playField, cell));
+        for (const Point cell : namedCells)
+            named.push_back(namedPlace(*_playField, cell));
     }
     const bool swipes = _playField && _swapedPair.size() >= 2;
-    overlay->setHoles(holes, !swipes);
+    overlay->setHoles(holes, !swipes, named);
 
     if (swipes)
         overlay->showSwipe(cellOnScreen(*_playField, _swapedPair[0]).center(),
@@ -164,6 +185,7 @@ void GPTutorialView::stopListening() {
             button->onClick.removeAll(this);
     }
     litButton = nullptr;
+    namedCells.clear();
     _swapedPair.clear();
     _playField = nullptr;
 }

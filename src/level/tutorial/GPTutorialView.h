@@ -13,9 +13,10 @@ class TutorialOverlay;
 class GPTutorialView final : public Component {
 public:
     void Init(bool showSkipBtn);
-    /// A board step: only the pieces of `swapedPair` take a touch.
+    /// A board step: only the pieces of `swapedPair` take a touch. The `named` cells hold pieces or marks that the text
+    /// speaks of: they are lit as well, and nothing of the step lies over them.
     void Show(PlayField& playField, const std::vector<Point>& move, const std::vector<Point>& swapedPair,
-              const std::string& tutorialText);
+              const std::string& tutorialText, const std::vector<Point>& named = {});
     /// A screen step: `triggerTarget` is the button to press.
     void Show(SceneObject* triggerTarget, const std::string& desc);
 
@@ -51,6 +52,7 @@ private:
     // The holes follow these from frame to frame, as the camera may still be moving.
     Ref<PlayField> _playField;
     std::vector<Point> litCells;
+    std::vector<Point> namedCells;
     Ref<SceneObject> litButton;
     /// The menu of a booster button, which takes no other input until the tutorial lets go of it.
     Ref<StandartMenu> disabledMenu;

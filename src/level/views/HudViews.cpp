@@ -17,6 +17,7 @@ constexpr float PANEL_HEIGHT = 146;
 /// From the screen's edge, and from its middle, to a top panel.
 constexpr float PANEL_MARGIN = 10;
 constexpr float DIAL_ROOM = 110;
+constexpr float SCORE_SIZE = 46;
 
 /// A strip along the top of its parent, hanging from that edge.
 Place alongTop(float y, float height, float margin = 0) {
@@ -55,8 +56,8 @@ void addTopPanels(LevelHud& hud, HudFrame& frame) {
     frame.topPanelBack = addBox(*frame.topGroup, "TopPanels", alongTop(150, PANEL_HEIGHT));
 
     SceneObject& score = addPanel(*frame.topPanelBack, "ScorePanel", true);
-    addCaption(score, "%levelHudScore%");
-    hud.scoreText = addText(score, "Score", "", Kit::plain(52), panelBody());
+    // "Score: 12 480" over the whole panel, the room of a caption included: a long one goes on after the key's line.
+    hud.scoreText = addText(score, "Score", "", Kit::plain(SCORE_SIZE).wrapped(), alongTop(-14, 118, 12));
     frame.scorePanel = score;
 
     SceneObject& goals = addPanel(*frame.topPanelBack, "GoalPanel", false);

@@ -14,7 +14,11 @@ constexpr float ARROW_GAP = 4;
 /// The text box, with the fairy: from its middle to its edge; and to the rim that also holds the skip button.
 constexpr float BOX_HALF = 130;
 constexpr float BOX_HALF_WITH_SKIP = 156;
+/// The skip button's places on the bubble's rim, from the box's middle, and its size.
 constexpr float SKIP_RIM_Y = 118;
+constexpr float SKIP_RIGHT_X = 236;
+constexpr float SKIP_MIDDLE_X = 20;
+const Vec2 SKIP_SIZE{220, 72};
 /// Between the holes and the text box, without the arrow.
 constexpr float BOX_GAP = 12;
 /// The top and bottom of the screen hold the HUD and its buttons, which the box leaves free where it can.
@@ -90,9 +94,10 @@ GPTutorialView& makeTutorialView(SceneObject& parent) {
 
     overlay.arrow = addImage(root, "Pointer", "arrow");
 
-    // On the bubble's lower rim, where it covers nothing of the game.
-    Button& skip =
-        Kit::addButton(box, "SkipButton", "%tutorialSkip%", at(236, -SKIP_RIM_Y, 220, 72), Kit::Tint::Blue).button;
+    // It rides on the bubble's rim, but slides in and out on its own.
+    Button& skip = Kit::addButton(root, "SkipButton", "%tutorialSkip%",
+                                  at(SKIP_RIGHT_X, 0, SKIP_SIZE.x, SKIP_SIZE.y).from(Anchor::Bottom), Kit::Tint::Blue)
+                       .button;
     skip.onClick.add(&view, [&view] {
         SoundManager::instance().PlayButtonSound();
         view.Skip();
@@ -114,12 +119,31 @@ void TutorialOverlay::show(const std::string& text) {
     killTweens(*descriptionContainer);
     descriptionContainer->setScale(0.6f);
     tweenScale(*descriptionContainer, 1.f, 0.3f).ease(Ease::OutBack);
+    slideSkip(1);
 }
 
 void TutorialOverlay::hide() {
     mask->raycastTarget = false;
     descriptionContainer->setActive(false);
     fadeTo(0);
+    slideSkip(0);
+}
+
+void TutorialOverlay::slideSkip(float to) {
+    skipSlide.kill();
+    skipSlide = tweenValue(
+        this, [this] { return skipShown; },
+        [this](float shown) {
+            skipShown = shown;
+            placeSkip();
+        },
+        to, ANIMATION_TIME);
+}
+
+void TutorialOverlay::placeSkip() {
+    // From beyond the screen's right edge to its place on the rim.
+    const float outside = Screen::size().x / canvasScale() / 2 + SKIP_SIZE.x;
+    skipBtn->rect().anchoredPosition = {math::lerp(outside, skipPlace.x, skipShown), skipPlace.y};
 }
 
 void TutorialOverlay::fadeTo(float opacity) {
@@ -129,19 +153,37 @@ void TutorialOverlay::fadeTo(float opacity) {
     }
 }
 
-void TutorialOverlay::setHoles(std::vector<Rect> holes, bool withArrow) {
+void TutorialOverlay::setHoles(std::vector<Rect> holes, bool withArrow, const std::vector<Rect>& named) {
     bounds = holes.empty() ? Rect() : holes.front();
     for (const Rect& hole : holes)
         bounds = {glm::min(bounds.min, hole.min), glm::max(bounds.max, hole.max)};
     mask->holes = std::move(holes);
+    mask->holes.insert(mask->holes.end(), named.begin(), named.end());
 
     // The arrow stands between the box and the holes, where there is room for it.
     const float arrowGap = ARROW_GAP + ARROW_TRAVEL + arrowLength();
     const float boxHeight = boxHeightFor(bounds, withArrow, arrowGap);
     boxIsAbove = boxHeight > bounds.center().y;
     descriptionContainer->rect().anchoredPosition = {0, boxHeight / canvasScale()};
-    // On the rim away from the holes, out of the arrow's way.
-    skipBtn->rect().anchoredPosition.y = boxIsAbove ? SKIP_RIM_Y : -SKIP_RIM_Y;
+    skipPlace = skipPlaceFor(boxHeight);
+    placeSkip();
+}
+
+Vec2 TutorialOverlay::skipPlaceFor(float boxHeight) const {
+    // First on the rim away from the holes, out of the arrow's way; but never over anything that is lit.
+    const float scale = canvasScale();
+    const float away = boxIsAbove ? SKIP_RIM_Y : -SKIP_RIM_Y;
+    const Vec2 places[] = {{SKIP_RIGHT_X, away}, {SKIP_RIGHT_X, -away}, {SKIP_MIDDLE_X, away}, {SKIP_MIDDLE_X, -away}};
+    const Rect screen{{}, Screen::size()};
+    for (const Vec2& place : places) {
+        const Vec2 centre(Screen::size().x / 2 + place.x * scale, boxHeight + place.y * scale);
+        const Rect button{centre - SKIP_SIZE * (scale / 2), centre + SKIP_SIZE * (scale / 2)};
+        const bool onScreen = button.intersection(screen).size() == button.size();
+        if (onScreen && std::ranges::none_of(
+                            mask->holes, [&button](const Rect& hole) { return !hole.intersection(button).isEmpty(); }))
+            return {place.x, boxHeight / scale + place.y};
+    }
+    return {places[0].x, boxHeight / scale + places[0].y};
 }
 
 float TutorialOverlay::arrowLength() const {

@@ -14,6 +14,9 @@ namespace Match3Core::Menu::Comics {
 namespace {
 
 constexpr float FADE_TIME = 1;
+/// A press so soon after the first line appears began before the player could see it: input is read before the frame
+/// that draws the line, and a window that has stalled catches up several frames at once.
+constexpr float FIRST_LOOK = 0.25f;
 constexpr const char* DEFAULT_CHARACTER = "Characters/GirlDress1";
 const Vec2 SKIP_HIDDEN{-110, -200};
 const Vec2 SKIP_SHOWN{-110, 60};
@@ -40,6 +43,7 @@ void ComicsMenu::Init(const MenuParams& param, OnComplete onShow, OnComplete onC
 
 void ComicsMenu::clearStage() {
     stopAllRoutines();
+    cancelInvoke(&ComicsMenu::takePresses);
     characters.clear();
     stage->destroyChildren();
     dialog->object().setActive(false);
@@ -55,7 +59,9 @@ void ComicsMenu::StartShowAnimation() {
     if (ending_)
         return;
     clearStage();
-    skip->interactable = true;
+    // Nothing is taken until the comics is shown: a tap meant for the map would skip it.
+    skip->interactable = false;
+    nextButton->interactable = false;
     object().setActive(true);
     startRoutine(enter());
 }
@@ -92,8 +98,15 @@ void ComicsMenu::CreateComics() {
 }
 
 void ComicsMenu::ShowComplete() {
-    nextButton->interactable = true;
     ShowNextSpeech();
+    invoke(&ComicsMenu::takePresses, FIRST_LOOK);
+}
+
+void ComicsMenu::takePresses() {
+    if (ending_)
+        return;
+    skip->interactable = true;
+    nextButton->interactable = true;
 }
 
 const DialogData* ComicsMenu::currentLine() const {

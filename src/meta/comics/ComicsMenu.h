@@ -51,6 +51,7 @@ private:
     void clearStage();
     Routine enter();
     void CreateComics();
+    void takePresses();
     void ShowNextSpeech();
     void SpeachCompleted();
     void SpeechShowed(ComicsCharacterController& character);

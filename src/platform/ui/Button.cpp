@@ -29,7 +29,11 @@ void Control::lateUpdate() {
 }
 
 void Control::onPointerDown(Vec2 /*point*/) {
-    pressed_ = isInteractable();
+    pressed_ = pressedWhileReady_ = isInteractable();
+}
+
+bool Control::takesClick() {
+    return std::exchange(pressedWhileReady_, false) && isInteractable();
 }
 
 void Control::onPointerUp() {
@@ -37,7 +41,7 @@ void Control::onPointerUp() {
 }
 
 void Button::onPointerClick() {
-    if (isInteractable())
+    if (takesClick())
         onClick();
 }
 
@@ -54,6 +58,6 @@ void Toggle::awake() {
 }
 
 void Toggle::onPointerClick() {
-    if (isInteractable())
+    if (takesClick())
         setOn(!on_);
 }

@@ -17,8 +17,14 @@ public:
     bool interactable = true;
     float pressedScale = 0.92f;
 
+protected:
+    /// A click counts only for a press that began while the control could be pressed: a finger that was already down
+    /// when it became ready meant something else.
+    bool takesClick();
+
 private:
     bool pressed_ = false;
+    bool pressedWhileReady_ = false;
     float dip_ = 1;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/ui/TextLayout.h"
 #include "services/economy/PackagesInfo.h"
 #include "services/lang/LangManager.h"
+#include "services/util/Utils.h"
 #include "shell/menus/MenuTexts.h"
 
 namespace Shots {
@@ -62,6 +63,18 @@ Texts levelTargets(const Lint::Content& content) {
     return texts;
 }
 
+/// The level's score as the HUD writes it: none yet, and the highest that a level of the campaign asks for.
+Texts levelScores(const Lint::Content& content) {
+    int highest = 0;
+    for (const Json& level : content.levels)
+        for (const Json& needed : level.at("scoreNeeded"))
+            highest = std::max(highest, needed.get<int>());
+    Texts texts;
+    for (const int score : {0, highest})
+        texts.insert(localized("levelHudScore") + ": " + Utils::DivideString(std::to_string(score), "\u00A0"));
+    return texts;
+}
+
 } // namespace
 
 std::vector<LabelCheck::Family> LabelCheck::readFamilies() {
@@ -77,6 +90,7 @@ std::vector<LabelCheck::Family> LabelCheck::readFamilies() {
         {"episode names", textsOfKeys(Lint::episodeNames(content))},
         {"coming episodes", textsOfKeys(Lint::episodeNames(content), opensSoon)},
         {"level targets", levelTargets(content)},
+        {"level scores", levelScores(content)},
         {"booster names", textsOfValues(BoostersInfo::BOOSTER_NAMES)},
         {"pack names", textsOfValues(PackagesInfo::PACKAGE_NAMES)},
         {"pack descriptions", textsOfValues(PackagesInfo::PACKAGE_DESCRIPTIONS)},

@@ -6,8 +6,8 @@
 namespace {
 
 constexpr Color WHITE;
-/// A listener steps back into a soft shade: darker, it would change the colour of skin and hair.
-constexpr Color GREY{0.7f, 0.7f, 0.76f, 1};
+/// A listener steps back into the shade, so that the speaker stands out.
+constexpr Color GREY{0.5f, 0.5f, 0.5f, 1};
 constexpr float HALF_TIME = ComicsCharacterController::tweenTime / 2;
 
 } // namespace
