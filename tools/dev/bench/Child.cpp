@@ -6,9 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <fstream>
 #include <iostream>
 #include <system_error>
+#include <thread>
 
 namespace Bench {
 
@@ -55,6 +58,23 @@ std::string Child::awaitLine(std::string_view part) {
         if (std::string_view(line).find(part) != std::string_view::npos)
             return line;
     throw std::runtime_error("a measurement failed: " + said);
+}
+
+void Child::awaitLineIn(const std::filesystem::path& file, std::string_view part) {
+    for (;;) {
+        std::ifstream text(file);
+        for (std::string line; std::getline(text, line);)
+            if (line.find(part) != std::string::npos)
+                return;
+        if (waitpid(process_, nullptr, WNOHANG) == process_) {
+            process_ = 0;
+            std::string said;
+            for (char line[4096]; std::fgets(line, sizeof line, output_);)
+                said += line;
+            throw std::runtime_error("a measurement failed: " + said);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 double Child::peakMib() {

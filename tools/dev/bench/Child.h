@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ public:
 
     /// The next line that holds `part`. Throws, with what it said, when it ends without one.
     std::string awaitLine(std::string_view part);
+    /// Waits until `file`, which it writes, holds a line with `part`. Throws, with what it said, when it ends first.
+    void awaitLineIn(const std::filesystem::path& file, std::string_view part);
     /// Waits for its end, and answers its peak memory.
     double peakMib();
 

@@ -27,19 +27,29 @@ Json inOwnProcess(const std::function<Json()>& probe) {
     return figures;
 }
 
-double launchMs(const std::string& program, const std::vector<std::string>& arguments) {
-    const auto start = std::chrono::steady_clock::now();
-    Child child(program, arguments);
-    child.awaitLine(FIRST_FRAME);
+double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double floorLaunchMs() {
+    const auto start = std::chrono::steady_clock::now();
+    Child("match3-floor", {WIDTH, HEIGHT}).awaitLine(FIRST_FRAME);
+    return msSince(start);
+}
+
+/// The game keeps its log in its data folder, and shows only errors on the terminal.
+double gameLaunchMs(const std::filesystem::path& saves) {
+    const auto start = std::chrono::steady_clock::now();
+    Child("match3", {"--data-dir", saves, "--size", WIDTH + "x" + HEIGHT}).awaitLineIn(saves / "game.log", FIRST_FRAME);
+    return msSince(start);
 }
 
 Json measureLaunch() {
     const auto saves = std::filesystem::temp_directory_path() / ("match3-bench-" + std::to_string(getpid()));
     std::vector<double> game, floor;
     for (int i = 0; i < 9; ++i) {
-        floor.push_back(launchMs("match3-floor", {WIDTH, HEIGHT}));
-        game.push_back(launchMs("match3", {"--data-dir", saves, "--size", WIDTH + "x" + HEIGHT}));
+        floor.push_back(floorLaunchMs());
+        game.push_back(gameLaunchMs(saves));
         std::filesystem::remove_all(saves);
     }
     return {{"first_frame_ratio", percentile(game, 0.5) / percentile(floor, 0.5)},
