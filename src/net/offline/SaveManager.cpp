@@ -16,6 +16,16 @@ std::string copyOf(const std::string& name) {
     return name + ".copy.json";
 }
 
+/// The file's JSON; a file that is not JSON is set aside.
+std::optional<Json> readJson(const std::string& file) {
+    auto content = parseJson(dataFolder().read(file).value_or(""));
+    if (!content) {
+        Log::warning("{} is not JSON", file);
+        dataFolder().setAside(file);
+    }
+    return content;
+}
+
 } // namespace
 
 bool SaveManager::Save(const std::string& fileName, const Json& data) {
@@ -43,12 +53,7 @@ std::optional<Json> SaveManager::Load(const std::string& fileName) {
         Log::warning("Файла {} не существует", fileName);
         return std::nullopt;
     }
-    auto content = parseJson(dataFolder().read(fileOf(fileName)).value_or(""));
-    if (!content) {
-        Log::warning("{} is not JSON", fileOf(fileName));
-        dataFolder().setAside(fileOf(fileName));
-    }
-    return content;
+    return readJson(fileOf(fileName));
 }
 
 Json SaveManager::LoadData(std::span<const char* const> filesNames) {
@@ -88,12 +93,7 @@ bool SaveManager::IsKeptTwice(std::string_view dataName) {
 std::optional<Json> SaveManager::LoadCopy(const std::string& fileName) {
     if (!IsKeptTwice(fileName) || !dataFolder().exists(copyOf(fileName)))
         return std::nullopt;
-    auto content = parseJson(dataFolder().read(copyOf(fileName)).value_or(""));
-    if (!content) {
-        Log::warning("{} is not JSON", copyOf(fileName));
-        dataFolder().setAside(copyOf(fileName));
-    }
-    return content;
+    return readJson(copyOf(fileName));
 }
 
 bool SaveManager::RestoreFromCopy(const std::string& fileName, const Json& copy) {
