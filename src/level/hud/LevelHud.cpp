@@ -21,6 +21,7 @@
 #include "shell/EventManager.h"
 #include "shell/Managers.h"
 #include "shell/SettingsButtonManager.h"
+#include "shell/menus/MenuTexts.h"
 #include "shell/screen/AspectRatioUtil.h"
 
 #include <limits>
@@ -32,12 +33,6 @@ constexpr float MOVES_PER_FRAME = 0.1f;
 
 std::string grouped(int number) {
     return Utils::DivideString(std::to_string(number));
-}
-
-/// A score too long for one line breaks after its key, and never inside the number.
-std::string scoreLine(int score) {
-    constexpr const char* NO_BREAK_SPACE = "\u00A0";
-    return localized("levelHudScore") + ": " + Utils::DivideString(std::to_string(score), NO_BREAK_SPACE);
 }
 
 } // namespace
@@ -165,7 +160,7 @@ void LevelHud::countScore() {
 void LevelHud::setAnimateScore(int value) {
     _animateScore = value;
     _progressBar->setScore(value);
-    scoreText->text = scoreLine(value);
+    scoreText->text = MenuTexts::scoreLine(value);
 }
 
 // Moves and time

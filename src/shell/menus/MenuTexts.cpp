@@ -14,6 +14,11 @@ std::string grouped(int number) {
     return Utils::DivideString(std::to_string(number));
 }
 
+std::string scoreLine(int score) {
+    constexpr const char* NO_BREAK_SPACE = "\u00A0";
+    return localized("levelHudScore") + ": " + Utils::DivideString(std::to_string(score), NO_BREAK_SPACE);
+}
+
 std::string levelName(int lid) {
     return localized("startGameMenuLevelText") + " " + std::to_string(lid + 1);
 }

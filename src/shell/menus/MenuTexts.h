@@ -11,6 +11,8 @@ namespace MenuTexts {
 std::string gold(const std::string& text);
 /// "12 500".
 std::string grouped(int number);
+/// "Score: 12 500", which a line too short breaks after its key, and never inside the number.
+std::string scoreLine(int score);
 /// "Level 8" for the id 7.
 std::string levelName(int lid);
 /// The text `textId` with "5000 points" in its gap.

@@ -14,15 +14,8 @@ namespace Shots {
 
 namespace {
 
-/// Below this a part is seen through, or fading in or out.
-constexpr float SEEN_THROUGH = 0.75f;
 /// A cut narrower than this share of a letter's height, or of a button's side, is its outline or its shadow.
 constexpr float CUT_SHARE = 0.15f;
-
-std::string nameOf(const SceneObject& object) {
-    const SceneObject* parent = object.parent();
-    return parent ? parent->name + "/" + object.name : object.name;
-}
 
 /// How far the box reaches beyond the screen, on the side where it reaches furthest.
 float overhang(const Rect& box) {

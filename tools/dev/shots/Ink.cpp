@@ -1,5 +1,6 @@
 #include "dev/shots/Ink.h"
 
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
 
@@ -27,6 +28,11 @@ std::optional<Ink> inkOf(const Text& label) {
     const Rect box = label.rect().screenRect();
     const Vec2 scale = box.size() / boxSize;
     return Ink{{box.min + ink.min * scale, box.min + ink.max * scale}, layout.size * scale.y};
+}
+
+std::string nameOf(const SceneObject& object) {
+    const SceneObject* parent = object.parent();
+    return parent ? parent->name + "/" + object.name : object.name;
 }
 
 } // namespace Shots

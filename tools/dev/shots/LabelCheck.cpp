@@ -71,7 +71,7 @@ Texts levelScores(const Lint::Content& content) {
             highest = std::max(highest, needed.get<int>());
     Texts texts;
     for (const int score : {0, highest})
-        texts.insert(localized("levelHudScore") + ": " + Utils::DivideString(std::to_string(score), "\u00A0"));
+        texts.insert(MenuTexts::scoreLine(score));
     return texts;
 }
 

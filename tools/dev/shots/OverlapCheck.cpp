@@ -22,8 +22,6 @@ namespace Shots {
 
 namespace {
 
-/// Below this a part is seen through, and covers nothing: a glow, rays.
-constexpr float SEEN_THROUGH = 0.75f;
 /// A part this large is a backdrop, a shade or a whole window, which lies over other scenes by design.
 constexpr float BACKDROP_SHARE = 0.3f;
 /// What lies under a shade this large and this dark belongs to a scene that waits behind a window.
@@ -66,11 +64,6 @@ const SceneObject& rootOf(const SceneObject& object) {
     while (root->parent())
         root = root->parent();
     return *root;
-}
-
-std::string nameOf(const SceneObject& object) {
-    const SceneObject* parent = object.parent();
-    return parent ? parent->name + "/" + object.name : object.name;
 }
 
 /// The cells of a board that nothing covers while the player plays: no menu is open.
