@@ -181,7 +181,6 @@ void StripedMakerToken::wheelRollComplete() {
     if (pass.isLast && !pass.walkHasEnded) {
         // The last walk ends where its wheel has got to, whatever steps it had left.
         walk.stop();
-        RemoveCreatedTokens();
         endWalk();
         return;
     }
