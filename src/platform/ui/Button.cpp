@@ -15,7 +15,7 @@ void Control::awake() {
 }
 
 void Control::onDisable() {
-    pressed_ = false;
+    pressed_ = pressedWhileReady_ = false;
     dip_ = 1;
     object().drawScale = 1;
 }

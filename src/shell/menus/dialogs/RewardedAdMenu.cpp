@@ -76,8 +76,8 @@ void RewardedAdMenu::OnRewardGranted(const Json& reply, const ServerErrors& erro
 
 void RewardedAdMenu::OnRewardAnimationComplete() {
     rewardContainer->StopAnimation();
-    // The gold has landed, and this window has no other video to offer.
-    if (!isClosing())
+    // The gold has landed, and this window has no other video to offer; one closed by hand is closed already.
+    if (object().activeInHierarchy() && !isClosing())
         StartCloseAnimation();
 }
 
