@@ -131,6 +131,10 @@ void LevelState::TokenAddedHandler(BasicToken* token) {
 
 void LevelState::update() {
     onUpdate();
+    if (_checkWaits && !progressManager->isCovered()) {
+        _checkWaits = false;
+        CheckCombinationsAfterDrop();
+    }
     if (Input::keyDown(Key::I))
         OnFreeSwitch(false);
 }
@@ -249,6 +253,11 @@ void LevelState::DropTokens() {
 
 void LevelState::CheckCombinationsAfterDrop() {
     _turnRunning = true; // a reshuffle by the development key has come this far without a turn
+    // What the player cannot see must not go on: a window that came up in mid-turn holds the turn after its drop.
+    if (progressManager->isCovered()) {
+        _checkWaits = true;
+        return;
+    }
     colorMatcher->CheckCombinations();
     if (colorMatcher->haveCombinations) {
         setInputEnabled(false);

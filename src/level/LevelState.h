@@ -41,7 +41,8 @@ public:
 
     /// Removes and scores the combinations, or else the single pieces; the board drops after that.
     void RemoveTokens(TokenMove removal);
-    /// Removes the lines that a drop or a reshuffle has made; without any, goes on with the turn.
+    /// Removes the lines that a drop or a reshuffle has made; without any, goes on with the turn. While a window
+    /// covers the level it waits, and goes on when the window closes.
     void CheckCombinationsAfterDrop();
 
     void awake() override;
@@ -86,4 +87,6 @@ private:
     std::vector<UsedBooster> _usedBoosters;
     bool _boosterInited = false;
     bool _turnRunning = true;
+    /// A window covers the level, and the cascade check goes on when it closes.
+    bool _checkWaits = false;
 };

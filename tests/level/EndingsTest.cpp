@@ -2,9 +2,11 @@
 #include "level/LevelManager.h"
 #include "level/LevelPlayTest.h"
 #include "meta/progress/UserDataManager.h"
+#include "net/ErrorManager.h"
 #include "net/Register.h"
 #include "pieces/tokens/ColoredTimeBomb.h"
 #include "platform/scene/Scenes.h"
+#include "services/views/StandInViews.h"
 
 namespace {
 
@@ -121,30 +123,71 @@ TEST_F(Endings, ALossWithinAFifthOfTheTargetIsAlmostAWin) {
     }
 }
 
-TEST_F(Endings, TheClockStandsWhileAMenuCoversTheLevel) {
-    const struct {
-        std::string cover;
-        std::vector<std::string> open, close;
-    } cases[] = {
-        {"the settings panel", {"SettingsButton"}, {"SettingsButton"}},
-        {"the quit dialog", {"SettingsButton", "ExitButton"}, {"ContinueButton"}},
-        {"the booster store", {"Booster_TOKEN_REMOVER"}, {"PurchasePackMenu/CloseButton"}},
+/// A window that can come up over a running level, and how the player or the game takes it away.
+struct Cover {
+    std::string name;
+    std::function<void(Robot&)> open, close;
+};
+
+std::function<void(Robot&)> pressing(std::vector<std::string> buttons) {
+    return [buttons](Robot& robot) {
+        for (const std::string& button : buttons)
+            EXPECT_TRUE(robot.tap(button)) << button;
     };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.cover);
+}
+
+const std::vector<Cover>& everyCover() {
+    static Ref<SceneObject> advert;
+    static const std::vector<Cover> covers = {
+        {"the settings panel", pressing({"SettingsButton"}), pressing({"SettingsButton"})},
+        {"the quit dialog", pressing({"SettingsButton", "ExitButton"}), pressing({"ContinueButton"})},
+        {"the booster store", pressing({"Booster_TOKEN_REMOVER"}), pressing({"PurchasePackMenu/CloseButton"})},
+        {"the back key's question", [](Robot& robot) { robot.hitKey(Key::Back); }, pressing({"DialogNo"})},
+        {"an error", [](Robot&) { Match3Core::Network::ErrorManager::ShowError("lost", unowned([] {})); },
+         pressing({"ErrorMenu/CloseButton"})},
+        {"the wait for a slow answer",
+         [](Robot&) {
+             manager<MenuManager>().AddMenu(MenuType::LONG_RESPONSE_ALERT, ShowPriority::Low, {}, {}, {}, true);
+         },
+         [](Robot&) { manager<MenuManager>().GetMenu(MenuType::LONG_RESPONSE_ALERT)->StartCloseAnimation(); }},
+        {"an advert", [](Robot&) { advert = makeAdvertCard(30); }, [](Robot&) { advert->destroy(); }},
+    };
+    return covers;
+}
+
+TEST_F(Endings, TheClockStandsWhileAWindowCoversTheLevel) {
+    for (const Cover& each : everyCover()) {
+        SCOPED_TRACE(each.name);
         startWithBoosters(levelOf(LevelTypes::SCORE_TIME, MET, HIGH_BAR), {}, 0);
-        for (const std::string& button : each.open)
-            press(button);
+        each.open(robot());
         const int timeLeft = progress().currentTime;
         robot().wait(8);
         EXPECT_EQ(progress().currentTime, timeLeft);
         EXPECT_EQ(results(), Results{});
 
-        for (const std::string& button : each.close)
-            press(button);
+        each.close(robot());
         EXPECT_TRUE(robot().waitUntil([&] { return progress().currentTime < timeLeft; }));
         seeEndingThrough();
         EXPECT_EQ(results(), Results{GameResult::OUT_OF_TIME});
+    }
+}
+
+TEST_F(Endings, ATurnUnderAWindowWaitsAndTheLevelEndsOnlyOnceItCloses) {
+    // The one move wins the level; the window comes up while its line is still going.
+    for (const Cover& each : everyCover()) {
+        if (each.name == "the settings panel" || each.name == "the quit dialog" || each.name == "the booster store")
+            continue; // the HUD is blocked in mid-turn
+        SCOPED_TRACE(each.name);
+        start(levelOf(LevelTypes::SCORE_MOVES, MET, PLAIN));
+        swipe({1, 3}, {0, 3});
+        each.open(robot());
+        robot().wait(8);
+        EXPECT_EQ(results(), Results{});
+        EXPECT_TRUE(level().turnRunning());
+
+        each.close(robot());
+        seeEndingThrough();
+        EXPECT_EQ(results(), Results{GameResult::LEVEL_COMPLETE});
     }
 }
 

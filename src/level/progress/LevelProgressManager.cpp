@@ -8,6 +8,7 @@
 #include "level/progress/ScoreManager.h"
 #include "net/Register.h"
 #include "platform/scene/Input.h"
+#include "platform/ui/Modal.h"
 #include "services/sound/SoundManager.h"
 #include "shell/EventManager.h"
 #include "shell/Managers.h"
@@ -58,16 +59,20 @@ void LevelProgressManager::frameHandler() {
         framesInSecond = 0;
         ++realTimeCount;
     }
-    // The clock keeps its own count, so that it goes on from where it stood when a menu closes.
-    if (isTimerOn && !isCovered() && ++clockFrames == Time::framesPerSecond) {
+    if (isCovered())
+        return;
+    // The clock keeps its own count, so that it goes on from where it stood when a window closes.
+    if (isTimerOn && ++clockFrames == Time::framesPerSecond) {
         clockFrames = 0;
         subTime();
     }
+    // The last ingredient may have landed while a window was up.
+    checkDropDownTargets();
 }
 
 bool LevelProgressManager::isCovered() const {
     const auto* settings = levelHud ? levelHud->settingsButton.get() : nullptr;
-    return manager<MenuManager>().menuIsShowed() || (settings && settings->menuIsOpen());
+    return manager<MenuManager>().menuIsShowed() || (settings && settings->menuIsOpen()) || Modal::anyOpen();
 }
 
 void LevelProgressManager::subTime() {
@@ -178,7 +183,7 @@ void LevelProgressManager::playOnAfterExtraTime() {
 }
 
 void LevelProgressManager::checkDropDownTargets() {
-    if (dropDownTurnComplete && dropTargetsAnimated.empty() && !ended) {
+    if (dropDownTurnComplete && dropTargetsAnimated.empty() && !ended && !isCovered()) {
         dropDownTurnComplete = false;
         checkGoal();
     }

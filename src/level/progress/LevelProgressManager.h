@@ -39,6 +39,10 @@ public:
     /// The level has ended, or will as soon as the last ingredient has flown to its goal.
     bool isFrozen() const { return ended || frozen; }
 
+    /// A menu, a question or the settings panel lies over the level. The clock stands and the turn waits, so that
+    /// the level never ends unseen.
+    bool isCovered() const;
+
     /// 0 without a move limit.
     int movesLeft() const;
     int stars() const;
@@ -72,8 +76,6 @@ public:
 private:
     // Moves, time and the end of a turn: LevelProgressManager.cpp
     void frameHandler();
-    /// A menu or the settings panel lies over the level, and the clock stands.
-    bool isCovered() const;
     void subTime();
     void stateMoveMadeHandler();
     void onTurnInProgress();

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Text.h"
 
 #include <limits>
@@ -36,6 +37,7 @@ void askYesNo(const YesNoQuestion& question, Callback<bool> onAnswer) {
         return;
     SceneObject& dialog = Canvas::create("YesNoDialog", std::numeric_limits<int>::max()).object();
     dialog.makePersistent();
+    dialog.add<Modal>();
     openDialog = dialog;
     openAnswer = std::move(onAnswer);
     addShade(dialog, "Shade", Color::hex(0x1c0a33, 0.7f));

@@ -1,6 +1,7 @@
 #include "services/views/StandInViews.h"
 
 #include "platform/motion/Tween.h"
+#include "platform/ui/Modal.h"
 #include "shell/views/Kit.h"
 
 namespace {
@@ -8,6 +9,7 @@ namespace {
 SceneObject& makeCover(std::string name, Color shade) {
     SceneObject& cover = Canvas::create(std::move(name), SortingLayer::Overlay, 10).object();
     cover.makePersistent();
+    cover.add<Modal>();
     addShade(cover, "Shade", shade);
     cover.opacity = 0;
     tweenOpacity(cover, 1, 0.2f);

@@ -1,6 +1,7 @@
 #include "shell/views/DialogViews.h"
 
 #include "platform/motion/Animator.h"
+#include "platform/ui/Modal.h"
 #include "services/store/RewardContainer.h"
 #include "services/views/ServiceViews.h"
 #include "shell/menus/dialogs/AlertMenu.h"
@@ -189,6 +190,8 @@ LongResponseAlert& makeLongResponseAlert(SceneObject& parent) {
     Image& shade = addShade(parent, "LongResponseAlert", Color());
     Canvas::addTo(shade.object(), SortingLayer::Overlay);
     auto& alert = shade.object().add<LongResponseAlert>();
+    // It is shown over the menus and outside their list, so it marks itself as a window.
+    shade.object().add<Modal>();
     alert.image = shade;
     alert.tokens = addLoadingTokens(shade.object());
     alert.desc = addWaitingText(shade.object());
