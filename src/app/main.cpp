@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/DesktopMachine.h"
+#include "platform/desktop/DiskFileSystem.h"
 #include "platform/desktop/GameWindow.h"
 #include "platform/io/Resources.h"
 
@@ -77,6 +78,12 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     try {
         return run(argc, argv);
+    } catch (const DataFolderInUse& error) {
+        std::cerr << "match3: " << error.what() << '\n';
+        // Started from a desktop icon, the game has no terminal to say it on.
+        GameWindow::tell(TITLE, std::string(TITLE) + " is already running on the data folder " + error.folder.string() +
+                                    ".\nClose that copy, or give this one a folder of its own with --data-dir.");
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << "match3: " << error.what() << '\n';
         return 1;

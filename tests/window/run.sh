@@ -3,8 +3,8 @@
 set -euo pipefail
 build=$(readlink -f "$1")
 scratch=$(mktemp -d)
-game=
-trap '[ -z "$game" ] || kill "$game" 2>/dev/null; rm -rf "$scratch"' EXIT
+game= copy=
+trap '[ -z "$game" ] || kill "$game" 2>/dev/null; [ -z "$copy" ] || kill "$copy" 2>/dev/null; rm -rf "$scratch"' EXIT
 cd "$scratch"
 export LC_ALL=C.UTF-8 SDL_AUDIODRIVER=none-such
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
@@ -32,6 +32,35 @@ await() {
         kill -0 "$game" 2>/dev/null && ((SECONDS < deadline)) || fail "waiting for $description"
         sleep 0.2
     done
+}
+
+# find_message: the message window of a copy that will not start, a dialog named after the game, goes in $message.
+find_message() {
+    local id
+    for id in $(xwininfo -root -children | awk '$2 == "\"Bonbon" { print $1 }'); do
+        if xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q DIALOG; then
+            message=$id
+            return 0
+        fi
+    done
+    return 1
+}
+
+# A second copy says why it will not start on the terminal, in one line, and in a message window for a player who
+# started it from an icon; it ends when the player closes that window.
+second_copy_refuses() {
+    local output status=0
+    "$build/match3" --data-dir saves >second.txt 2>&1 &
+    copy=$!
+    await "the second copy's message" find_message
+    xdotool key --window "$message" Return
+    # A window that does not close must not hold the test up.
+    (sleep 20 && kill "$copy") 2>/dev/null &
+    wait "$copy" || status=$?
+    copy=
+    ((status == 1)) || fail "a second copy gave status $status"
+    output=$(<second.txt)
+    [[ $output == *"another copy"* && $output != *$'\n'* ]] || fail "a second copy said: $output"
 }
 
 # The first click ends the intro. The level has begun once its life is taken.
@@ -68,7 +97,9 @@ refuses "is missing" ./lonely --data-dir unused
 game=$!
 await "the window" xdotool search --onlyvisible --name "Bonbon Trail"
 await "start-up" test -f saves/settings.json
-refuses "another copy" "$build/match3" --data-dir saves
+second_copy_refuses
+# Without a display to show it on, the terminal alone tells.
+refuses "another copy" env -u DISPLAY "$build/match3" --data-dir saves
 
 window=$(xdotool search --onlyvisible --name "Bonbon Trail")
 await "the first level" press_guest

@@ -17,6 +17,10 @@ bool isPlain(const std::string& name) {
 
 } // namespace
 
+DataFolderInUse::DataFolderInUse(const std::filesystem::path& held)
+    : std::runtime_error("cannot use the data folder " + held.string() + ": another copy of the game is running on it"),
+      folder(held) {}
+
 DiskFileSystem::DiskFileSystem(const std::filesystem::path& folder) {
     std::error_code error;
     if (std::filesystem::create_directories(folder, error))
@@ -28,8 +32,10 @@ DiskFileSystem::DiskFileSystem(const std::filesystem::path& folder) {
     folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder_ < 0)
         refuse(error ? error.message() : std::strerror(errno));
-    if (flock(folder_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        refuse("another copy of the game is running on it");
+    if (flock(folder_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(folder_);
+        throw DataFolderInUse(folder);
+    }
     const int probe = openat(folder_, "probe.tmp", O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (probe < 0)
         refuse(std::strerror(errno));

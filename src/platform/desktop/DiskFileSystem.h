@@ -3,6 +3,15 @@
 #include "platform/io/FileSystem.h"
 
 #include <filesystem>
+#include <stdexcept>
+
+/// The data folder is held by another copy of the game.
+class DataFolderInUse final : public std::runtime_error {
+public:
+    explicit DataFolderInUse(const std::filesystem::path& held);
+
+    const std::filesystem::path folder;
+};
 
 /// A data folder on disk, held by this process alone.
 class DiskFileSystem final : public FileSystem {

@@ -53,6 +53,17 @@ struct Video {
 
 } // namespace
 
+void GameWindow::tell(const std::string& title, const std::string& message) {
+    try {
+        const Video video;
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (driver != "offscreen" && driver != "dummy")
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    } catch (const std::runtime_error&) {
+        // No display: the terminal has said it.
+    }
+}
+
 struct GameWindow::Parts {
     Video video;
     WindowWatch watch;

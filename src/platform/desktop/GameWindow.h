@@ -16,6 +16,10 @@ public:
     GameWindow(const std::string& title, Size size);
     ~GameWindow();
 
+    /// Shows a message in a window of its own until the player closes it, for a program that ends before its
+    /// window opens. Nothing, without a display that someone sees.
+    static void tell(const std::string& title, const std::string& message);
+
     /// The width of the logical screen for the window's present shape.
     int screenWidth() const;
     /// Until the window is closed, a signal ends the program or the game quits.
