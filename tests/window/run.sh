@@ -93,7 +93,9 @@ refuses "display" env -u DISPLAY -u XDG_RUNTIME_DIR "$build/match3" --data-dir u
 cp "$build/match3" lonely
 refuses "is missing" ./lonely --data-dir unused
 
-"$build/match3" --data-dir saves --size 540x960 --seed 1 2>terminal.txt &
+# The machine's own sound, whether it has any: without a card the sound system has its complaints, which go to the
+# log and not to the terminal.
+SDL_AUDIODRIVER=alsa "$build/match3" --data-dir saves --size 540x960 --seed 1 2>terminal.txt &
 game=$!
 await "the window" xdotool search --onlyvisible --name "Bonbon Trail"
 await "start-up" test -f saves/settings.json
@@ -110,6 +112,7 @@ wait "$game" || fail "SIGTERM gave status $?"
 # A first launch warns of the files that a new player cannot have yet, in the log and not on the terminal.
 grep -q "progress не существует" saves/game.log || fail "the log in the data folder"
 ! grep -q "warning:" terminal.txt || fail "warnings on the terminal"
+! grep -q "ALSA" terminal.txt || fail "the sound system's complaints on the terminal"
 
 # Another program may destroy the window, where a window manager would ask to close it.
 echo "a line of the launch before" >saves/game.log

@@ -7,7 +7,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <array>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -39,6 +45,54 @@ const Mixer& mixer() {
     return openedOnce<Mixer>();
 }
 
+/// The complaints of the system's sound layer, which it would print on the terminal. They can come on threads of
+/// the sound library's own, so they wait here for the main thread to log them.
+class SoundSystemNotes {
+public:
+    /// Takes the complaints off the terminal, where the sound layer lets them be taken; without it, nothing changes.
+    static void catchThem() {
+        using Handler = void(const char* file, int line, const char* function, int error, const char* format, ...);
+        struct Alsa {
+            SharedLibrary opened{"libasound.so.2", "the system's sound layer"};
+            int (*snd_lib_error_set_handler)(Handler*) = opened.find<int(Handler*)>("snd_lib_error_set_handler");
+        };
+        if (const Alsa& alsa = openedOnce<Alsa>(); alsa.opened.ready())
+            alsa.snd_lib_error_set_handler(&SoundSystemNotes::note);
+    }
+
+    /// On the main thread.
+    static void log() {
+        const std::scoped_lock lock(guard());
+        for (const std::string& line : pending())
+            Log::info("sound system: {}", line);
+        pending().clear();
+    }
+
+private:
+    static void note(const char* file, int line, const char* function, int error, const char* format, ...) {
+        std::array<char, 512> text{};
+        va_list arguments;
+        va_start(arguments, format);
+        std::vsnprintf(text.data(), text.size(), format, arguments);
+        va_end(arguments);
+        std::string entry =
+            fmt::format("{}:{} {}: {}", file ? file : "?", line, function ? function : "?", text.data());
+        if (error != 0)
+            entry += fmt::format(" ({})", std::strerror(error < 0 ? -error : error));
+        const std::scoped_lock lock(guard());
+        pending().push_back(std::move(entry));
+    }
+
+    static std::mutex& guard() {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static std::vector<std::string>& pending() {
+        static std::vector<std::string> lines;
+        return lines;
+    }
+};
+
 constexpr float CEILING = 0.89f;
 /// The share of the way back to full gain that one sample recovers: about a quarter of a second in all.
 constexpr float RELEASE = 5e-5f;
@@ -63,6 +117,7 @@ MixerAudio::~MixerAudio() {
         mixer().Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    SoundSystemNotes::log();
 }
 
 bool MixerAudio::isOpen() {
@@ -73,8 +128,10 @@ bool MixerAudio::isOpen() {
             Log::info("playing without sound: {}", mixer().opened.error());
             return false;
         }
+        SoundSystemNotes::catchThem();
         open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                 mixer().Mix_OpenAudioDevice(44100, AUDIO_F32SYS, 2, 1024, nullptr, 0) == 0;
+        SoundSystemNotes::log();
         if (*open_) {
             mixer().Mix_AllocateChannels(CHANNELS);
             mixer().Mix_SetPostMix(&MixerAudio::limit, this);
