@@ -1,8 +1,11 @@
+#include "dev/shots/IconGapCheck.h"
+#include "dev/shots/Ink.h"
 #include "dev/shots/OverlapCheck.h"
 #include "dev/shots/Shoot.h"
 #include "dev/shots/WordsCheck.h"
 #include "platform/core/Flaws.h"
 #include "platform/scene/Camera.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -122,6 +125,33 @@ TEST_F(Overlaps, WhatLiesBelowSeenThroughOrBesideATextCoversNothing) {
             box.setSiblingIndex(0);
         EXPECT_THAT(problems(), testing::IsEmpty()) << each.name;
         box.setActive(false);
+    }
+}
+
+TEST_F(Overlaps, AnIconThatTouchesItsCaptionIsFound) {
+    // The caption lies over the middle of the button; the icon beside it, at a gap from its letters.
+    SceneObject& button = addBox(*canvas, "Button", at(0, -200, 400, 90));
+    button.add<Button>();
+    const Text& caption = addText(button, "Caption", "Anmelden", TextStyle{.size = 40}, at(0, 0, 300, 60));
+    const Rect ink = Shots::inkOf(caption)->box;
+    const float scale = caption.rect().screenRect().size().x / 300;
+    const float letters = (ink.min.x - caption.rect().screenRect().center().x) / scale;
+    const struct {
+        const char* name;
+        float gap, y;
+        bool touches;
+    } cases[] = {
+        {"touching", 0, 0, true},
+        {"a hair apart", 2, 0, true},
+        {"a clear gap apart", 12, 0, false},
+        {"on another row", 0, 60, false},
+    };
+    for (const auto& each : cases) {
+        SceneObject& icon = addImage(button, "Icon", {}, at(letters - each.gap - 25, each.y, 50, 50)).object();
+        Shots::IconGapCheck check;
+        check.inspectScreen("picture");
+        EXPECT_EQ(!check.problems().empty(), each.touches) << each.name;
+        icon.setActive(false);
     }
 }
 

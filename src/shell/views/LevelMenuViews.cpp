@@ -158,10 +158,11 @@ LevelCompletedMenu& makeLevelCompletedMenu(SceneObject& parent) {
 
     const auto social = Kit::addButton(panel, "SocialButton", "", atBottom(0, 108, 268), Kit::Tint::Blue);
     social.button.onClick.add(&menu, &LevelCompletedMenu::FacebookButtonAction);
-    social.label.rect().place(at(28, 5, 160, 64));
+    // The caption keeps a gap from the icon when a long word fills its box.
+    social.label.rect().place(at(34, 5, 160, 64));
     social.label.style.size = 36;
     social.label.style.minScale = 0.5f;
-    addIcon(social.button.object(), "Icon", "iconFriends", at(-82, 5, 54, 54));
+    addIcon(social.button.object(), "Icon", "iconFriends", at(-88, 5, 52, 52));
     menu.fbButton = social.button.object();
     menu.fbButtonText = social.label;
 

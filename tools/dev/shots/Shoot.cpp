@@ -15,6 +15,7 @@ void Shoot::take(const std::string& name, float settle) {
     checks_.words.inspectScreen();
     checks_.overlaps.inspectScreen(name);
     checks_.edges.inspectScreen(name);
+    checks_.iconGaps.inspectScreen(name);
     if (options_.folder.empty())
         Robot::drawNowhere();
     else
@@ -44,6 +45,7 @@ std::set<std::string> takeAll(const Options& options) {
     problems.merge(checks.words.problems());
     problems.merge(checks.overlaps.problems());
     problems.merge(checks.edges.problems());
+    problems.merge(checks.iconGaps.problems());
     return problems;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dev/GameDriver.h"
 #include "dev/shots/EdgeCheck.h"
+#include "dev/shots/IconGapCheck.h"
 #include "dev/shots/LabelCheck.h"
 #include "dev/shots/OverlapCheck.h"
 #include "dev/shots/WordsCheck.h"
@@ -27,6 +28,7 @@ public:
         WordsCheck words;
         OverlapCheck overlaps;
         EdgeCheck edges;
+        IconGapCheck iconGaps;
     };
 
     Shoot(const Options& options, Checks& checks);
