@@ -133,7 +133,8 @@ void MapManager::CheckOpenEpisode() {
         return;
     }
     Register::firstEnter = false;
-    // The story begins on the way from the first level to the second, and at no other time.
+    // On a run's first entry the story waits for the way from the first level to the second. A later entry of the
+    // run asks for it as for any episode, so it can begin there before the first level is won.
     if (justOpened == 0 && progressManager->userLevel != 1) {
         endSequence();
         setEnabled(true);
