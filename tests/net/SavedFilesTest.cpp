@@ -167,9 +167,9 @@ TEST_F(SavedFiles, AUserRecordThatCannotBeReadWholeKeepsItsGoldWhenThatCanBeRead
         const Json found = user();
         EXPECT_TRUE(log.contains(expected.is_null() ? "userData.json is lost" : "a part of userData.json is lost"))
             << member;
+        ASSERT_EQ(found.is_null(), expected.is_null()) << member;
         for (const auto& [key, value] : expected.items())
             EXPECT_EQ(found[key], value) << member << ": " << key;
-        EXPECT_EQ(found.is_null(), expected.is_null()) << member;
     }
 }
 
