@@ -95,10 +95,22 @@ TEST_F(ProgressTest, OnlyAnEpisodeThatOpensDuringTheRunWaitsForTheMap) {
     EXPECT_EQ(episodes.lastOpenedEpisode, 2);
     EXPECT_FALSE(episodes.isLevelInOpenEpisode(30));
 
+    // A reply after an upload or a sign-in replaces the episodes that it names, and leaves the others alone.
     SyncManager::updateAfterSync = true;
     episodes.UpdateData({episode(2, true), episode(3, true)});
+    EXPECT_TRUE(episodes.isLevelInOpenEpisode(30));
     EXPECT_TRUE(episodes.isLevelInOpenEpisode(45));
-    EXPECT_EQ(episodes.GetEpisodeById(0), nullptr);
+    EXPECT_EQ(episodes.lastOpenedEpisode, 3);
+    EXPECT_EQ(episodes.episodes().size(), 4u);
+    EXPECT_TRUE(episodes.isLevelInOpenEpisode(0));
+    EXPECT_TRUE(episodes.isLevelInOpenEpisode(29));
+
+    Json priced = episode(1, true);
+    priced["packId"] = "episode";
+    episodes.UpdateData(priced);
+    EXPECT_EQ(episodes.GetEpisodeById(1)->packId, "episode");
+    EXPECT_EQ(episodes.lastOpenedEpisode, 3);
+    EXPECT_EQ(episodes.episodes().size(), 4u);
 }
 
 TEST(ComicsScript, TheLastSoundEntryOfAnEpisodeIsPlayed) {
