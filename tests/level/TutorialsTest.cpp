@@ -12,6 +12,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
 #include "shell/navigation/UIManager.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -54,9 +55,10 @@ public:
         if (pair.size() == 2)
             swipe(pair[0], pair[1]);
         else
-            game.robot.tap(pair.empty()
-                               ? SceneObject::find("Tutorial")->get<TutorialOverlay>()->mask->holes.at(0).center()
-                               : screenPoint(pair[0]));
+            game.robot.tap(
+                pair.empty()
+                    ? found(found(SceneObject::find("Tutorial")).get<TutorialOverlay>()).mask->holes.at(0).center()
+                    : screenPoint(pair[0]));
     }
 
     void makeAnyMove() {
@@ -178,8 +180,8 @@ TEST(IngredientsTutorial, LightsTheCherriesAndTheExitsAndSkipCoversNoneOfThem) {
     Pupil pupil(INGREDIENTS_LEVEL);
     pupil.goOn();
     ASSERT_TRUE(stepIsShown());
-    const PlayField& board = *SceneObject::find("LevelState")->get<LevelState>()->playField;
-    const TutorialOverlay& overlay = *SceneObject::find("Tutorial")->get<TutorialOverlay>();
+    const PlayField& board = *found(found(SceneObject::find("LevelState")).get<LevelState>()).playField;
+    const TutorialOverlay& overlay = found(found(SceneObject::find("Tutorial")).get<TutorialOverlay>());
     const Rect skip = overlay.skipBtn->rect().screenRect();
     const auto isLit = [&overlay](Vec2 point) {
         return std::ranges::any_of(overlay.mask->holes, [point](const Rect& hole) { return hole.contains(point); });
@@ -207,7 +209,7 @@ TEST(IngredientsTutorial, SkipSlidesInAndOutOnTheBubblesRim) {
     GameDriver& game = pupil.game;
     game.tap("StartGameMenu/PlayButton");
     game.waitUntil("the step", stepIsShown, 60);
-    SceneObject& skip = *SceneObject::find("Tutorial")->get<TutorialOverlay>()->skipBtn;
+    SceneObject& skip = *found(found(SceneObject::find("Tutorial")).get<TutorialOverlay>()).skipBtn;
     const auto onScreen = [&skip] {
         return std::max(skip.rect().screenRect().intersection({{}, Screen::size()}).size().x, 0.f);
     };

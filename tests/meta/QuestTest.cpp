@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
+#include "support/Found.h"
 #include "support/ServedGameTest.h"
 
 namespace {
@@ -15,14 +16,16 @@ namespace {
 class Quests : public ServedGameTest {
 protected:
     static HiddenQuestManager& quests() { return manager<HiddenQuestManager>(); }
-    static QuestsPanelController& panel() { return *MapManager::find()->hiddenQuestsPanelController; }
+    static QuestsPanelController& panel() { return *found(MapManager::find()).hiddenQuestsPanelController; }
     static int firstReward() { return ServerContent::initial("quests")[0]["reward"][0]["count"]; }
-    static std::string label(const char* name) { return panel().object().findChild(name)->get<Text>()->text; }
+    static std::string label(const char* name) {
+        return found(found(panel().object().findChild(name)).get<Text>()).text;
+    }
 
     /// Brings the object to the middle of the screen.
     SceneObject& lookAt(const std::string& type) {
-        SceneObject& object = *SceneObject::find("Hidden_" + type);
-        auto& camera = *Camera::main().object().getInParents<CameraParallaxScroll>();
+        SceneObject& object = found(SceneObject::find("Hidden_" + type));
+        auto& camera = found(Camera::main().object().getInParents<CameraParallaxScroll>());
         camera.SetPosition({0, camera.GetCameraPositionForTransform(object).y});
         game.robot.wait(0.5f);
         return object;
@@ -53,7 +56,7 @@ TEST_F(Quests, ObjectsFlyIntoThePanelStayFoundAndTheLastPaysOnce) {
     EXPECT_EQ(label("Progress"), "2/3");
     closePanel();
     // Closed, no edge of the window peeks in at the side of the map.
-    EXPECT_GE(panel().subPanel->findChild("Window")->rect().screenRect().min.x, Screen::width());
+    EXPECT_GE(found(panel().subPanel->findChild("Window")).rect().screenRect().min.x, Screen::width());
     EXPECT_TRUE(panel().activeTaskBadge->activeSelf());
     collect("apron");
     // With nothing left to find the badge goes, rather than show a red 0.
@@ -100,7 +103,7 @@ TEST_F(Quests, AnObjectIgnoresTapsBeforeItsLevelAfterADragAndOnABlockedMap) {
     game.robot.wait(2);
 
     const SceneObject& blocked = lookAt("teapot");
-    MapManager::find()->setEnabled(false);
+    found(MapManager::find()).setEnabled(false);
     game.robot.tap(blocked);
 
     game.robot.wait(3);
@@ -134,10 +137,10 @@ TEST_F(Quests, TheClosedWindowIsOutOfSightWhileTheButtonItsBadgeAndTheArrowOfThe
     for (const int width : {Screen::MIN_WIDTH, Screen::MAX_WIDTH}) {
         Engine::current().screenWidth = width;
         game.robot.wait(1);
-        const Rect button = SceneObject::find("QuestButton")->rect().screenRect();
+        const Rect button = found(SceneObject::find("QuestButton")).rect().screenRect();
         EXPECT_TRUE(within(button)) << width;
         EXPECT_TRUE(within(panel().activeTaskBadge->rect().screenRect())) << width;
-        EXPECT_GE(panel().subPanel->findChild("Window")->rect().screenRect().min.x, Screen::width()) << width;
+        EXPECT_GE(found(panel().subPanel->findChild("Window")).rect().screenRect().min.x, Screen::width()) << width;
 
         // The arrow's point goes out into the button's rim, and no further than its middle.
         float reach = 0;

@@ -7,6 +7,7 @@
 #include "services/economy/PurchaseProcessor.h"
 #include "services/store/DynamicScrollView.h"
 #include "services/store/PurchasePackMenu.h"
+#include "support/Found.h"
 #include "support/ServedGameTest.h"
 
 namespace {
@@ -42,7 +43,8 @@ TEST_F(Purchase, ExactlyThePriceBuysAPackFromItsMenu) {
     manager<MenuManager>().AddMenu(MenuType::PURCHASABLE_PACK_MENU, ShowPriority::High,
                                    BuyPurchasablePackageMenuParams(packs));
     game.waitForMenu(MenuType::PURCHASABLE_PACK_MENU);
-    EXPECT_EQ(SceneObject::find("Pack2")->findChild("Sale")->getInChildren<Text>()->text, "SALE\n-20%");
+    EXPECT_EQ(found(found(found(SceneObject::find("Pack2")).findChild("Sale")).getInChildren<Text>()).text,
+              "SALE\n-20%");
 
     game.tap("Pack2/BuyButton");
     expectAUsableMap();
@@ -75,7 +77,7 @@ TEST_F(Purchase, ACellBuysThePackThatItShowsWhenTheRanksHaveAGap) {
 TEST_F(Purchase, AResizeLaysTheOpenStoreOutAsOpeningItAtTheNewSizeWould) {
     game.launchToMap({.level = 1});
     const auto layout = [] {
-        const auto& list = *SceneObject::find("GoldStoreMenu")->getInChildren<DynamicScrollView>();
+        const auto& list = found(found(SceneObject::find("GoldStoreMenu")).getInChildren<DynamicScrollView>());
         return std::pair(list.gridLayout->cellSize.y, list.scrollContent->rect().sizeDelta.y);
     };
     const auto openStore = [this] {

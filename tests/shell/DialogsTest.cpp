@@ -7,6 +7,7 @@
 #include "shell/SettingsButtonManager.h"
 #include "shell/menus/dialogs/RateUsMenu.h"
 #include "shell/navigation/SceneLoadController.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(Dialogs, TheSceneCoverSwallowsTapsOnlyWhileItIsWanted) {
 }
 
 TEST_F(Dialogs, TheSettingsPanelSwitchesSoundAndFoldsAway) {
-    const auto& settings = *SceneObject::find("SettingsButton")->get<SettingsButtonManager>();
+    const auto& settings = found(found(SceneObject::find("SettingsButton")).get<SettingsButtonManager>());
     game.tap("SettingsButton");
     game.robot.wait(1);
     game.tap("MusicButton");
