@@ -131,6 +131,23 @@ TEST_F(MapTest, TheMapFollowsADragCoastsOnAndOpensNoLevel) {
     EXPECT_EQ(cameraY(), behindMenu);
 }
 
+TEST_F(MapTest, ADragThatBeginsOnTheHudMovesTheMapAndPressesNothing) {
+    game.launchToMap({.level = 20});
+    const Vec2 advert = Robot::middleOf(found(SceneObject::find("RewardVideoBtn")));
+    const float start = cameraY();
+
+    game.robot.press(advert);
+    game.robot.press(advert + Vec2(0, 160));
+    EXPECT_NEAR(cameraY(), start - 2, 1e-3);
+    game.robot.press(advert);
+    game.robot.release(advert);
+    game.robot.wait(2);
+    EXPECT_EQ(game.topMenu(), "");
+
+    game.robot.tap(advert);
+    game.waitForMenu(MenuType::REWARDED_ADD_MENU);
+}
+
 TEST_F(MapTest, TheCameraSpringsBackAndReachesEveryButton) {
     game.launchToMap({.level = 0});
     const auto& scroll = found(Camera::main().object().get<CameraParallaxScroll>());
