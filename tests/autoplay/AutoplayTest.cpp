@@ -84,7 +84,7 @@ TEST_F(GreedyPlayer, ChoosesTheMoveThatServesTheLevel) {
     };
     for (const auto& each : cases) {
         start(each.level);
-        EXPECT_EQ(Player(Policy::Greedy, 1).chooseSwap(level())->from.y, each.row) << each.name;
+        EXPECT_EQ(found(Player(Policy::Greedy, 1).chooseSwap(level())).from.y, each.row) << each.name;
     }
 }
 

@@ -89,7 +89,7 @@ TEST_F(BoardInput, NothingReactsDuringATurn) {
 
 TEST_F(BoardInput, APieceThatABoosterRemovedIsNeitherSelectedNorSwapped) {
     start({.board = {"RR.R"}});
-    BasicToken* removed = token(3, 0);
+    BasicToken* removed = &found(token(3, 0));
     tap({3, 0});
     EventManager::RemoveToken({removed});
     EXPECT_FALSE(board().selectedToken());

@@ -21,7 +21,7 @@ bool stepIsShown() {
 }
 
 bool isCompleted(int tutorial) {
-    return manager<TutorialManager>().getTutorialById(tutorial)->completed;
+    return found(manager<TutorialManager>().getTutorialById(tutorial)).completed;
 }
 
 /// A player who meets one of the campaign's tutorials for the first time.
@@ -62,7 +62,7 @@ public:
     }
 
     void makeAnyMove() {
-        MovesFinder& finder = *level()->playField->movesFinder;
+        MovesFinder& finder = *found(level()).playField->movesFinder;
         finder.CheckMoves();
         for (const Move& move : std::vector(finder.moves())) {
             const Move pair = finder.GetSwapedPairFromMoveSet(move, static_cast<int>(move.size()));
@@ -77,10 +77,11 @@ public:
             return true;
         if (BoostersManager::boosterIsActive)
             game.tap("Booster_" + BoostersManager::boosterActiveId);
-        const int before = level()->progressManager->realTurnCount;
+        const int before = found(level()).progressManager->realTurnCount;
         const bool hudWorks = Robot::findTappable("SettingsButton");
         makeAnyMove();
-        return hudWorks && game.robot.waitUntil([before] { return level()->progressManager->realTurnCount > before; });
+        return hudWorks &&
+               game.robot.waitUntil([before] { return found(level()).progressManager->realTurnCount > before; });
     }
 
     GameDriver game;
@@ -92,7 +93,7 @@ private:
     }
     static bool hasEnded() { return level() && level()->progressManager->hasEnded(); }
     static Vec2 screenPoint(Point cell) {
-        return Camera::main().worldToScreen(level()->playField->TileToGlobal(cell.x, cell.y));
+        return Camera::main().worldToScreen(found(level()).playField->TileToGlobal(cell.x, cell.y));
     }
     void swipe(Point from, Point to) { game.robot.drag(screenPoint(from), screenPoint(to)); }
 };
@@ -379,7 +380,7 @@ TEST_F(Tutorials, ALevelsBlockSaysWhetherItsTutorialIsCompleted) {
         tutorials.init(Json::array({{{"id", 1}, {"completed", each.listedAsCompleted}}}));
         tutorials.updateTutorialData(each.block, 5);
         EXPECT_EQ(tutorials.checkTutorialComplete(1, 5), each.completed) << each.name;
-        EXPECT_EQ(tutorials.getTutorialById(1)->lid, 5) << each.name;
+        EXPECT_EQ(found(tutorials.getTutorialById(1)).lid, 5) << each.name;
     }
 }
 

@@ -18,7 +18,8 @@ class GateTest : public MapTest {
 protected:
     static int price() {
         const std::string& packId = found(manager<EpisodesManager>().GetEpisodeById(1)).packId;
-        return static_cast<int>(manager<IPurchasablePackageManager>().getPurchasablePackageById(packId)->finalPrice());
+        return static_cast<int>(
+            found(manager<IPurchasablePackageManager>().getPurchasablePackageById(packId)).finalPrice());
     }
 
     void finishEpisode(int startGold = 500) {

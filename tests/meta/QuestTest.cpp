@@ -33,7 +33,7 @@ protected:
 
     void collect(const std::string& type) {
         game.robot.tap(lookAt(type));
-        game.waitUntil(type, [&type] { return quests().getTaskByType(type)->finded; });
+        game.waitUntil(type, [&type] { return found(quests().getTaskByType(type)).finded; });
     }
 
     void closePanel() {
@@ -74,7 +74,7 @@ TEST_F(Quests, ObjectsFlyIntoThePanelStayFoundAndTheLastPaysOnce) {
 TEST_F(Quests, QuittingRightAfterTheLastObjectStillPaysOnce) {
     game.launchToMap({.level = 14, .gold = 0});
     for (const char* type : {"teapot", "spoon", "apron"}) {
-        quests().getTaskByType(type)->onCompleteMove();
+        found(quests().getTaskByType(type)).onCompleteMove();
     }
     EXPECT_EQ(gold(), 0);
     for (int run = 0; run < 2; ++run) {
@@ -86,11 +86,11 @@ TEST_F(Quests, QuittingRightAfterTheLastObjectStillPaysOnce) {
 TEST_F(Quests, AnObjectOfAnotherQuestDoesNotDivertTheReward) {
     game.launchToMap({.level = 29, .gold = 0});
     for (const char* type : {"teapot", "spoon", "apron", "basket"}) {
-        quests().getTaskByType(type)->onCompleteMove();
+        found(quests().getTaskByType(type)).onCompleteMove();
     }
     game.robot.wait(6);
     EXPECT_EQ(gold(), firstReward());
-    EXPECT_TRUE(manager<QuestsManager>().getQuestDataById(2)->isOpen());
+    EXPECT_TRUE(found(manager<QuestsManager>().getQuestDataById(2)).isOpen());
     EXPECT_TRUE(panel().IsQuestButtonActive());
 }
 
@@ -107,13 +107,14 @@ TEST_F(Quests, AnObjectIgnoresTapsBeforeItsLevelAfterADragAndOnABlockedMap) {
     game.robot.tap(blocked);
 
     game.robot.wait(3);
-    EXPECT_FALSE(quests().getTaskByType("spoon")->finded);
-    EXPECT_FALSE(quests().getTaskByType("teapot")->finded);
+    EXPECT_FALSE(found(quests().getTaskByType("spoon")).finded);
+    EXPECT_FALSE(found(quests().getTaskByType("teapot")).finded);
 }
 
 TEST_F(Quests, ANewObjectIsAnnouncedAndItsTutorialHoldsTheMapUntilTheButtonIsPressed) {
     game.launchToMap({.level = 1});
-    const int level = manager<GameProgressManager>().userLevel = quests().getTaskByType("teapot")->availableOnLevel;
+    const int level = manager<GameProgressManager>().userLevel =
+        found(quests().getTaskByType("teapot")).availableOnLevel;
     EXPECT_TRUE(quests().tryActivateNewQuestObject(level));
     EXPECT_FALSE(quests().tryActivateNewQuestObject(level));
     game.robot.wait(1);
@@ -132,7 +133,8 @@ TEST_F(Quests, TheClosedWindowIsOutOfSightWhileTheButtonItsBadgeAndTheArrowOfThe
         return box.min.x >= 0 && box.max.x <= Screen::width() && box.min.y >= 0 && box.max.y <= Screen::height();
     };
     game.launchToMap({.level = 1});
-    const int level = manager<GameProgressManager>().userLevel = quests().getTaskByType("teapot")->availableOnLevel;
+    const int level = manager<GameProgressManager>().userLevel =
+        found(quests().getTaskByType("teapot")).availableOnLevel;
     ASSERT_TRUE(quests().tryActivateNewQuestObject(level));
     for (const int width : {Screen::MIN_WIDTH, Screen::MAX_WIDTH}) {
         Engine::current().screenWidth = width;
@@ -169,12 +171,12 @@ TEST_F(Quests, RecordsAreRefreshedInPlaceAndBrokenOnesAreSkipped) {
     EXPECT_EQ(records.questsData().size(), before + 3);
     EXPECT_FALSE(quests().getQuestById(91));
     EXPECT_FALSE(quests().getQuestById(92));
-    EXPECT_EQ(quests().getQuestById(93)->questObjects().size(), 2u);
+    EXPECT_EQ(found(quests().getQuestById(93)).questObjects().size(), 2u);
 
     records.updateQuestData(Json::parse(R"({"id": 93, "episodeId": 8, "tasks": [
         {"id": 2, "type": "mug", "status": "complete", "availableOnLevel": 0, "descriptionId": "d", "count": 1}]})"));
-    EXPECT_EQ(records.getQuestDataById(93)->episodeId, 4);
-    EXPECT_TRUE(quests().getTaskByType("cup")->finded);
+    EXPECT_EQ(found(records.getQuestDataById(93)).episodeId, 4);
+    EXPECT_TRUE(found(quests().getTaskByType("cup")).finded);
 }
 
 TEST_F(Quests, EveryTaskOfTheServerHasAnObjectThatCanBeTapped) {

@@ -82,7 +82,7 @@ TEST_F(CandyTest, TheTurnWaitsForWhatAGlidingFoiledCandyHasSetOff) {
 
 TEST_F(CandyTest, AReusedPieceForgetsItsLastUse) {
     start({.board = {"T_"}, .keys = {{"timeBombExplosionTurns", 3}}});
-    auto* bomb = static_cast<ColoredTimeBomb*>(token(0, 0));
+    auto* bomb = &found(dynamic_cast<ColoredTimeBomb*>(token(0, 0)));
     bomb->immuneToRemoval = true;
     bomb->KillWithDelay(0.5f);
     board().RemoveTokenInTile(0, 0);
@@ -111,7 +111,7 @@ TEST_F(CandyTest, AColourBombFiresOnlyOnce) {
 TEST_F(CandyTest, ATimeBombCountsTheMovesDownAndIsDefusedByAMatch) {
     const LevelPicture picture{.board = {"TRGR", "####", "YYGY"}, .keys = {{"timeBombExplosionTurns", 2}}};
     start(picture);
-    EXPECT_EQ(static_cast<ColoredTimeBomb*>(token(0, 0))->explosionTurns(), 1);
+    EXPECT_EQ(found(dynamic_cast<ColoredTimeBomb*>(token(0, 0))).explosionTurns(), 1);
     play({3, 0}, {2, 0});
     EXPECT_FALSE(progress().hasEnded());
     EXPECT_EQ(score(), 3060);

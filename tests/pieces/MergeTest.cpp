@@ -77,7 +77,7 @@ TEST_F(MergeTest, TheColourBombStaysUntilItsStripedCandiesHaveFired) {
 
 TEST_F(MergeTest, AMergedPieceIsNotReusedBeforeTheMergeIsScored) {
     start({.board = {"...", "-F.", "...", "#._"}});
-    const BasicToken* striped = token(0, 1);
+    const BasicToken* striped = &found(token(0, 1));
     swipe({0, 1}, {1, 1});
     ASSERT_TRUE(robot().waitUntil([striped] { return !striped->object().activeSelf(); }, 2));
     BasicToken* other = board().AddToken(TokenTypes::STRIPED_CANDY, 8, 0, TokensColors::GREEN);

@@ -99,5 +99,5 @@ TEST_F(StripedMakerTest, ForgetsThePartnerOfAFreeSwitch) {
 
 TEST_F(StripedMakerTest, DoesNotMatchAsTheColourOfThePieceThatItReplaced) {
     start({.board = {"R_"}});
-    EXPECT_EQ(board().AddToken(TokenTypes::STRIPED_MAKER, 1, 0, TokensColors::RED)->color(), TokensColors::NONE);
+    EXPECT_EQ(found(board().AddToken(TokenTypes::STRIPED_MAKER, 1, 0, TokensColors::RED)).color(), TokensColors::NONE);
 }

@@ -83,7 +83,8 @@ TEST_F(Dialogs, TheWaitingOverlayUndimsOnlyAnEmptyScreen) {
         if (menuBeneath) {
             menus().AddMenu(MenuType::RATE_US_MENU, ShowPriority::Low);
         }
-        menus().AddMenu(MenuType::LONG_RESPONSE_ALERT, ShowPriority::Low, {}, {}, {}, true)->StartCloseAnimation();
+        found(menus().AddMenu(MenuType::LONG_RESPONSE_ALERT, ShowPriority::Low, {}, {}, {}, true))
+            .StartCloseAnimation();
         game.robot.wait(1);
         EXPECT_FALSE(SceneObject::find("LongResponseAlert"));
         EXPECT_EQ(Robot::findTappable("SettingsButton") == nullptr, menuBeneath);

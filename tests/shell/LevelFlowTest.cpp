@@ -27,7 +27,7 @@ namespace {
 int ingredientLevel() {
     const Json& levels = ServerContent::levels();
     const auto isOne = [](const Json& level) { return level.at("type") == LevelTypes::DROP_DOWN; };
-    return std::find_if(levels.begin() + 15, levels.end(), isOne)->at("lid");
+    return foundFirst(std::ranges::subrange(levels.begin() + 15, levels.end()) | std::views::filter(isOne)).at("lid");
 }
 
 class LevelFlow : public ShellTest {
@@ -222,7 +222,7 @@ TEST_F(LevelFlow, BuyingLivesOpensTheLevelThatWasPicked) {
 TEST_F(LevelFlow, AResizeFitsTheBoardAsAStartAtTheNewSizeWould) {
     // The cameras as a start at each width leaves them, then after the window has had the other width.
     const auto cameras = [] {
-        const SceneObject& perspective = *SceneObject::findWithTag("3DCamera");
+        const SceneObject& perspective = found(SceneObject::findWithTag("3DCamera"));
         return std::pair(Camera::main().orthographicSize, perspective.position());
     };
     std::map<int, std::pair<float, Vec3>> started;
@@ -275,7 +275,7 @@ TEST_F(LevelFlow, TheStartMenuLocksTheBoostersThatTheLevelDoesNotAllow) {
     ui().ShowLevelStartMenu(lid + 1);
     EXPECT_FALSE(bomb->selected);
     const auto buttons = found(SceneObject::find("StartGameMenu")).getAllInChildren<BoosterButton>();
-    EXPECT_EQ(buttons.front()->id, "STRIPE_WRAPPED") << "the usable ones come first";
+    EXPECT_EQ(found(foundFirst(buttons)).id, "STRIPE_WRAPPED") << "the usable ones come first";
 }
 
 TEST_F(LevelFlow, ABoosterPickedForOneLevelIsNotSpentWhereItIsNotOffered) {

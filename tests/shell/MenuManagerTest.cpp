@@ -88,7 +88,7 @@ TEST_F(MenuManagerTest, AMenuIsNeverListedTwice) {
 
 TEST_F(MenuManagerTest, AMenuCanBeOpenedAgainWhileOrAsItCloses) {
     int closes = 0;
-    menus->AddMenu("a", Low, {}, {}, unowned<>([&] { ++closes; }))->StartCloseAnimation();
+    found(menus->AddMenu("a", Low, {}, {}, unowned<>([&] { ++closes; }))).StartCloseAnimation();
     menus->AddMenu("a", Low, {}, {}, unowned<>([&] { menus->AddMenu("a", Low); }));
     robot.wait(1);
     EXPECT_EQ(closes, 1);
