@@ -262,12 +262,12 @@ TEST_F(MapTest, ComicsSkipAtOnceAndTakeOnlyPressesThatBeginOnALiveControl) {
 
     // Skip takes a press as soon as it comes into sight, before any line.
     open();
-    ASSERT_TRUE(game.robot.waitUntil([&] { return Robot::isTappable(comics.skip->object()); }, 1));
+    const auto skipInSight = [&] { return Rect{{}, Screen::size()}.contains(Robot::middleOf(comics.skip->object())); };
+    ASSERT_TRUE(game.robot.waitUntil(skipInSight, 1));
     game.robot.tap(comics.skip->object());
-    game.waitUntil("the comics to end unread", [&] {
-        EXPECT_EQ(speech(), "");
-        return endings == 1;
-    });
+    ASSERT_TRUE(game.robot.waitUntil([&] { return endings == 1 || !speech().empty(); }, 3));
+    EXPECT_EQ(speech(), "") << "a Skip in sight waited for the first line";
+    game.waitUntil("the comics to end", [&] { return endings == 1; });
 
     // Next waits a moment after the first line: a tap so soon after it appeared is not taken,
     open();

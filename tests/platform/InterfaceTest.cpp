@@ -51,11 +51,13 @@ TEST_F(Interface, AButtonNeedsAPressAndAReleaseOnItselfAndNothingAbove) {
     robot.press(middle);
     button.interactable = true;
     robot.release(middle);
+    EXPECT_EQ(clicks, 0) << "pressed before it could be";
     robot.press(middle);
     button.object().setActive(false);
     robot.step();
     button.object().setActive(true);
     robot.release(middle);
+    EXPECT_EQ(clicks, 0) << "hidden and shown again under the finger";
     auto& mask = addBox(Canvas::create("Above", 2).object(), "Mask").add<HoleMask>();
     mask.raycastTarget = true;
     robot.tap(middle);
