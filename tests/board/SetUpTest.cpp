@@ -1,4 +1,5 @@
 #include "board/matching/ColorMatcher.h"
+#include "support/Found.h"
 #include "support/LevelTest.h"
 
 #include <gmock/gmock.h>
@@ -41,7 +42,7 @@ TEST_F(BoardSetUp, ACellForWhichNoColourFitsStillGetsOneInPlay) {
     openLevel();
     ASSERT_TRUE(token(2, 0));
     EXPECT_THAT((std::array{TokensColors::RED, TokensColors::YELLOW, TokensColors::GREEN}),
-                testing::Contains(token(2, 0)->color()));
+                testing::Contains(found(token(2, 0)).color()));
 }
 
 TEST_F(BoardSetUp, CodesWithoutAMeaningPlaceNothing) {

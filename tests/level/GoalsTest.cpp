@@ -3,12 +3,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/lang/LangManager.h"
+#include "support/Found.h"
 
 namespace {
 
 class Goals : public LevelPlayTest {
 protected:
-    static std::vector<TaskItem*> items() { return SceneObject::find("LevelHud")->getAllInChildren<TaskItem>(); }
+    static std::vector<TaskItem*> items() { return found(SceneObject::find("LevelHud")).getAllInChildren<TaskItem>(); }
 
     /// What the goal panel shows, with "done" for a mark.
     static std::vector<std::string> panel() {
@@ -57,7 +58,7 @@ TEST_F(Goals, OrdersTakeThePiecesAndMergesThatFitThem) {
 
 TEST_F(Goals, ACollectedPieceFliesToItsIconAndIsCountedThere) {
     start({.board = {"R.RR"}, .keys = orders({{OrderItemTypes::SIMPLE_BLUE, 9}, {OrderItemTypes::SIMPLE_RED, 9}})});
-    const BasicToken& piece = *token(3, 0);
+    const BasicToken& piece = found(token(3, 0));
     swipe({0, 0}, {1, 0});
     ASSERT_TRUE(robot().waitUntil([&piece] { return piece.isFlyingToGoal(); }));
     EXPECT_EQ(panel(), (Shown{"9", "9"}));
@@ -100,7 +101,7 @@ TEST_F(Goals, TheMovesCaptionTakesTheFormOfItsCount) {
         finishTurn();
         play({0, 0}, {1, 0});
         EXPECT_EQ(hud().movesText->text, std::to_string(moves));
-        EXPECT_EQ(hud().movesLabel->get<Text>()->text, caption) << language << " " << moves;
+        EXPECT_EQ(found(hud().movesLabel->get<Text>()).text, caption) << language << " " << moves;
     }
 }
 

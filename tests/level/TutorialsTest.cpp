@@ -12,6 +12,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
 #include "shell/navigation/UIManager.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ bool stepIsShown() {
 }
 
 bool isCompleted(int tutorial) {
-    return manager<TutorialManager>().getTutorialById(tutorial)->completed;
+    return found(manager<TutorialManager>().getTutorialById(tutorial)).completed;
 }
 
 /// A player who meets one of the campaign's tutorials for the first time.
@@ -54,13 +55,14 @@ public:
         if (pair.size() == 2)
             swipe(pair[0], pair[1]);
         else
-            game.robot.tap(pair.empty()
-                               ? SceneObject::find("Tutorial")->get<TutorialOverlay>()->mask->holes.at(0).center()
-                               : screenPoint(pair[0]));
+            game.robot.tap(
+                pair.empty()
+                    ? found(found(SceneObject::find("Tutorial")).get<TutorialOverlay>()).mask->holes.at(0).center()
+                    : screenPoint(pair[0]));
     }
 
     void makeAnyMove() {
-        MovesFinder& finder = *level()->playField->movesFinder;
+        MovesFinder& finder = *found(level()).playField->movesFinder;
         finder.CheckMoves();
         for (const Move& move : std::vector(finder.moves())) {
             const Move pair = finder.GetSwapedPairFromMoveSet(move, static_cast<int>(move.size()));
@@ -75,10 +77,11 @@ public:
             return true;
         if (BoostersManager::boosterIsActive)
             game.tap("Booster_" + BoostersManager::boosterActiveId);
-        const int before = level()->progressManager->realTurnCount;
+        const int before = found(level()).progressManager->realTurnCount;
         const bool hudWorks = Robot::findTappable("SettingsButton");
         makeAnyMove();
-        return hudWorks && game.robot.waitUntil([before] { return level()->progressManager->realTurnCount > before; });
+        return hudWorks &&
+               game.robot.waitUntil([before] { return found(level()).progressManager->realTurnCount > before; });
     }
 
     GameDriver game;
@@ -90,7 +93,7 @@ private:
     }
     static bool hasEnded() { return level() && level()->progressManager->hasEnded(); }
     static Vec2 screenPoint(Point cell) {
-        return Camera::main().worldToScreen(level()->playField->TileToGlobal(cell.x, cell.y));
+        return Camera::main().worldToScreen(found(level()).playField->TileToGlobal(cell.x, cell.y));
     }
     void swipe(Point from, Point to) { game.robot.drag(screenPoint(from), screenPoint(to)); }
 };
@@ -178,8 +181,8 @@ TEST(IngredientsTutorial, LightsTheCherriesAndTheExitsAndSkipCoversNoneOfThem) {
     Pupil pupil(INGREDIENTS_LEVEL);
     pupil.goOn();
     ASSERT_TRUE(stepIsShown());
-    const PlayField& board = *SceneObject::find("LevelState")->get<LevelState>()->playField;
-    const TutorialOverlay& overlay = *SceneObject::find("Tutorial")->get<TutorialOverlay>();
+    const PlayField& board = *found(found(SceneObject::find("LevelState")).get<LevelState>()).playField;
+    const TutorialOverlay& overlay = found(found(SceneObject::find("Tutorial")).get<TutorialOverlay>());
     const Rect skip = overlay.skipBtn->rect().screenRect();
     const auto isLit = [&overlay](Vec2 point) {
         return std::ranges::any_of(overlay.mask->holes, [point](const Rect& hole) { return hole.contains(point); });
@@ -207,7 +210,7 @@ TEST(IngredientsTutorial, SkipSlidesInAndOutOnTheBubblesRim) {
     GameDriver& game = pupil.game;
     game.tap("StartGameMenu/PlayButton");
     game.waitUntil("the step", stepIsShown, 60);
-    SceneObject& skip = *SceneObject::find("Tutorial")->get<TutorialOverlay>()->skipBtn;
+    SceneObject& skip = *found(found(SceneObject::find("Tutorial")).get<TutorialOverlay>()).skipBtn;
     const auto onScreen = [&skip] {
         return std::max(skip.rect().screenRect().intersection({{}, Screen::size()}).size().x, 0.f);
     };
@@ -377,7 +380,7 @@ TEST_F(Tutorials, ALevelsBlockSaysWhetherItsTutorialIsCompleted) {
         tutorials.init(Json::array({{{"id", 1}, {"completed", each.listedAsCompleted}}}));
         tutorials.updateTutorialData(each.block, 5);
         EXPECT_EQ(tutorials.checkTutorialComplete(1, 5), each.completed) << each.name;
-        EXPECT_EQ(tutorials.getTutorialById(1)->lid, 5) << each.name;
+        EXPECT_EQ(found(tutorials.getTutorialById(1)).lid, 5) << each.name;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "pieces/PiecesTest.h"
 #include "pieces/tokens/BlockerRemoverToken.h"
 #include "shell/EventManager.h"
+#include "support/Found.h"
 
 using BlockerRemoverTest = PiecesTest;
 
@@ -136,7 +137,7 @@ TEST_F(BlockerRemoverTest, TheTurnEndsOnlyWhenItsLastShotHasLanded) {
     // The shots go right to left. The striped candy's line is empty, and the ingredients refuse their shots, so the
     // candy, shot first, is the last to report.
     start({.board = {"SRGR|", "#####", "i#i##"}, .jelly = {"    1", "", "1 1"}});
-    const BasicToken& striped = *token(4, 0);
+    const BasicToken& striped = found(token(4, 0));
     play({3, 0}, {2, 0});
     EXPECT_TRUE(striped.removeAnimation);
     EXPECT_EQ(movesMade(), 1);

@@ -1,5 +1,6 @@
 #include "pieces/PiecesTest.h"
 #include "platform/scene/World.h"
+#include "support/Found.h"
 
 using MergeTest = TurnTableTest;
 
@@ -66,7 +67,7 @@ TEST_F(MergeTest, AMergeWithNothingToRemoveCompletesOnce) {
 
 TEST_F(MergeTest, TheColourBombStaysUntilItsStripedCandiesHaveFired) {
     start({.board = {"-@.R.R"}});
-    const BasicToken& bomb = *token(1, 0);
+    const BasicToken& bomb = found(token(1, 0));
     swipe({0, 0}, {1, 0});
     robot().wait(2.5f);
     EXPECT_TRUE(bomb.object().activeSelf());
@@ -76,7 +77,7 @@ TEST_F(MergeTest, TheColourBombStaysUntilItsStripedCandiesHaveFired) {
 
 TEST_F(MergeTest, AMergedPieceIsNotReusedBeforeTheMergeIsScored) {
     start({.board = {"...", "-F.", "...", "#._"}});
-    const BasicToken* striped = token(0, 1);
+    const BasicToken* striped = &found(token(0, 1));
     swipe({0, 1}, {1, 1});
     ASSERT_TRUE(robot().waitUntil([striped] { return !striped->object().activeSelf(); }, 2));
     BasicToken* other = board().AddToken(TokenTypes::STRIPED_CANDY, 8, 0, TokensColors::GREEN);

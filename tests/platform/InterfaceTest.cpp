@@ -47,7 +47,17 @@ TEST_F(Interface, AButtonNeedsAPressAndAReleaseOnItselfAndNothingAbove) {
     robot.drag(middle + Vec2(300, 0), middle);
     button.interactable = false;
     robot.tap(middle);
+    // A finger that was down before the button could be pressed, or while it was hidden, meant something else.
+    robot.press(middle);
     button.interactable = true;
+    robot.release(middle);
+    EXPECT_EQ(clicks, 0) << "pressed before it could be";
+    robot.press(middle);
+    button.object().setActive(false);
+    robot.step();
+    button.object().setActive(true);
+    robot.release(middle);
+    EXPECT_EQ(clicks, 0) << "hidden and shown again under the finger";
     auto& mask = addBox(Canvas::create("Above", 2).object(), "Mask").add<HoleMask>();
     mask.raycastTarget = true;
     robot.tap(middle);
