@@ -1,9 +1,15 @@
 #include "level/LevelPlayTest.h"
 #include "level/hud/TaskItem.h"
+#include "platform/Engine.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 #include "services/lang/LangManager.h"
+#include "shell/menus/MenuTexts.h"
 #include "support/Found.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -82,6 +88,33 @@ TEST_F(Goals, TheHudFollowsScoreStarsMovesAndJelly) {
     EXPECT_EQ(hud().scoreText->text, "Score: 6\u00A0120");
     EXPECT_EQ(hud().stars(), 2);
     EXPECT_EQ(panel(), Shown{"3"});
+}
+
+TEST_F(Goals, TheScoreKeepsOneLayoutAsItGrows) {
+    // From none to more than any level has been seen to score, in each language on the narrowest and the widest screen.
+    const int scores[] = {0, 660, 12'480, 806'720, 9'999'999};
+    for (const char* language : {"en", "ru", "it", "de", "fr", "es"}) {
+        for (const int width : {Screen::MIN_WIDTH, Screen::MAX_WIDTH}) {
+            SCOPED_TRACE(fmt::format("{} on {}", language, width));
+            launch({.board = {"R.RR"}});
+            Engine::current().screenWidth = width;
+            LangManager::instance().setLang(language);
+            LangManager::instance().SetPreloaderStrings();
+            openLevel();
+            finishTurn();
+            play({0, 0}, {1, 0});
+            robot().wait(2);
+            const Text& line = *hud().scoreText;
+            EXPECT_EQ(line.text, MenuTexts::scoreLine(score()));
+            const TextLayout first(MenuTexts::scoreLine(0), line.style, line.rect().size());
+            for (const int each : scores) {
+                const TextLayout layout(MenuTexts::scoreLine(each), line.style, line.rect().size());
+                EXPECT_TRUE(layout.fits) << each;
+                EXPECT_EQ(layout.size, first.size) << each;
+                EXPECT_EQ(layout.extent.y, first.extent.y) << each;
+            }
+        }
+    }
 }
 
 TEST_F(Goals, TheMovesCaptionTakesTheFormOfItsCount) {
