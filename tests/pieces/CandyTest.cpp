@@ -4,6 +4,8 @@
 #include "platform/motion/Animator.h"
 #include "support/Found.h"
 
+#include <numeric>
+
 using CandyTest = TurnTableTest;
 
 TEST_F(CandyTest, ABadSwapReturnsAndCostsNoMove) {
@@ -57,6 +59,16 @@ TEST_F(CandyTest, AFoiledCandyBlastsTwice) {
     EXPECT_EQ(pieces(), (Picture{"___##", "____G", "___##", "_#_##", "G#G##"}));
     EXPECT_EQ(scored[CombinationTypes::FOILED_PRIMARY], Points{540});
     EXPECT_EQ(scored[CombinationTypes::FOILED_SECONDARY], Points{540});
+}
+
+TEST_F(CandyTest, AFoiledCandysBlastScoresEachVictimsJellyOnce) {
+    // Three of the victims stand on jelly; the third red of the line goes in the blast too.
+    start({.board = {"YGY##", "GFRGR", "YGY##", "B#B##", "G#G##"}, .jelly = {"1 1", "", "1"}});
+    play({4, 1}, {3, 1});
+    EXPECT_EQ(scored[CombinationTypes::FOILED_PRIMARY], Points{540});
+    const Points& victims = scored[CombinationTypes::REMOVED_BY_FOILED];
+    EXPECT_EQ(std::count(victims.begin(), victims.end(), 1000), 3);
+    EXPECT_EQ(std::accumulate(victims.begin(), victims.end(), 0), 3000);
 }
 
 TEST_F(CandyTest, AFoiledCandyOnTheCornerOfAnLLeavesOneArmedCandy) {
