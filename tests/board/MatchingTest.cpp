@@ -115,7 +115,7 @@ TEST_F(Matching, ASweepTakesJellyOnlyWhereNothingShieldsIt) {
 using Queries = LevelTest;
 
 TEST_F(Queries, YellowIsFoundOnASmallPalette) {
-    start({.board = {"YYRYY"}, .keys = {{"numberOfColours", 3}}});
+    start({.board = {"YYRYY"}, .keys = {{"numberOfColours", 4}}});
     EXPECT_EQ(board().FindColor(ColorSearchTypes::MOST_OFTEN), TokensColors::YELLOW);
 }
 
