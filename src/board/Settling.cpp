@@ -20,7 +20,6 @@ std::vector<SolidToken*> Settling::run() {
     if (_metLoop || _wave == MAX_WAVES)
         Log::warning("The board's portals form a loop; the fall was cut short");
     _playField.ResetJustMoved();
-    _playField.tokenSpawner->paintRefill(_spawned);
     return VectorUtils::removeDublicatesFromVector(_moved);
 }
 
@@ -118,7 +117,6 @@ bool Settling::spawn(Point cell) {
     token->setPosition(BasicToken::cellPosition({cell.x, cell.y - _wave - 1}));
     for (int wave = 0; wave <= _wave; ++wave)
         token->targets.push_back({.x = cell.x, .y = cell.y - _wave + wave, .wave = wave, .visible = wave == _wave});
-    _spawned.push_back(token);
     noteStep(*token);
     return true;
 }

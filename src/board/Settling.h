@@ -41,8 +41,6 @@ private:
 
     PlayField& _playField;
     std::vector<SolidToken*> _moved;
-    /// In the order in which they were made.
-    std::vector<SolidToken*> _spawned;
     int _wave = 0;
     bool _movedTokens = false;
     bool _metLoop = false;

@@ -11,6 +11,7 @@
 #include "services/economy/IPurchasablePackageManager.h"
 #include "services/social/FacebookManager.h"
 #include "shell/Managers.h"
+#include "support/Found.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ int mallets() {
 }
 
 int starsOf(int lid) {
-    return manager<GameProgressManager>().getShortLevelData(lid)->stars;
+    return found(manager<GameProgressManager>().getShortLevelData(lid)).stars;
 }
 
 // The ordeal's player shrugs at whatever is missing, so a renamed button would quietly end its use.
@@ -133,8 +134,8 @@ TEST(KeptInputs, TheBuiltInServerSuppliesLostRecordsAgain) {
 
     manager<IPurchasablePackageManager>().buyPurchasablePackage("episode", {});
     ordeal.launch();
-    EXPECT_TRUE(manager<EpisodesManager>().GetEpisodeById(2)->unlocked);
-    EXPECT_FALSE(manager<EpisodesManager>().GetEpisodeById(3)->unlocked);
+    EXPECT_TRUE(found(manager<EpisodesManager>().GetEpisodeById(2)).unlocked);
+    EXPECT_FALSE(found(manager<EpisodesManager>().GetEpisodeById(3)).unlocked);
 
     files["mapEpisodes.json"] = "[{";
     ordeal.launch();

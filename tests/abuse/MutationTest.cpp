@@ -39,7 +39,8 @@ std::string journalOf(const Files& files) {
     MemoryFileSystem disk;
     DataFolder folder(disk);
     disk.failOperation(2, MemoryFileSystem::Fault::FromThenOn);
-    folder.replaceTogether({*files.find("userData.json"), *files.find("boosters.json")});
+    const auto entry = [&files](const std::string& name) { return Files::value_type{name, files.at(name)}; };
+    folder.replaceTogether({entry("userData.json"), entry("boosters.json")});
     return disk.contents.at("journal");
 }
 

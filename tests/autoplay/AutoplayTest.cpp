@@ -1,6 +1,7 @@
 #include "autoplay/MixedLevel.h"
 #include "dev/autoplay/Play.h"
 #include "platform/core/Log.h"
+#include "support/Found.h"
 #include "support/LevelTest.h"
 
 #include <gmock/gmock.h>
@@ -83,7 +84,7 @@ TEST_F(GreedyPlayer, ChoosesTheMoveThatServesTheLevel) {
     };
     for (const auto& each : cases) {
         start(each.level);
-        EXPECT_EQ(Player(Policy::Greedy, 1).chooseSwap(level())->from.y, each.row) << each.name;
+        EXPECT_EQ(found(Player(Policy::Greedy, 1).chooseSwap(level())).from.y, each.row) << each.name;
     }
 }
 
@@ -105,8 +106,8 @@ TEST_F(Refereeing, ACorruptedBoardIsReported) {
         std::function<void()> corrupt;
     } cases[] = {
         {"could still move", [this] { board().RemoveTokenInTile(0, 1, true), board().AnimateTokensDrop({}); }},
-        {"a line", [this] { token(2, 0)->setColor(TokensColors::RED), level().onTurn(); }},
-        {"says that it is in", [this] { token(0, 0)->tileX = 5, level().onTurn(); }},
+        {"a line", [this] { found(token(2, 0)).setColor(TokensColors::RED), level().onTurn(); }},
+        {"says that it is in", [this] { found(token(0, 0)).tileX = 5, level().onTurn(); }},
         {"still visible", [this] { board().RemoveTokenInTile(0, 0), level().onTurn(), robot().wait(3.1f); }},
         {"counted twice", [this] { level().onMoveMade(), level().onMoveMade(); }},
     };

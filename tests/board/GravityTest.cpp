@@ -2,6 +2,7 @@
 #include "level/LevelConfig.h"
 #include "platform/core/Log.h"
 #include "platform/render/PlaneClip.h"
+#include "support/Found.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST_F(Gravity, APieceMovesOneCellAWaveAndANewOneShowsForItsLastStep) {
 
     const auto pathOf = [this](int y) {
         std::string path;
-        for (const DropStep& step : board().getSolidToken(0, y)->targets)
+        for (const DropStep& step : found(board().getSolidToken(0, y)).targets)
             path += fmt::format("{}:{}{} ", step.wave, step.y, step.visible ? "" : " hidden");
         return path;
     };

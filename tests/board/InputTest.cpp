@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 #include "shell/EventManager.h"
+#include "support/Found.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -25,10 +26,10 @@ TEST_F(BoardInput, ASelectedPieceHoversUntilItIsLetGo) {
     start({.board = {"RR.R"}});
     tap({0, 0});
     robot().wait(2);
-    EXPECT_GE(token(0, 0)->z(), 0.1f);
+    EXPECT_GE(found(token(0, 0)).z(), 0.1f);
     tap({0, 0});
     robot().wait(1);
-    EXPECT_EQ(token(0, 0)->z(), 0);
+    EXPECT_EQ(found(token(0, 0)).z(), 0);
 }
 
 TEST_F(BoardInput, AShortDragIsATapAndCoveredPiecesDoNotReact) {
@@ -47,16 +48,23 @@ TEST_F(BoardInput, AShortDragIsATapAndCoveredPiecesDoNotReact) {
     EXPECT_EQ(movesMade(), 1);
 }
 
-TEST_F(BoardInput, AFlickThatMovesAndLiftsWithinOneFrameSwaps) {
+TEST_F(BoardInput, AFlickSwapsWhereItWasSeenMovingAndALiftAloneMovesNothing) {
     start({.board = {"RR.R"}});
     const Vec2 from = session->screenPoint({3, 0});
-    Engine::current().pushPointer(from, true);
-    robot().step();
-    Engine::current().pushPointer(session->screenPoint({2, 0}), true);
-    Engine::current().pushPointer(session->screenPoint({2, 0}), false);
-    robot().step();
-    finishTurn();
-    EXPECT_EQ(movesMade(), 1);
+    const Vec2 to = session->screenPoint({2, 0});
+    // A quick flick moves and lifts within one frame. A lift far from its press with no motion reported before it is
+    // neither a swipe nor a tap.
+    for (const bool movesFirst : {false, true}) {
+        Engine::current().pushPointer(from, true);
+        robot().step();
+        if (movesFirst)
+            Engine::current().pushPointer(to, true);
+        Engine::current().pushPointer(to, false);
+        robot().step();
+        finishTurn();
+        EXPECT_EQ(movesMade(), movesFirst ? 1 : 0) << movesFirst;
+        EXPECT_FALSE(board().selectedToken()) << movesFirst;
+    }
 }
 
 TEST_F(BoardInput, NothingReactsDuringATurn) {
@@ -81,7 +89,7 @@ TEST_F(BoardInput, NothingReactsDuringATurn) {
 
 TEST_F(BoardInput, APieceThatABoosterRemovedIsNeitherSelectedNorSwapped) {
     start({.board = {"RR.R"}});
-    BasicToken* removed = token(3, 0);
+    BasicToken* removed = &found(token(3, 0));
     tap({3, 0});
     EventManager::RemoveToken({removed});
     EXPECT_FALSE(board().selectedToken());

@@ -3,6 +3,7 @@
 #include "board/model/PlayFieldCodes.h"
 #include "level/progress/ScoreManager.h"
 
+#include "support/Found.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -75,7 +76,7 @@ TEST_F(Matching, EachShapeLeavesItsSpecialPieceInItsCell) {
 TEST_F(Matching, ARingCountsEachPieceOnceAndAnArmedPieceBreaksALine) {
     launch({.board = {"RRR", "R.R", "RRR", "###", "GFG"}, .colours = {"", "", "", "", ".G"}});
     openLevel();
-    token(1, 4)->setActivated(true);
+    found(token(1, 4)).setActivated(true);
     ColorMatcher matcher;
     matcher.init(board());
     matcher.CheckCombinations();
@@ -114,7 +115,7 @@ TEST_F(Matching, ASweepTakesJellyOnlyWhereNothingShieldsIt) {
 using Queries = LevelTest;
 
 TEST_F(Queries, YellowIsFoundOnASmallPalette) {
-    start({.board = {"YYRYY"}, .keys = {{"numberOfColours", 3}}});
+    start({.board = {"YYRYY"}, .keys = {{"numberOfColours", 4}}});
     EXPECT_EQ(board().FindColor(ColorSearchTypes::MOST_OFTEN), TokensColors::YELLOW);
 }
 

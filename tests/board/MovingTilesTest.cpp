@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "services/util/Utils.h"
 #include "support/EngineTest.h"
+#include "support/Found.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -40,8 +41,8 @@ protected:
 TEST_F(MovingTiles, AYoyoCarriesPiecesAndJellyThereAndBack) {
     startWith({"RG#", "###"},
               {mainTile(1, {0, 0}, {moveBy(1, 0), moveBy(0, 1), waitFor(2)}, true), childTile(1, {1, 0})}, {".2"});
-    const BasicToken* green = token(1, 0);
-    const ElementToClear* layer = board().GetElementToClear(1, 0);
+    const BasicToken* green = &found(token(1, 0));
+    const ElementToClear* layer = &found(board().GetElementToClear(1, 0));
 
     const Picture home{"RG#", "###"}, right{"#RG", "###"}, down{"###", "#RG"};
     for (const Picture& expected : {right, down, down, down, right, home, right}) {

@@ -1,4 +1,5 @@
 #include "board/matching/ColorMatcher.h"
+#include "support/Found.h"
 #include "support/LevelTest.h"
 
 #include <gmock/gmock.h>
@@ -37,11 +38,11 @@ TEST_F(BoardSetUp, ASeededLevelAlwaysOpensAlikeWithAMoveAndNoLine) {
 }
 
 TEST_F(BoardSetUp, ACellForWhichNoColourFitsStillGetsOneInPlay) {
-    launch({.board = {"RRoYY", "..G..", "..G.."}, .keys = {{"numberOfColours", 3}}});
+    launch({.board = {"..B..", "..B..", "RRoYY", "..G..", "..G.."}, .keys = {{"numberOfColours", 4}}});
     openLevel();
-    ASSERT_TRUE(token(2, 0));
-    EXPECT_THAT((std::array{TokensColors::RED, TokensColors::YELLOW, TokensColors::GREEN}),
-                testing::Contains(token(2, 0)->color()));
+    ASSERT_TRUE(token(2, 2));
+    EXPECT_THAT((std::array{TokensColors::RED, TokensColors::YELLOW, TokensColors::GREEN, TokensColors::BLUE}),
+                testing::Contains(found(token(2, 2)).color()));
 }
 
 TEST_F(BoardSetUp, CodesWithoutAMeaningPlaceNothing) {

@@ -70,27 +70,14 @@ TEST_F(Spawning, AnIdleCellDoesNotHurryOnThePiecesOfTheOthers) {
 }
 
 TEST_F(Spawning, ColoursTakeTurnsInTheOrderOfTheirSeeds) {
-    open({"v"}, {{"numberOfColours", 3}, {"s", {{1, 1, 0}, std::vector(9, std::vector{0, 0, 0})}}});
+    open({"v"}, {{"numberOfColours", 4}, {"s", {{1, 1, 0, 2}, std::vector(9, std::vector{0, 0, 0, 0})}}});
     board().tokenSpawner->ResetCounters();
     std::string colors;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 9; ++i) {
         spawn(1);
         colors += pieces()[0][0];
     }
-    EXPECT_EQ(colors, "GRYGRYG");
-}
-
-TEST_F(Spawning, AFullBoardOfThreeColoursEndsEveryTurn) {
-    // The balanced cycle brings each of the nine columns the same colour at every wave: the refill would line up for
-    // ever.
-    launch({.board = Picture(9, "ooooooooo"),
-            .spawners = {"vvvvvvvvv"},
-            .keys = {{"numberOfColours", 3}, {"moveLimit", 6}},
-            .spareMove = false});
-    session->openLevel();
-    const Autoplay::PlayResult outcome = playLevel(*session, Autoplay::Policy::Greedy, 1);
-    EXPECT_EQ(outcome.result, 0) << outcome.toJson();
-    EXPECT_EQ(outcome.moves, 6);
+    EXPECT_EQ(colors, "GRYGRYGBR");
 }
 
 TEST_F(Spawning, ExactlyTheIngredientsAskedForEnter) {

@@ -8,6 +8,7 @@
 #include "meta/quests/QuestsManager.h"
 #include "net/offline/DataType.h"
 #include "shell/Managers.h"
+#include "support/Found.h"
 
 #include <fmt/ranges.h>
 
@@ -17,7 +18,7 @@ Belongings Belongings::now() {
     Belongings has;
     auto& progress = manager<GameProgressManager>();
     for (int lid = 0; lid < progress.levelsCount(); ++lid) {
-        if (const int count = progress.getShortLevelData(lid)->stars) {
+        if (const int count = ::found(progress.getShortLevelData(lid)).stars) {
             has.stars[lid] = count;
         }
     }

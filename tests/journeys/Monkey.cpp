@@ -13,6 +13,7 @@
 #include "platform/sdk/LocalAdKit.h"
 #include "platform/sdk/LocalSocialKit.h"
 #include "shell/Managers.h"
+#include "support/Found.h"
 
 #include <sstream>
 
@@ -182,7 +183,7 @@ void Monkey::pressBack() {
     game.robot.hitKey(Key::Back);
     if (!oneIn(4)) {
         wait();
-        game.robot.tap(*SceneObject::find("DialogNo"));
+        game.robot.tap(found(SceneObject::find("DialogNo")));
     }
 }
 

@@ -183,4 +183,16 @@ TEST_F(NewPlayer, KeepsEverythingFromTheFirstLaunchToTheSecondEpisode) {
     expectLessonsLearnt();
 }
 
+// The story's opening plays on the first way from level 1, and only then: the next launch's entry is the welcome
+// gift's.
+TEST_F(NewPlayer, FindsTheWelcomeGiftAtTheSecondLaunchAfterSomeLevels) {
+    playTheFirstLevel();
+    winUpTo(3);
+    game.quit();
+    game.launch();
+    game.waitForStartScreen();
+    game.passStartScreen();
+    game.waitForMenu(MenuType::OFFER_MENU);
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 #include "shell/menus/MenuManager.h"
 #include "shell/menus/StandartMenu.h"
 #include "shell/navigation/SceneLoadController.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ bool isStepShown() {
 
 bool isQuestPanelOpen() {
     const SceneObject* shade = SceneObject::find("QuestShade");
-    return shade && shade->get<Image>()->isActiveAndEnabled();
+    return shade && found(shade->get<Image>()).isActiveAndEnabled();
 }
 
 bool hasLevelEnded() {
@@ -85,7 +86,8 @@ void Traveller::dealWithScreen() {
 
 void Traveller::dealWithMenu() {
     const std::string menuId = game.topMenu();
-    const std::string window = dynamic_cast<StandartMenu&>(*manager<MenuManager>().GetMenu(menuId)).object().name + "/";
+    const std::string window =
+        dynamic_cast<StandartMenu&>(found(manager<MenuManager>().GetMenu(menuId))).object().name + "/";
     if (menuId == MenuType::START_GAME_MENU && isStepShown()) {
         followTutorial();
     } else if (menuId == MenuType::START_GAME_MENU && wantsToPlay) {
@@ -140,7 +142,7 @@ void Traveller::takeNextStep() {
     }
     const Belongings has = Belongings::now();
     const int next = std::min(has.stars.empty() ? 0 : has.stars.rbegin()->first + 1, Register::levelsCount - 1);
-    if (next > manager<EpisodesManager>().GetEpisodeById(has.episode)->finishLevelIndex) {
+    if (next > found(manager<EpisodesManager>().GetEpisodeById(has.episode)).finishLevelIndex) {
         knockAtGate(has.episode);
     } else {
         pickLevel(next);
@@ -176,7 +178,7 @@ void Traveller::scrollTo(const SceneObject& object) {
 }
 
 void Traveller::pickLevel(int levelId) {
-    const SceneObject& button = MapManager::find()->GetLevelButtonTransformById(levelId)->object();
+    const SceneObject& button = found(found(MapManager::find()).GetLevelButtonTransformById(levelId)).object();
     scrollTo(button);
     game.robot.tap(button);
     game.waitUntil(fmt::format("level {} to answer a tap", levelId + 1), [this] { return !game.topMenu().empty(); });

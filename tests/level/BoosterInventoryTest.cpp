@@ -3,6 +3,7 @@
 #include "meta/progress/GameProgressManager.h"
 #include "shell/Managers.h"
 #include "support/EngineTest.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -28,15 +29,15 @@ protected:
 };
 
 TEST_F(BoosterInventory, AReplyUpdatesMergesAndRemovesPackages) {
-    boosters.getBoosterPackageById("bomb")->selectBooster();
-    boosters.getBoosterPackageById("bug")->selectBooster();
+    found(boosters.getBoosterPackageById("bomb")).selectBooster();
+    found(boosters.getBoosterPackageById("bug")).selectBooster();
     boosters.UpdateData(Json::parse(R"([
         {"id": "bomb", "type": "FRUIT_BOMB", "count": 0},
         {"id": "more bugs", "type": "LADY_BUG", "count": 3},
         {"id": "switch", "type": "FREE_SWITCH", "count": 1, "removed": true}])"));
 
     EXPECT_EQ(boosters.getSelectedBoostersIds(), Ids{"bug"});
-    EXPECT_EQ(boosters.getBoosterPackageById("bug")->count(), 5);
+    EXPECT_EQ(found(boosters.getBoosterPackageById("bug")).count(), 5);
     EXPECT_FALSE(boosters.getBoosterPackageById("more bugs"));
     EXPECT_FALSE(boosters.getBoosterPackageById("switch"));
 }
@@ -48,7 +49,7 @@ TEST_F(BoosterInventory, OffersWhatThePlayerHasReachedAndTheLevelTypeAllows) {
     EXPECT_EQ(idsOf(boosters.getAvailableBoosterPackageByBoosterType(BoosterTypes::OUTGAME, 0)), Ids{"bug"});
 
     progress->userLevel = 5;
-    EXPECT_EQ(boosters.getJustOpenedBoosterPackage(5)->id, "bomb");
+    EXPECT_EQ(found(boosters.getJustOpenedBoosterPackage(5)).id, "bomb");
     EXPECT_EQ(idsOf(boosters.getAvailableBoosterPackageByBoosterType(BoosterTypes::OUTGAME, 0, {"FRUIT_BOMB"})),
               Ids{"bug"});
     EXPECT_EQ(idsOf(boosters.getAvailableBoosterPackagesByLevelType(BoosterTypes::OUTGAME, 4)), Ids{"bomb"});

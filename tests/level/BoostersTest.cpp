@@ -5,6 +5,7 @@
 #include "pieces/tokens/ColoredTimeBomb.h"
 #include "platform/scene/Scenes.h"
 #include "shell/navigation/GameSceneManager.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ protected:
         return {{"type", LevelTypes::SCORE_TIME}, {"moveLimit", -1}, {"timeLimit", seconds}};
     }
 
-    int bombTurns(int x, int y) const { return static_cast<ColoredTimeBomb*>(token(x, y))->explosionTurns(); }
+    int bombTurns(int x, int y) const { return found(dynamic_cast<ColoredTimeBomb*>(token(x, y))).explosionTurns(); }
 };
 
 TEST_F(Boosters, TheLollipopRemovesOnePieceAndCostsNoMove) {
@@ -56,7 +57,7 @@ TEST_F(Boosters, ASecondTapCancelsAndRefunds) {
         EXPECT_EQ(owned(id), 1);
         press("Booster_" + id);
         EXPECT_EQ(owned(id), 2);
-        EXPECT_EQ(hud().getBoosterBtnById(id)->countText->text, "2");
+        EXPECT_EQ(found(hud().getBoosterBtnById(id)).countText->text, "2");
         play({0, 0}, {1, 0});
         EXPECT_EQ(movesMade(), 1) << id;
     }
@@ -91,7 +92,7 @@ TEST_F(Boosters, TheCoolerNeedsABombAndGivesEachFiveTurns) {
     EXPECT_EQ(bombTurns(3, 0), turns + 5);
 
     play({0, 0}, {1, 0});
-    robot().tap(hud().getBoosterBtnById("BOMB_COOLER")->object());
+    robot().tap(found(hud().getBoosterBtnById("BOMB_COOLER")).object());
     EXPECT_EQ(owned("BOMB_COOLER"), 1);
 }
 

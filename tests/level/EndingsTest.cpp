@@ -7,6 +7,7 @@
 #include "pieces/tokens/ColoredTimeBomb.h"
 #include "platform/scene/Scenes.h"
 #include "services/views/StandInViews.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -262,7 +263,7 @@ TEST_F(Endings, BuyingPlayOnResumesTheLevel) {
         {levelOf(LevelTypes::SCORE_TIME, MET, HIGH_BAR),
          [this] { return progress().currentTime > 10 && progress().currentTime < 15; }},
         {withBomb(levelOf(LevelTypes::SCORE_MOVES, MET, movesToSpare)),
-         [this] { return static_cast<ColoredTimeBomb*>(token(3, 0))->explosionTurns() == 5; }},
+         [this] { return found(dynamic_cast<ColoredTimeBomb*>(token(3, 0))).explosionTurns() == 5; }},
     };
     for (const bool hasButtons : {false, true}) {
         for (const auto& each : cases) {

@@ -1,14 +1,21 @@
 #include "level/LevelPlayTest.h"
 #include "level/hud/TaskItem.h"
+#include "platform/Engine.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 #include "services/lang/LangManager.h"
+#include "shell/menus/MenuTexts.h"
+#include "support/Found.h"
+
+#include <fmt/format.h>
 
 namespace {
 
 class Goals : public LevelPlayTest {
 protected:
-    static std::vector<TaskItem*> items() { return SceneObject::find("LevelHud")->getAllInChildren<TaskItem>(); }
+    static std::vector<TaskItem*> items() { return found(SceneObject::find("LevelHud")).getAllInChildren<TaskItem>(); }
 
     /// What the goal panel shows, with "done" for a mark.
     static std::vector<std::string> panel() {
@@ -57,7 +64,7 @@ TEST_F(Goals, OrdersTakeThePiecesAndMergesThatFitThem) {
 
 TEST_F(Goals, ACollectedPieceFliesToItsIconAndIsCountedThere) {
     start({.board = {"R.RR"}, .keys = orders({{OrderItemTypes::SIMPLE_BLUE, 9}, {OrderItemTypes::SIMPLE_RED, 9}})});
-    const BasicToken& piece = *token(3, 0);
+    const BasicToken& piece = found(token(3, 0));
     swipe({0, 0}, {1, 0});
     ASSERT_TRUE(robot().waitUntil([&piece] { return piece.isFlyingToGoal(); }));
     EXPECT_EQ(panel(), (Shown{"9", "9"}));
@@ -83,6 +90,33 @@ TEST_F(Goals, TheHudFollowsScoreStarsMovesAndJelly) {
     EXPECT_EQ(panel(), Shown{"3"});
 }
 
+TEST_F(Goals, TheScoreKeepsOneLayoutAsItGrows) {
+    // From none to more than any level has been seen to score, in each language on the narrowest and the widest screen.
+    const int scores[] = {0, 660, 12'480, 806'720, 9'999'999};
+    for (const char* language : {"en", "ru", "it", "de", "fr", "es"}) {
+        for (const int width : {Screen::MIN_WIDTH, Screen::MAX_WIDTH}) {
+            SCOPED_TRACE(fmt::format("{} on {}", language, width));
+            launch({.board = {"R.RR"}});
+            Engine::current().screenWidth = width;
+            LangManager::instance().setLang(language);
+            LangManager::instance().SetPreloaderStrings();
+            openLevel();
+            finishTurn();
+            play({0, 0}, {1, 0});
+            robot().wait(2);
+            const Text& line = *hud().scoreText;
+            EXPECT_EQ(line.text, MenuTexts::scoreLine(score()));
+            const TextLayout first(MenuTexts::scoreLine(0), line.style, line.rect().size());
+            for (const int each : scores) {
+                const TextLayout layout(MenuTexts::scoreLine(each), line.style, line.rect().size());
+                EXPECT_TRUE(layout.fits) << each;
+                EXPECT_EQ(layout.size, first.size) << each;
+                EXPECT_EQ(layout.extent.y, first.extent.y) << each;
+            }
+        }
+    }
+}
+
 TEST_F(Goals, TheMovesCaptionTakesTheFormOfItsCount) {
     struct Case {
         const char* language;
@@ -100,7 +134,7 @@ TEST_F(Goals, TheMovesCaptionTakesTheFormOfItsCount) {
         finishTurn();
         play({0, 0}, {1, 0});
         EXPECT_EQ(hud().movesText->text, std::to_string(moves));
-        EXPECT_EQ(hud().movesLabel->get<Text>()->text, caption) << language << " " << moves;
+        EXPECT_EQ(found(hud().movesLabel->get<Text>()).text, caption) << language << " " << moves;
     }
 }
 

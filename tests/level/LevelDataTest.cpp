@@ -64,6 +64,7 @@ TEST_F(LevelDescription, AnUnplayableOneIsRejectedAndChangesNothing) {
              R"({"playField": [[], [], [], [], [], [], [], [], []]})",
              R"({"numberOfColours": 1})",
              R"({"numberOfColours": 2})",
+             R"({"numberOfColours": 3})",
              R"({"numberOfColours": 7})",
              R"({"moveLimit": "many"})",
              R"({"status": null})",

@@ -8,6 +8,7 @@
 #include "shell/Managers.h"
 #include "shell/menus/MenuManager.h"
 #include "shell/menus/MenuType.h"
+#include "support/Found.h"
 #include "support/LevelTest.h"
 
 /// A drawn level, with the HUD and the menus around it.
@@ -31,11 +32,11 @@ protected:
         manager<BoostersManager>().UpdateData(records);
         manager<GameProgressManager>().userLevel = 100;
         for (const std::string& id : selected)
-            manager<BoostersManager>().getBoosterPackageById(id)->selectBooster();
+            found(manager<BoostersManager>().getBoosterPackageById(id)).selectBooster();
     }
 
     static int owned(const std::string& booster) {
-        return manager<BoostersManager>().getBoosterPackageById(booster)->count();
+        return found(manager<BoostersManager>().getBoosterPackageById(booster)).count();
     }
     static std::string_view topMenu() { return manager<MenuManager>().topMenuId(); }
     LevelHud& hud() const { return level().hud(); }

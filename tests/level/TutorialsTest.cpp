@@ -12,6 +12,9 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
 #include "shell/navigation/UIManager.h"
+#include "support/Found.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -20,13 +23,29 @@ bool stepIsShown() {
 }
 
 bool isCompleted(int tutorial) {
-    return manager<TutorialManager>().getTutorialById(tutorial)->completed;
+    return found(manager<TutorialManager>().getTutorialById(tutorial)).completed;
 }
+
+Rect around(const Rect& one, const Rect& other) {
+    return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
+
+bool overlap(const Rect& one, const Rect& other) {
+    return !one.intersection(other).isEmpty();
+}
+
+std::string shown(const Rect& box) {
+    return fmt::format("({}, {})-({}, {})", box.min.x, box.min.y, box.max.x, box.max.y);
+}
+
+/// The narrowest and the widest screen, that of 540x960 and that of 640x960 and 1200x700.
+const auto SCREEN_WIDTHS = testing::Values(Screen::MIN_WIDTH, Screen::MAX_WIDTH);
 
 /// A player who meets one of the campaign's tutorials for the first time.
 class Pupil {
 public:
-    explicit Pupil(int lid) {
+    explicit Pupil(int lid, int screenWidth = Screen::MIN_WIDTH) {
+        game.options.screenWidth = screenWidth;
         game.launchToMap({.level = lid, .tutorialsDone = false});
         manager<UIManager>().ShowLevelStartMenu(lid + 1);
         game.waitForMenu(MenuType::START_GAME_MENU);
@@ -54,13 +73,14 @@ public:
         if (pair.size() == 2)
             swipe(pair[0], pair[1]);
         else
-            game.robot.tap(pair.empty()
-                               ? SceneObject::find("Tutorial")->get<TutorialOverlay>()->mask->holes.at(0).center()
-                               : screenPoint(pair[0]));
+            game.robot.tap(
+                pair.empty()
+                    ? found(found(SceneObject::find("Tutorial")).get<TutorialOverlay>()).mask->holes.at(0).center()
+                    : screenPoint(pair[0]));
     }
 
     void makeAnyMove() {
-        MovesFinder& finder = *level()->playField->movesFinder;
+        MovesFinder& finder = *found(level()).playField->movesFinder;
         finder.CheckMoves();
         for (const Move& move : std::vector(finder.moves())) {
             const Move pair = finder.GetSwapedPairFromMoveSet(move, static_cast<int>(move.size()));
@@ -75,10 +95,11 @@ public:
             return true;
         if (BoostersManager::boosterIsActive)
             game.tap("Booster_" + BoostersManager::boosterActiveId);
-        const int before = level()->progressManager->realTurnCount;
+        const int before = found(level()).progressManager->realTurnCount;
         const bool hudWorks = Robot::findTappable("SettingsButton");
         makeAnyMove();
-        return hudWorks && game.robot.waitUntil([before] { return level()->progressManager->realTurnCount > before; });
+        return hudWorks &&
+               game.robot.waitUntil([before] { return found(level()).progressManager->realTurnCount > before; });
     }
 
     GameDriver game;
@@ -90,44 +111,60 @@ private:
     }
     static bool hasEnded() { return level() && level()->progressManager->hasEnded(); }
     static Vec2 screenPoint(Point cell) {
-        return Camera::main().worldToScreen(level()->playField->TileToGlobal(cell.x, cell.y));
+        return Camera::main().worldToScreen(found(level()).playField->TileToGlobal(cell.x, cell.y));
     }
     void swipe(Point from, Point to) { game.robot.drag(screenPoint(from), screenPoint(to)); }
 };
 
-class CampaignTutorial : public testing::TestWithParam<int> {
-protected:
-    CampaignTutorial() {
+/// The campaign's tutorial of that id: its level and its steps.
+struct Lesson {
+    explicit Lesson(int id) {
         for (const Json& each : ServerContent::levels()) {
-            if (member(member(each, "tutorial"), "id") == GetParam()) {
+            if (member(member(each, "tutorial"), "id") == id) {
                 lid = each["lid"];
                 steps = each["tutorial"]["steps"];
             }
         }
     }
 
+    /// Follows its steps one by one, and lets `look` see each step that shows. False when it stops before its end: a
+    /// searched step waits for a turn that has its move, and the board may never offer one.
+    bool follow(Pupil& pupil, const std::function<void()>& look = {}) const {
+        for (const Json& step : steps) {
+            pupil.goOn();
+            for (int turn = 0; turn < 5 && step.contains("tokenCount") && !stepIsShown(); ++turn) {
+                pupil.makeAnyMove();
+                pupil.goOn();
+            }
+            if (!stepIsShown()) {
+                if (!step.contains("tokenCount"))
+                    ADD_FAILURE() << "not shown: " << step;
+                return false;
+            }
+            if (look)
+                look();
+            Robot::drawNowhere();
+            pupil.followStep();
+        }
+        return true;
+    }
+
     int lid = -1;
     Json steps;
 };
 
+class CampaignTutorial : public testing::TestWithParam<int> {
+protected:
+    Lesson lesson{GetParam()};
+};
+
 TEST_P(CampaignTutorial, CanBeFollowedAndLeavesTheGamePlayable) {
-    ASSERT_GE(lid, 0);
-    Pupil pupil(lid);
+    ASSERT_GE(lesson.lid, 0);
+    Pupil pupil(lesson.lid);
     Flaws::take();
-    for (const Json& step : steps) {
-        pupil.goOn();
-        // A searched step waits for a turn that has its move, and the board may never offer one.
-        for (int turn = 0; turn < 5 && step.contains("tokenCount") && !stepIsShown(); ++turn) {
-            pupil.makeAnyMove();
-            pupil.goOn();
-        }
-        if (step.contains("tokenCount") && !stepIsShown()) {
-            EXPECT_TRUE(pupil.canPlay());
-            return;
-        }
-        ASSERT_TRUE(stepIsShown()) << step;
-        Robot::drawNowhere();
-        pupil.followStep();
+    if (!lesson.follow(pupil)) {
+        EXPECT_TRUE(pupil.canPlay());
+        return;
     }
     pupil.goOn();
     EXPECT_TRUE(isCompleted(GetParam()));
@@ -137,8 +174,8 @@ TEST_P(CampaignTutorial, CanBeFollowedAndLeavesTheGamePlayable) {
 }
 
 TEST_P(CampaignTutorial, CanBeSkippedAndLeavesTheGamePlayable) {
-    ASSERT_GE(lid, 0);
-    Pupil pupil(lid);
+    ASSERT_GE(lesson.lid, 0);
+    Pupil pupil(lesson.lid);
     for (pupil.goOn(); stepIsShown(); pupil.goOn()) {
         if (Robot::findTappable("SkipButton"))
             pupil.game.tap("SkipButton");
@@ -148,8 +185,48 @@ TEST_P(CampaignTutorial, CanBeSkippedAndLeavesTheGamePlayable) {
     EXPECT_TRUE(pupil.canPlay());
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, CampaignTutorial,
-                         testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18));
+const auto CAMPAIGN_TUTORIALS = testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18);
+
+INSTANTIATE_TEST_SUITE_P(Each, CampaignTutorial, CAMPAIGN_TUTORIALS);
+
+/// Each step of a tutorial on a screen of that width.
+class TutorialOnScreen : public testing::TestWithParam<std::tuple<int, int>> {
+protected:
+    Lesson lesson{std::get<0>(GetParam())};
+    Pupil pupil{lesson.lid, std::get<1>(GetParam())};
+};
+
+TEST_P(TutorialOnScreen, CoversNothingThatItLightsAndPointsPastItsText) {
+    ASSERT_GE(lesson.lid, 0);
+    const Rect screen{{}, Screen::size()};
+    int step = 0;
+    (void)lesson.follow(pupil, [&] {
+        SCOPED_TRACE(fmt::format("step {}", step++));
+        const TutorialOverlay& overlay = *SceneObject::find("Tutorial")->get<TutorialOverlay>();
+        // The holes light the move or the button, and the pieces and marks that the text speaks of.
+        std::vector<std::pair<const char*, Rect>> parts = {
+            {"the text box", overlay.descriptionContainer->rect().screenRect()}};
+        if (overlay.skipBtn->activeInHierarchy())
+            parts.emplace_back("Skip", overlay.skipBtn->rect().screenRect());
+        for (const auto& [name, box] : parts) {
+            EXPECT_TRUE(box.intersection(screen).size() == box.size()) << name << " " << shown(box);
+            for (const Rect& hole : overlay.mask->holes)
+                EXPECT_FALSE(overlap(box, hole)) << name << " " << shown(box) << " covers " << shown(hole);
+        }
+
+        // Over a whole bob of the arrow, or a slide of the hand.
+        Rect pointer = overlay.arrow->rect().screenRect();
+        for (int frame = 0; frame < 70; ++frame) {
+            pupil.game.robot.step();
+            pointer = around(pointer, overlay.arrow->rect().screenRect());
+        }
+        const Rect text = overlay.descriptionText->rect().screenRect();
+        EXPECT_FALSE(overlap(pointer, text))
+            << overlay.arrow->sprite.name() << " " << shown(pointer) << " covers the text " << shown(text);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, TutorialOnScreen, testing::Combine(CAMPAIGN_TUTORIALS, SCREEN_WIDTHS));
 
 TEST(TutorialMarks, OneSkippedStaysSkippedAfterRelaunches) {
     constexpr int ORDER_LEVEL = 5;
@@ -173,14 +250,17 @@ TEST(TutorialMarks, OneSkippedStaysSkippedAfterRelaunches) {
     }
 }
 
-TEST(IngredientsTutorial, LightsTheCherriesAndTheExitsAndSkipCoversNoneOfThem) {
+class IngredientsTutorialOnScreen : public testing::TestWithParam<int> {};
+
+TEST_P(IngredientsTutorialOnScreen, LightsTheCherriesAndTheExitsAndNeitherTheTextNorSkipCoversThem) {
     constexpr int INGREDIENTS_LEVEL = 3;
-    Pupil pupil(INGREDIENTS_LEVEL);
+    Pupil pupil(INGREDIENTS_LEVEL, GetParam());
     pupil.goOn();
     ASSERT_TRUE(stepIsShown());
-    const PlayField& board = *SceneObject::find("LevelState")->get<LevelState>()->playField;
-    const TutorialOverlay& overlay = *SceneObject::find("Tutorial")->get<TutorialOverlay>();
+    const PlayField& board = *found(found(SceneObject::find("LevelState")).get<LevelState>()).playField;
+    const TutorialOverlay& overlay = found(found(SceneObject::find("Tutorial")).get<TutorialOverlay>());
     const Rect skip = overlay.skipBtn->rect().screenRect();
+    const Rect box = overlay.descriptionContainer->rect().screenRect();
     const auto isLit = [&overlay](Vec2 point) {
         return std::ranges::any_of(overlay.mask->holes, [point](const Rect& hole) { return hole.contains(point); });
     };
@@ -195,10 +275,15 @@ TEST(IngredientsTutorial, LightsTheCherriesAndTheExitsAndSkipCoversNoneOfThem) {
         const Vec2 point(Camera::main().worldToScreen(place));
         EXPECT_TRUE(isLit(point)) << point.x << ", " << point.y;
         EXPECT_FALSE(skip.contains(point)) << point.x << ", " << point.y;
+        EXPECT_FALSE(box.contains(point)) << point.x << ", " << point.y;
     }
-    for (const Rect& hole : overlay.mask->holes)
-        EXPECT_TRUE(hole.intersection(skip).isEmpty());
+    for (const Rect& hole : overlay.mask->holes) {
+        EXPECT_FALSE(overlap(hole, skip)) << shown(hole);
+        EXPECT_FALSE(overlap(hole, box)) << shown(hole);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, IngredientsTutorialOnScreen, SCREEN_WIDTHS);
 
 TEST(IngredientsTutorial, SkipSlidesInAndOutOnTheBubblesRim) {
     constexpr int INGREDIENTS_LEVEL = 3;
@@ -207,7 +292,7 @@ TEST(IngredientsTutorial, SkipSlidesInAndOutOnTheBubblesRim) {
     GameDriver& game = pupil.game;
     game.tap("StartGameMenu/PlayButton");
     game.waitUntil("the step", stepIsShown, 60);
-    SceneObject& skip = *SceneObject::find("Tutorial")->get<TutorialOverlay>()->skipBtn;
+    SceneObject& skip = *found(found(SceneObject::find("Tutorial")).get<TutorialOverlay>()).skipBtn;
     const auto onScreen = [&skip] {
         return std::max(skip.rect().screenRect().intersection({{}, Screen::size()}).size().x, 0.f);
     };
@@ -377,7 +462,7 @@ TEST_F(Tutorials, ALevelsBlockSaysWhetherItsTutorialIsCompleted) {
         tutorials.init(Json::array({{{"id", 1}, {"completed", each.listedAsCompleted}}}));
         tutorials.updateTutorialData(each.block, 5);
         EXPECT_EQ(tutorials.checkTutorialComplete(1, 5), each.completed) << each.name;
-        EXPECT_EQ(tutorials.getTutorialById(1)->lid, 5) << each.name;
+        EXPECT_EQ(found(tutorials.getTutorialById(1)).lid, 5) << each.name;
     }
 }
 

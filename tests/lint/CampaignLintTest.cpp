@@ -55,7 +55,7 @@ TEST(CampaignLint, FindsTheFaultsOfALevel) {
         {"/playField", "null", "the game rejects it"},
         {"/scoreNeeded", "[1, 3, 3]", "ascending"},
         {"/scoreNeeded", "[100, 115, 300]", "stars 1 and 2 lie 12 apart on the score dial"},
-        {"/numberOfColours", "2", "3 to 6 colours"},
+        {"/numberOfColours", "3", "4 to 6 colours"},
         {"/licoriceMax", "2", "the offline store drops"},
         {"/itemsToOrder", R"([{"amount": 5, "itemType": 5}])", "orders a colour that is not in play"},
         {"/playField/4/4", "161", "a piece that the game does not have"},

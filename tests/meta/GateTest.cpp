@@ -7,6 +7,7 @@
 #include "platform/core/Strings.h"
 #include "platform/sdk/LocalSocialKit.h"
 #include "services/economy/IPurchasablePackageManager.h"
+#include "support/Found.h"
 
 using namespace std::chrono_literals;
 
@@ -16,8 +17,9 @@ namespace {
 class GateTest : public MapTest {
 protected:
     static int price() {
-        const std::string& packId = manager<EpisodesManager>().GetEpisodeById(1)->packId;
-        return static_cast<int>(manager<IPurchasablePackageManager>().getPurchasablePackageById(packId)->finalPrice());
+        const std::string& packId = found(manager<EpisodesManager>().GetEpisodeById(1)).packId;
+        return static_cast<int>(
+            found(manager<IPurchasablePackageManager>().getPurchasablePackageById(packId)).finalPrice());
     }
 
     void finishEpisode(int startGold = 500) {
@@ -168,7 +170,7 @@ TEST_F(GateTest, AnEpisodeWithoutAPackCannotBeBought) {
 
 TEST_F(GateTest, SharingLeavesTheWindowUsableUntilAPostIsMade) {
     finishEpisode();
-    auto& social = *SceneObject::find("LocalKits")->get<LocalSocialKit>();
+    auto& social = found(found(SceneObject::find("LocalKits")).get<LocalSocialKit>());
     int posts = 0;
     social.onShared.add(&social, [&posts] { ++posts; });
 
@@ -198,7 +200,7 @@ TEST_F(GateTest, SharingSurvivesAFailedReloadAndAMissingLink) {
         return response;
     });
     finishEpisode();
-    auto& social = *SceneObject::find("LocalKits")->get<LocalSocialKit>();
+    auto& social = found(found(SceneObject::find("LocalKits")).get<LocalSocialKit>());
     social.onShared.add(&social, [] { ADD_FAILURE() << "there is no link to post"; });
 
     reloadFails = true;

@@ -9,6 +9,7 @@
 #include "platform/io/Resources.h"
 #include "platform/scene/Screen.h"
 #include "services/lang/LangManager.h"
+#include "support/Found.h"
 
 using namespace std::chrono_literals;
 
@@ -65,7 +66,7 @@ TEST_F(MapTest, ImprovingAnOldLevelChangesOnlyItsStars) {
     game.settleOnMap();
 
     EXPECT_EQ(starsOn(3), 3);
-    EXPECT_EQ(progress().getShortLevelData(2)->stars, 3);
+    EXPECT_EQ(found(progress().getShortLevelData(2)).stars, 3);
     EXPECT_EQ(progress().userLevel, 20);
     EXPECT_TRUE(button(4).levelIsOpen);
     // The stars end the glow; the avatar stays with the player's level.
@@ -118,7 +119,7 @@ TEST_F(MapTest, TheMapFollowsADragCoastsOnAndOpensNoLevel) {
     game.robot.wait(2);
     EXPECT_GT(cameraY(), before + 6 + 3);
     // The sky passes slower than the map, and the camera keeps its distance from the leaning map.
-    const auto& scroll = *Camera::main().object().get<CameraParallaxScroll>();
+    const auto& scroll = found(Camera::main().object().get<CameraParallaxScroll>());
     EXPECT_NEAR(scroll.background->localPosition().y, -CameraParallaxScroll::BACKGROUND_SPEED * cameraY(), 1e-3);
     EXPECT_NEAR(Camera::main().object().position().z, cameraY() * scroll.parallaxFactor - scroll.cameraDistance, 1e-3);
 
@@ -130,13 +131,30 @@ TEST_F(MapTest, TheMapFollowsADragCoastsOnAndOpensNoLevel) {
     EXPECT_EQ(cameraY(), behindMenu);
 }
 
+TEST_F(MapTest, ADragThatBeginsOnTheHudMovesTheMapAndPressesNothing) {
+    game.launchToMap({.level = 20});
+    const Vec2 advert = Robot::middleOf(found(SceneObject::find("RewardVideoBtn")));
+    const float start = cameraY();
+
+    game.robot.press(advert);
+    game.robot.press(advert + Vec2(0, 160));
+    EXPECT_NEAR(cameraY(), start - 2, 1e-3);
+    game.robot.press(advert);
+    game.robot.release(advert);
+    game.robot.wait(2);
+    EXPECT_EQ(game.topMenu(), "");
+
+    game.robot.tap(advert);
+    game.waitForMenu(MenuType::REWARDED_ADD_MENU);
+}
+
 TEST_F(MapTest, TheCameraSpringsBackAndReachesEveryButton) {
     game.launchToMap({.level = 0});
-    const auto& scroll = *Camera::main().object().get<CameraParallaxScroll>();
+    const auto& scroll = found(Camera::main().object().get<CameraParallaxScroll>());
     game.robot.drag({360, 100}, {360, 1000});
     EXPECT_LT(cameraY(), scroll.minY - 1);
     // A finger that rests on the HUD holds the map where it is.
-    const Vec2 onHud = SceneObject::find("Lives")->findChild("Back")->screenPosition();
+    const Vec2 onHud = found(found(SceneObject::find("Lives")).findChild("Back")).screenPosition();
     game.robot.press(onHud);
     const float held = cameraY();
     game.robot.wait(1);
@@ -219,35 +237,72 @@ TEST_F(MapTest, ComicsSurviveAnInterruptionAndAMissingScript) {
     manager<UIManager>().ShowGoldStoreMenu();
     game.tap("GoldStoreMenu/CloseButton");
     game.waitUntil("the same line", [&] { return game.text("Speech") == line; });
-    EXPECT_EQ(SceneObject::find("ComicsMenu")->getAllInChildren<ComicsCharacterController>().size(), 2u);
+    EXPECT_EQ(found(SceneObject::find("ComicsMenu")).getAllInChildren<ComicsCharacterController>().size(), 2u);
     skipComics();
     EXPECT_EQ(endings, 2);
 }
 
-TEST_F(MapTest, ComicsTakeOnlyPressesThatBeginOnceTheyAreShown) {
+TEST_F(MapTest, ComicsSkipAtOnceAndTakeOnlyPressesThatBeginOnALiveControl) {
     game.launchToMap({.level = 3});
-    manager<MenuManager>().AddMenu(MenuType::COMICS_MENU, ShowPriority::High, ComicsMenuParams(0, ComicsType::INTRO));
+    auto& menus = manager<MenuManager>();
+    const auto& comics = dynamic_cast<const ComicsMenu&>(found(menus.GetMenu(MenuType::COMICS_MENU)));
+    int endings = 0;
+    const auto open = [&] {
+        menus.AddMenu(MenuType::COMICS_MENU, ShowPriority::High,
+                      ComicsMenuParams(0, ComicsType::INTRO, unowned<>([&] { ++endings; })));
+    };
     const std::string first = localized("comicsIntro0_1");
-    const Vec2 middle = Screen::size() / 2.f;
     const auto speech = [this] {
         const SceneObject* bubble = SceneObject::find("Speech");
         return bubble && bubble->activeInHierarchy() ? game.text("Speech") : "";
     };
+    const auto firstLineShows = [&] { return game.robot.waitUntil([&] { return speech() == first; }, 3); };
+    // Next's reach covers the screen.
+    const Vec2 middle = Screen::size() / 2.f;
 
-    // Held down on Skip as it slides in, and let go once the first line is up.
-    game.robot.wait(0.75f);
-    const auto* comics = dynamic_cast<ComicsMenu*>(manager<MenuManager>().GetMenu(MenuType::COMICS_MENU));
-    const Vec2 skip = Robot::middleOf(comics->skip->object());
-    game.robot.press(skip);
-    ASSERT_TRUE(game.robot.waitUntil([&] { return speech() == first; }, 3));
-    game.robot.release(skip);
-    // Tapped in the frame after the first line appeared.
+    // Skip takes a press as soon as it comes into sight, before any line.
+    open();
+    const auto skipInSight = [&] { return Rect{{}, Screen::size()}.contains(Robot::middleOf(comics.skip->object())); };
+    ASSERT_TRUE(game.robot.waitUntil(skipInSight, 1));
+    game.robot.tap(comics.skip->object());
+    ASSERT_TRUE(game.robot.waitUntil([&] { return endings == 1 || !speech().empty(); }, 3));
+    EXPECT_EQ(speech(), "") << "a Skip in sight waited for the first line";
+    game.waitUntil("the comics to end", [&] { return endings == 1; });
+
+    // Next waits a moment after the first line: a tap so soon after it appeared is not taken,
+    open();
+    ASSERT_TRUE(firstLineShows());
+    game.robot.wait(0.1f);
     game.robot.tap(middle);
     game.robot.wait(0.5f);
     EXPECT_EQ(speech(), first);
-
     game.robot.tap(middle);
     EXPECT_EQ(speech(), localized("comicsIntro0_2"));
+    const Vec2 skipAtRest = Robot::middleOf(comics.skip->object());
+    game.robot.tap(skipAtRest);
+    game.waitUntil("the comics to end", [&] { return endings == 2; });
+
+    // nor a press that began then and is let go once Next is live.
+    open();
+    ASSERT_TRUE(firstLineShows());
+    game.robot.press(middle);
+    game.robot.wait(0.6f);
+    game.robot.release(middle);
+    game.robot.wait(0.5f);
+    EXPECT_EQ(speech(), first);
+    game.robot.tap(skipAtRest);
+    game.waitUntil("the comics to end", [&] { return endings == 3; });
+
+    // A finger that came down on the map where Skip comes to rest, and is let go once both controls are live.
+    game.robot.press(skipAtRest);
+    open();
+    ASSERT_TRUE(firstLineShows());
+    game.robot.wait(0.6f);
+    ASSERT_LT(glm::distance(Robot::middleOf(comics.skip->object()), skipAtRest), 1.f);
+    game.robot.release(skipAtRest);
+    game.robot.wait(0.5f);
+    EXPECT_EQ(speech(), first);
+    EXPECT_EQ(endings, 3);
     skipComics();
 }
 
@@ -272,7 +327,7 @@ TEST_F(MapTest, WithThreeCharactersOnlyTheSpeakerIsInFront) {
 
     for (const Json& line : comics["dialogs"]) {
         game.robot.wait(2.5f);
-        const auto characters = SceneObject::find("ComicsMenu")->getAllInChildren<ComicsCharacterController>();
+        const auto characters = found(SceneObject::find("ComicsMenu")).getAllInChildren<ComicsCharacterController>();
         ASSERT_EQ(characters.size(), 3u);
         for (const ComicsCharacterController* each : characters) {
             EXPECT_EQ(each->mainColor().r > 0.99f, line["characterId"] == each->id) << line << each->id;

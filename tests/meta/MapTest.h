@@ -11,6 +11,7 @@
 #include "shell/menus/MenuManager.h"
 #include "shell/menus/MenuType.h"
 #include "shell/navigation/UIManager.h"
+#include "support/Found.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,11 @@ class MapTest : public testing::Test {
 protected:
     enum Then { PressNext, JustReturn };
 
-    static MapManager& map() { return *MapManager::find(); }
+    static MapManager& map() { return found(MapManager::find()); }
     static GameProgressManager& progress() { return manager<GameProgressManager>(); }
     static int gold() { return manager<UserDataManager>().balance(); }
     static float cameraY() { return Camera::main().object().position().y; }
-    static LevelButton& button(int level) { return *map().GetLevelButtonTransformById(level - 1); }
+    static LevelButton& button(int level) { return found(map().GetLevelButtonTransformById(level - 1)); }
 
     static int starsOn(int level) {
         return static_cast<int>(std::ranges::count_if(button(level).stars, &SceneObject::activeSelf));
@@ -35,7 +36,7 @@ protected:
     /// Tells the server of a win, as the end of a level does.
     static void reportWin(int level, int stars) {
         const int lid = level - 1;
-        const int score = progress().getShortLevelData(lid)->scoreNeeded.at(static_cast<std::size_t>(stars - 1));
+        const int score = found(progress().getShortLevelData(lid)).scoreNeeded.at(static_cast<std::size_t>(stars - 1));
         manager<UserDataManager>().selectedLevel = lid;
         manager<NetworkManager>().GetRequest(RequestURLS::END_GAME, {{"lid", lid}, {"result", 0}, {"score", score}}, {},
                                              false, true);

@@ -2,6 +2,7 @@
 #include "meta/offers/OfferManager.h"
 #include "services/economy/PurchasablePackageManager.h"
 #include "shell/navigation/GameSceneManager.h"
+#include "support/Found.h"
 #include "support/ServedGameTest.h"
 
 namespace {
@@ -26,7 +27,7 @@ protected:
         game.tap("GoldStoreMenu/CloseButton");
     }
 
-    static SceneObject& part(const char* name) { return *SceneObject::find("OfferMenu")->findChild(name); }
+    static SceneObject& part(const char* name) { return found(found(SceneObject::find("OfferMenu")).findChild(name)); }
 };
 
 TEST_F(Offers, TheFirstMatchingOfferShowsOnEntryAndItsButtonBringsItBack) {
@@ -35,7 +36,7 @@ TEST_F(Offers, TheFirstMatchingOfferShowsOnEntryAndItsButtonBringsItBack) {
                    {"id": "a", "title": "A", "packages": ["gold20"], "showParams": [{"showPoint": "enterGame"}]},
                    {"id": "b", "packages": ["gold50"], "showParams": [{"showPoint": "enterGame"}]}])");
     game.waitForMenu(MenuType::OFFER_MENU);
-    EXPECT_EQ(part("Count").get<Text>()->text, "20 gold");
+    EXPECT_EQ(found(part("Count").get<Text>()).text, "20 gold");
     EXPECT_FALSE(part("OldPrice").activeSelf());
     game.tap("OfferMenu/CloseButton");
     game.tap("offerButton");

@@ -5,6 +5,7 @@
 #include "net/SyncManager.h"
 #include "shell/Managers.h"
 #include "support/EngineTest.h"
+#include "support/Found.h"
 
 using namespace std::chrono_literals;
 
@@ -44,9 +45,9 @@ TEST_F(ProgressTest, AWinIsHeldBackForTheMapToShow) {
     EXPECT_EQ(cursors(), (std::array{2, 2, 3}));
     ASSERT_TRUE(progress.levelWithNewStars);
     EXPECT_TRUE(progress.levelWithNewStars->firstWin);
-    EXPECT_EQ(progress.getShortLevelData(2)->score, 2000);
-    EXPECT_EQ(progress.getShortLevelData(2)->stars, 0);
-    EXPECT_FALSE(progress.getShortLevelData(3)->unlocked);
+    EXPECT_EQ(found(progress.getShortLevelData(2)).score, 2000);
+    EXPECT_EQ(found(progress.getShortLevelData(2)).stars, 0);
+    EXPECT_FALSE(found(progress.getShortLevelData(3)).unlocked);
 }
 
 TEST_F(ProgressTest, BadEntriesAreSkippedAndTheRestIsTaken) {
@@ -58,7 +59,7 @@ TEST_F(ProgressTest, BadEntriesAreSkippedAndTheRestIsTaken) {
 
     EXPECT_EQ(cursors(), (std::array{2, 2, 2}));
     EXPECT_FALSE(progress.levelWithNewStars);
-    EXPECT_EQ(progress.getShortLevelData(0)->stars, 2);
+    EXPECT_EQ(found(progress.getShortLevelData(0)).stars, 2);
     EXPECT_EQ(progress.getShortLevelData(4), nullptr);
 }
 
@@ -66,11 +67,11 @@ TEST_F(ProgressTest, AReplacementTakesTheWholeStateButNeverLocksTheFirstLevel) {
     SyncManager::updateAfterSync = true;
     progress.UpdateData({{"3", result(1)}, {"4", result(0)}});
     EXPECT_EQ(cursors(), (std::array{3, 3, 3}));
-    EXPECT_EQ(progress.getShortLevelData(1)->stars, 0);
+    EXPECT_EQ(found(progress.getShortLevelData(1)).stars, 0);
 
     progress.UpdateData(Json::object());
     EXPECT_EQ(cursors(), (std::array{0, 0, 0}));
-    EXPECT_TRUE(progress.getShortLevelData(0)->unlocked);
+    EXPECT_TRUE(found(progress.getShortLevelData(0)).unlocked);
 }
 
 TEST_F(ProgressTest, AUserDataUpdateChangesOnlyWhatItHolds) {
@@ -95,10 +96,22 @@ TEST_F(ProgressTest, OnlyAnEpisodeThatOpensDuringTheRunWaitsForTheMap) {
     EXPECT_EQ(episodes.lastOpenedEpisode, 2);
     EXPECT_FALSE(episodes.isLevelInOpenEpisode(30));
 
+    // A reply after an upload or a sign-in replaces the episodes that it names, and leaves the others alone.
     SyncManager::updateAfterSync = true;
     episodes.UpdateData({episode(2, true), episode(3, true)});
+    EXPECT_TRUE(episodes.isLevelInOpenEpisode(30));
     EXPECT_TRUE(episodes.isLevelInOpenEpisode(45));
-    EXPECT_EQ(episodes.GetEpisodeById(0), nullptr);
+    EXPECT_EQ(episodes.lastOpenedEpisode, 3);
+    EXPECT_EQ(episodes.episodes().size(), 4u);
+    EXPECT_TRUE(episodes.isLevelInOpenEpisode(0));
+    EXPECT_TRUE(episodes.isLevelInOpenEpisode(29));
+
+    Json priced = episode(1, true);
+    priced["packId"] = "episode";
+    episodes.UpdateData(priced);
+    EXPECT_EQ(episodes.GetEpisodeById(1)->packId, "episode");
+    EXPECT_EQ(episodes.lastOpenedEpisode, 3);
+    EXPECT_EQ(episodes.episodes().size(), 4u);
 }
 
 TEST(ComicsScript, TheLastSoundEntryOfAnEpisodeIsPlayed) {

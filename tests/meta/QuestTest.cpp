@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
+#include "support/Found.h"
 #include "support/ServedGameTest.h"
 
 namespace {
@@ -15,14 +16,16 @@ namespace {
 class Quests : public ServedGameTest {
 protected:
     static HiddenQuestManager& quests() { return manager<HiddenQuestManager>(); }
-    static QuestsPanelController& panel() { return *MapManager::find()->hiddenQuestsPanelController; }
+    static QuestsPanelController& panel() { return *found(MapManager::find()).hiddenQuestsPanelController; }
     static int firstReward() { return ServerContent::initial("quests")[0]["reward"][0]["count"]; }
-    static std::string label(const char* name) { return panel().object().findChild(name)->get<Text>()->text; }
+    static std::string label(const char* name) {
+        return found(found(panel().object().findChild(name)).get<Text>()).text;
+    }
 
     /// Brings the object to the middle of the screen.
     SceneObject& lookAt(const std::string& type) {
-        SceneObject& object = *SceneObject::find("Hidden_" + type);
-        auto& camera = *Camera::main().object().getInParents<CameraParallaxScroll>();
+        SceneObject& object = found(SceneObject::find("Hidden_" + type));
+        auto& camera = found(Camera::main().object().getInParents<CameraParallaxScroll>());
         camera.SetPosition({0, camera.GetCameraPositionForTransform(object).y});
         game.robot.wait(0.5f);
         return object;
@@ -30,7 +33,7 @@ protected:
 
     void collect(const std::string& type) {
         game.robot.tap(lookAt(type));
-        game.waitUntil(type, [&type] { return quests().getTaskByType(type)->finded; });
+        game.waitUntil(type, [&type] { return found(quests().getTaskByType(type)).finded; });
     }
 
     void closePanel() {
@@ -53,7 +56,7 @@ TEST_F(Quests, ObjectsFlyIntoThePanelStayFoundAndTheLastPaysOnce) {
     EXPECT_EQ(label("Progress"), "2/3");
     closePanel();
     // Closed, no edge of the window peeks in at the side of the map.
-    EXPECT_GE(panel().subPanel->findChild("Window")->rect().screenRect().min.x, Screen::width());
+    EXPECT_GE(found(panel().subPanel->findChild("Window")).rect().screenRect().min.x, Screen::width());
     EXPECT_TRUE(panel().activeTaskBadge->activeSelf());
     collect("apron");
     // With nothing left to find the badge goes, rather than show a red 0.
@@ -71,7 +74,7 @@ TEST_F(Quests, ObjectsFlyIntoThePanelStayFoundAndTheLastPaysOnce) {
 TEST_F(Quests, QuittingRightAfterTheLastObjectStillPaysOnce) {
     game.launchToMap({.level = 14, .gold = 0});
     for (const char* type : {"teapot", "spoon", "apron"}) {
-        quests().getTaskByType(type)->onCompleteMove();
+        found(quests().getTaskByType(type)).onCompleteMove();
     }
     EXPECT_EQ(gold(), 0);
     for (int run = 0; run < 2; ++run) {
@@ -83,11 +86,11 @@ TEST_F(Quests, QuittingRightAfterTheLastObjectStillPaysOnce) {
 TEST_F(Quests, AnObjectOfAnotherQuestDoesNotDivertTheReward) {
     game.launchToMap({.level = 29, .gold = 0});
     for (const char* type : {"teapot", "spoon", "apron", "basket"}) {
-        quests().getTaskByType(type)->onCompleteMove();
+        found(quests().getTaskByType(type)).onCompleteMove();
     }
     game.robot.wait(6);
     EXPECT_EQ(gold(), firstReward());
-    EXPECT_TRUE(manager<QuestsManager>().getQuestDataById(2)->isOpen());
+    EXPECT_TRUE(found(manager<QuestsManager>().getQuestDataById(2)).isOpen());
     EXPECT_TRUE(panel().IsQuestButtonActive());
 }
 
@@ -100,17 +103,18 @@ TEST_F(Quests, AnObjectIgnoresTapsBeforeItsLevelAfterADragAndOnABlockedMap) {
     game.robot.wait(2);
 
     const SceneObject& blocked = lookAt("teapot");
-    MapManager::find()->setEnabled(false);
+    found(MapManager::find()).setEnabled(false);
     game.robot.tap(blocked);
 
     game.robot.wait(3);
-    EXPECT_FALSE(quests().getTaskByType("spoon")->finded);
-    EXPECT_FALSE(quests().getTaskByType("teapot")->finded);
+    EXPECT_FALSE(found(quests().getTaskByType("spoon")).finded);
+    EXPECT_FALSE(found(quests().getTaskByType("teapot")).finded);
 }
 
 TEST_F(Quests, ANewObjectIsAnnouncedAndItsTutorialHoldsTheMapUntilTheButtonIsPressed) {
     game.launchToMap({.level = 1});
-    const int level = manager<GameProgressManager>().userLevel = quests().getTaskByType("teapot")->availableOnLevel;
+    const int level = manager<GameProgressManager>().userLevel =
+        found(quests().getTaskByType("teapot")).availableOnLevel;
     EXPECT_TRUE(quests().tryActivateNewQuestObject(level));
     EXPECT_FALSE(quests().tryActivateNewQuestObject(level));
     game.robot.wait(1);
@@ -129,15 +133,16 @@ TEST_F(Quests, TheClosedWindowIsOutOfSightWhileTheButtonItsBadgeAndTheArrowOfThe
         return box.min.x >= 0 && box.max.x <= Screen::width() && box.min.y >= 0 && box.max.y <= Screen::height();
     };
     game.launchToMap({.level = 1});
-    const int level = manager<GameProgressManager>().userLevel = quests().getTaskByType("teapot")->availableOnLevel;
+    const int level = manager<GameProgressManager>().userLevel =
+        found(quests().getTaskByType("teapot")).availableOnLevel;
     ASSERT_TRUE(quests().tryActivateNewQuestObject(level));
     for (const int width : {Screen::MIN_WIDTH, Screen::MAX_WIDTH}) {
         Engine::current().screenWidth = width;
         game.robot.wait(1);
-        const Rect button = SceneObject::find("QuestButton")->rect().screenRect();
+        const Rect button = found(SceneObject::find("QuestButton")).rect().screenRect();
         EXPECT_TRUE(within(button)) << width;
         EXPECT_TRUE(within(panel().activeTaskBadge->rect().screenRect())) << width;
-        EXPECT_GE(panel().subPanel->findChild("Window")->rect().screenRect().min.x, Screen::width()) << width;
+        EXPECT_GE(found(panel().subPanel->findChild("Window")).rect().screenRect().min.x, Screen::width()) << width;
 
         // The arrow's point goes out into the button's rim, and no further than its middle.
         float reach = 0;
@@ -166,12 +171,12 @@ TEST_F(Quests, RecordsAreRefreshedInPlaceAndBrokenOnesAreSkipped) {
     EXPECT_EQ(records.questsData().size(), before + 3);
     EXPECT_FALSE(quests().getQuestById(91));
     EXPECT_FALSE(quests().getQuestById(92));
-    EXPECT_EQ(quests().getQuestById(93)->questObjects().size(), 2u);
+    EXPECT_EQ(found(quests().getQuestById(93)).questObjects().size(), 2u);
 
     records.updateQuestData(Json::parse(R"({"id": 93, "episodeId": 8, "tasks": [
         {"id": 2, "type": "mug", "status": "complete", "availableOnLevel": 0, "descriptionId": "d", "count": 1}]})"));
-    EXPECT_EQ(records.getQuestDataById(93)->episodeId, 4);
-    EXPECT_TRUE(quests().getTaskByType("cup")->finded);
+    EXPECT_EQ(found(records.getQuestDataById(93)).episodeId, 4);
+    EXPECT_TRUE(found(quests().getTaskByType("cup")).finded);
 }
 
 TEST_F(Quests, EveryTaskOfTheServerHasAnObjectThatCanBeTapped) {

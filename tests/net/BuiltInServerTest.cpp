@@ -54,6 +54,22 @@ TEST_F(BuiltIn, OnlyALostKindStartsAnew) {
     EXPECT_EQ(initial["progress"]["0"]["stars"], 3);
 }
 
+TEST_F(BuiltIn, AnEpisodeThatANewPlayerFindsOpenIsJustOpenedAtTheFirstStartUpAlone) {
+    const auto justOpened = [](const Json& initial) {
+        std::vector<int> ids;
+        for (const Json& episode : initial["mapEpisodes"])
+            if (episode["justOpened"] == true)
+                ids.push_back(episode["id"]);
+        return ids;
+    };
+    EXPECT_EQ(justOpened(startUp()), std::vector{0});
+    network->SaveAllDataManagers();
+    for (int launch = 0; launch < 2; ++launch) {
+        restart();
+        EXPECT_EQ(justOpened(startUp()), std::vector<int>()) << launch;
+    }
+}
+
 TEST_F(BuiltIn, EachStartUpIsTheNextSessionAndALostCountStartsAgain) {
     EXPECT_EQ(startUp()["sessionNumber"], 1);
     for (const int session : {2, 3}) {

@@ -7,6 +7,7 @@
 #include "net/NetworkManager.h"
 #include "net/offline/DataType.h"
 #include "shell/Managers.h"
+#include "support/Found.h"
 
 #include <gmock/gmock.h>
 
@@ -33,7 +34,7 @@ TEST(Relaunch, ChangesNothingWhileTheCountdownsRunOn) {
     };
     const auto possessions = [] {
         return std::tuple(manager<UserDataManager>().balance(), boostersOf("TOKEN_REMOVER"),
-                          manager<GameProgressManager>().getShortLevelData(14)->stars);
+                          found(manager<GameProgressManager>().getShortLevelData(14)).stars);
     };
 
     game.seed({.level = 14, .gold = 100, .boosters = 3});
@@ -50,7 +51,7 @@ TEST(Relaunch, ChangesNothingWhileTheCountdownsRunOn) {
         EXPECT_EQ(possessions(), owned);
         EXPECT_EQ(manager<UserDataManager>().lives(), 4);
         EXPECT_EQ(manager<UserDataManager>().lifeAddTime(), nextLife);
-        EXPECT_FALSE(manager<EpisodesManager>().GetEpisodeById(1)->unlocked);
+        EXPECT_FALSE(found(manager<EpisodesManager>().GetEpisodeById(1)).unlocked);
     }
 
     for (const int justOpened : {1, -1}) {
@@ -58,8 +59,8 @@ TEST(Relaunch, ChangesNothingWhileTheCountdownsRunOn) {
         EXPECT_EQ(possessions(), owned);
         EXPECT_EQ(manager<UserDataManager>().lives(), 5);
         EXPECT_EQ(manager<EpisodesManager>().justOpenedEpisodeId(), justOpened);
-        EXPECT_TRUE(manager<EpisodesManager>().GetEpisodeById(1)->unlocked);
-        EXPECT_FALSE(manager<EpisodesManager>().GetEpisodeById(2)->unlocked);
+        EXPECT_TRUE(found(manager<EpisodesManager>().GetEpisodeById(1)).unlocked);
+        EXPECT_FALSE(found(manager<EpisodesManager>().GetEpisodeById(2)).unlocked);
     }
 }
 
@@ -96,14 +97,14 @@ TEST(Relaunch, ARecordLostFromEachSavedListComesBackAloneAndAnOpeningPlaysOnce) 
         game.waitForStartScreen();
         opened.push_back(manager<EpisodesManager>().justOpenedEpisodeId());
         EXPECT_EQ(manager<UserDataManager>().balance(), 100);
-        EXPECT_EQ(manager<GameProgressManager>().getShortLevelData(14)->stars, 3);
+        EXPECT_EQ(found(manager<GameProgressManager>().getShortLevelData(14)).stars, 3);
         for (const auto& [id, count] : boosterCounts)
             EXPECT_EQ(boostersOf(id), count) << id;
         // All that can be had of a lost record is a new one.
         EXPECT_EQ(boostersOf(lostBooster), 0);
         EXPECT_EQ(manager<EpisodesManager>().episodes().size(), 10u);
         EXPECT_EQ(manager<QuestsManager>().questsData().size(), 10u);
-        EXPECT_TRUE(manager<EpisodesManager>().GetEpisodeById(1)->unlocked);
+        EXPECT_TRUE(found(manager<EpisodesManager>().GetEpisodeById(1)).unlocked);
         game.passStartScreen();
         game.settleOnMap();
     }

@@ -52,6 +52,25 @@ protected:
         goBack();
     }
 
+    /// The first count, score, id or life of a file made unreadable, which costs the record that holds it.
+    static std::string withFirstRecordUnreadable(const std::string& whole) {
+        const std::regex firstNumber(R"re("(count|score|id|life)": *\d+)re");
+        return std::regex_replace(whole, firstNumber, R"re("$1": "x")re", std::regex_constants::format_first_only);
+    }
+
+    /// The player's files as they are after a game, with two records or more in each list.
+    std::map<std::string, std::string> playedFiles() {
+        win(0, 4500);
+        buy("canes");
+        completeQuest();
+        offline(RequestURLS::APP_STAT, {{"t", "tutorial_watched"}, {"id", 5}});
+        Json secondQuest = saved("quests")[0];
+        secondQuest["id"] = 2;
+        network->UpdateVirtualServerData({{"quests", Json::array({secondQuest})}});
+        network->SaveAllDataManagers();
+        return machine.files.contents;
+    }
+
     int filesHolding(const std::string& bytes) const {
         const auto& files = machine.files.contents;
         return static_cast<int>(
@@ -82,26 +101,75 @@ TEST_F(SavedFiles, UnchangedFilesAreNotWrittenAgain) {
 }
 
 TEST_F(SavedFiles, EachOfThePlayersFilesDamagedCostsNothingWhileItsCopyHolds) {
-    win(0, 4500);
-    buy("canes");
-    completeQuest();
-    network->SaveAllDataManagers();
-    const auto files = machine.files.contents;
+    const auto files = playedFiles();
     const Json before = stateAfterRelaunch();
     for (const std::string kind : DataType::UPLOADED) {
         const std::string whole = files.at(kind + ".json");
-        // Cut short, of no use, and with one record that cannot be read.
-        const std::regex firstNumber(R"re("(count|score|id|life)": *\d+)re");
-        const std::string unreadable =
-            std::regex_replace(whole, firstNumber, R"re("$1": "x")re", std::regex_constants::format_first_only);
-        for (const std::string& damage : {whole.substr(0, whole.size() / 2), std::string("17"), unreadable}) {
+        // Cut short, of no use, with one record that cannot be read, and emptied.
+        const std::string damages[] = {whole.substr(0, whole.size() / 2), "17", withFirstRecordUnreadable(whole), "{}",
+                                       "[]"};
+        for (const std::string& damage : damages) {
             engine.reset();
             machine.files.contents = files;
             machine.files.contents[kind + ".json"] = damage;
+            Log::Capture log;
             EXPECT_EQ(stateAfterRelaunch(), before) << kind << " as " << damage;
+            EXPECT_TRUE(log.contains("its copy " + kind + ".copy.json takes its place")) << kind << " as " << damage;
             EXPECT_EQ(machine.files.contents[kind + ".json.damaged"], damage) << kind;
             EXPECT_EQ(machine.files.contents[kind + ".json"], machine.files.contents[kind + ".copy.json"]) << kind;
         }
+    }
+}
+
+// What a damaged file or copy can still give is all there is of the kind: it is kept, from whichever gives it.
+TEST_F(SavedFiles, WithTheFileAndItsCopyBothDamagedWhatEitherCanStillGiveStays) {
+    const auto files = playedFiles();
+    for (const std::string kind : DataType::UPLOADED) {
+        const std::string unreadable = withFirstRecordUnreadable(files.at(kind + ".json"));
+        const auto relaunchWith = [&](const std::string& file, const std::optional<std::string>& copy) {
+            engine.reset();
+            machine.files.contents = files;
+            machine.files.contents[kind + ".json"] = file;
+            if (copy)
+                machine.files.contents[kind + ".copy.json"] = *copy;
+            else
+                dropCopy(kind);
+            return stateAfterRelaunch();
+        };
+        const Json readable = relaunchWith(unreadable, std::nullopt);
+        ASSERT_FALSE(member(readable[0], kind).empty()) << kind;
+        const std::string empty = kind == "progress" || kind == "userData" ? "{}" : "[]";
+        const std::pair<std::string, std::string> damages[] = {
+            {empty, unreadable}, {"17", unreadable}, {unreadable, empty}, {unreadable, "17"}};
+        for (const auto& [file, copy] : damages) {
+            EXPECT_EQ(relaunchWith(file, copy), readable) << kind << " as " << file << " beside " << copy;
+            network->SaveAllDataManagers();
+            EXPECT_EQ(machine.files.contents[kind + ".json"], machine.files.contents[kind + ".copy.json"]) << kind;
+        }
+    }
+}
+
+TEST_F(SavedFiles, AUserRecordThatCannotBeReadWholeKeepsItsGoldWhenThatCanBeRead) {
+    const Json saved = R"({"balance": 350, "_used_balance": 20, "life": 2, "lifeTimeout": 600000, "id": "me"})"_j;
+    const std::pair<std::string, Json> cases[] = {
+        {"life", {{"balance", 350}, {"_used_balance", 20}, {"life", 5}, {"id", "me"}}},
+        {"lifeTimeout", {{"balance", 350}, {"_used_balance", 20}, {"life", 5}, {"id", "me"}}},
+        {"_used_balance", {{"balance", 350}, {"_used_balance", 0}, {"life", 2}, {"id", "me"}}},
+        {"balance", nullptr},
+    };
+    for (const auto& [member, expected] : cases) {
+        Json damaged = saved;
+        damaged[member] = Json::object({{"x", 1}});
+        machine.files.contents["userData.json"] = toJsonText(damaged);
+        machine.files.contents["userData.copy.json"] = "17";
+        Log::Capture log;
+        restart();
+        const Json found = user();
+        EXPECT_TRUE(log.contains(expected.is_null() ? "userData.json is lost" : "a part of userData.json is lost"))
+            << member;
+        ASSERT_EQ(found.is_null(), expected.is_null()) << member;
+        for (const auto& [key, value] : expected.items())
+            EXPECT_EQ(found[key], value) << member << ": " << key;
     }
 }
 

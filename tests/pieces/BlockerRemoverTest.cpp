@@ -1,6 +1,7 @@
 #include "pieces/PiecesTest.h"
 #include "pieces/tokens/BlockerRemoverToken.h"
 #include "shell/EventManager.h"
+#include "support/Found.h"
 
 using BlockerRemoverTest = PiecesTest;
 
@@ -132,11 +133,73 @@ TEST_F(BlockerRemoverTest, ARemoverScoresItsOwnHitOnce) {
     }
 }
 
+TEST_F(BlockerRemoverTest, ARemoverOnJellyHasTheJellyBonusThatACandyWouldHave) {
+    // P, a red candy and then a remover, is removed on the jelly. Its points are those of every combination that holds
+    // it, so the remover's own hit is among them and the jelly's own 1020 is not.
+    const struct {
+        const char* name;
+        LevelPicture level;
+        Point from;
+        Point to;
+        int candy;
+        int remover;
+    } cases[] = {
+        {"a colour bomb's victim", {.board = {"@R", "", "P"}, .jelly = {"", "", "1"}}, {0, 0}, {1, 0}, 10600, 10600},
+        {"a victim of two colour bombs",
+         {.board = {"@@", "", "P"}, .jelly = {"", "", "1"}},
+         {0, 0},
+         {1, 0},
+         1060,
+         1060},
+        {"a foiled candy's victim", {.board = {"PGY##", "GFRGR", "YGY##"}, .jelly = {"1"}}, {4, 1}, {3, 1}, 1000, 1060},
+        {"swept by a striped candy, which gives no one a bonus",
+         {.board = {"-RGRP"}, .jelly = {"    1"}},
+         {3, 0},
+         {2, 0},
+         60,
+         60},
+        {"in the match, which the jelly under each piece raises",
+         {.board = {"RRY", "GYP"}, .jelly = {"  1"}},
+         {2, 1},
+         {2, 0},
+         1060,
+         1120},
+        {"shot by a gun, which gives no one a bonus",
+         {.board = {"SRGR", "", "P"}, .jelly = {"", "", "1"}},
+         {3, 0},
+         {2, 0},
+         60,
+         60},
+    };
+    for (const auto& each : cases) {
+        for (const char piece : {'R', 'S'}) {
+            SCOPED_TRACE(fmt::format("{}, {}", each.name, piece == 'R' ? "candy" : "remover"));
+            LevelPicture drawn = each.level;
+            Point place;
+            for (int y = 0; y < std::ssize(drawn.board); ++y)
+                if (const auto x = drawn.board[y].find('P'); x != std::string::npos) {
+                    place = {static_cast<int>(x), y};
+                    drawn.board[y][x] = piece;
+                }
+            start(drawn);
+            const BasicToken* onJelly = token(place.x, place.y);
+            int points = 0;
+            level().scoreManager->onScore.add(Owner::none(), [&, before = score()](int total, auto* cause) mutable {
+                if (std::count(cause->tokens.begin(), cause->tokens.end(), onJelly) > 0)
+                    points += total - before;
+                before = total;
+            });
+            play(each.from, each.to);
+            EXPECT_EQ(points, piece == 'R' ? each.candy : each.remover);
+        }
+    }
+}
+
 TEST_F(BlockerRemoverTest, TheTurnEndsOnlyWhenItsLastShotHasLanded) {
     // The shots go right to left. The striped candy's line is empty, and the ingredients refuse their shots, so the
     // candy, shot first, is the last to report.
     start({.board = {"SRGR|", "#####", "i#i##"}, .jelly = {"    1", "", "1 1"}});
-    const BasicToken& striped = *token(4, 0);
+    const BasicToken& striped = found(token(4, 0));
     play({3, 0}, {2, 0});
     EXPECT_TRUE(striped.removeAnimation);
     EXPECT_EQ(movesMade(), 1);

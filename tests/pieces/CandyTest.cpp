@@ -2,18 +2,21 @@
 #include "pieces/PiecesTest.h"
 #include "pieces/tokens/ColoredTimeBomb.h"
 #include "platform/motion/Animator.h"
+#include "support/Found.h"
+
+#include <numeric>
 
 using CandyTest = TurnTableTest;
 
 TEST_F(CandyTest, ABadSwapReturnsAndCostsNoMove) {
     start({.board = {"RGY"}});
-    const Vec3 home = token(0, 0)->position();
+    const Vec3 home = found(token(0, 0)).position();
     swipe({0, 0}, {1, 0});
-    EXPECT_TRUE(robot().waitUntil([&] { return token(0, 0)->position().x > home.x + 0.2f; }, 1));
+    EXPECT_TRUE(robot().waitUntil([&] { return found(token(0, 0)).position().x > home.x + 0.2f; }, 1));
     finishTurn();
 
     EXPECT_EQ(pieces(), Picture{"RGY"});
-    EXPECT_TRUE(math::equal(token(0, 0)->position(), home));
+    EXPECT_TRUE(math::equal(found(token(0, 0)).position(), home));
     EXPECT_EQ(movesMade(), 0);
     EXPECT_TRUE(board().awaitsMove());
 }
@@ -58,6 +61,16 @@ TEST_F(CandyTest, AFoiledCandyBlastsTwice) {
     EXPECT_EQ(scored[CombinationTypes::FOILED_SECONDARY], Points{540});
 }
 
+TEST_F(CandyTest, AFoiledCandysBlastScoresEachVictimsJellyOnce) {
+    // Three of the victims stand on jelly; the third red of the line goes in the blast too.
+    start({.board = {"YGY##", "GFRGR", "YGY##", "B#B##", "G#G##"}, .jelly = {"1 1", "", "1"}});
+    play({4, 1}, {3, 1});
+    EXPECT_EQ(scored[CombinationTypes::FOILED_PRIMARY], Points{540});
+    const Points& victims = scored[CombinationTypes::REMOVED_BY_FOILED];
+    EXPECT_EQ(std::count(victims.begin(), victims.end(), 1000), 3);
+    EXPECT_EQ(std::accumulate(victims.begin(), victims.end(), 0), 3000);
+}
+
 TEST_F(CandyTest, AFoiledCandyOnTheCornerOfAnLLeavesOneArmedCandy) {
     start({.board = {"#R##", "#R##", "FGRR"}});
     swipe({0, 2}, {1, 2});
@@ -71,7 +84,7 @@ TEST_F(CandyTest, AFoiledCandyOnTheCornerOfAnLLeavesOneArmedCandy) {
 
 TEST_F(CandyTest, TheTurnWaitsForWhatAGlidingFoiledCandyHasSetOff) {
     start({.board = {"@FRGR", "###R#", "", "G#G#G"}});
-    const BasicToken& bomb = *token(0, 0);
+    const BasicToken& bomb = found(token(0, 0));
     bool bombWasFiring = false;
     board().onTokenDropAnimationComplete.add(Owner::none(), [&] { bombWasFiring |= bomb.object().activeSelf(); });
     play({3, 1}, {3, 0});
@@ -81,7 +94,7 @@ TEST_F(CandyTest, TheTurnWaitsForWhatAGlidingFoiledCandyHasSetOff) {
 
 TEST_F(CandyTest, AReusedPieceForgetsItsLastUse) {
     start({.board = {"T_"}, .keys = {{"timeBombExplosionTurns", 3}}});
-    auto* bomb = static_cast<ColoredTimeBomb*>(token(0, 0));
+    auto* bomb = &found(dynamic_cast<ColoredTimeBomb*>(token(0, 0)));
     bomb->immuneToRemoval = true;
     bomb->KillWithDelay(0.5f);
     board().RemoveTokenInTile(0, 0);
@@ -99,7 +112,7 @@ TEST_F(CandyTest, AReusedPieceForgetsItsLastUse) {
 
 TEST_F(CandyTest, AColourBombFiresOnlyOnce) {
     start({.board = {"@YGY"}});
-    BasicToken& bomb = *token(0, 0);
+    BasicToken& bomb = found(token(0, 0));
     bomb.setActivated(true);
     EXPECT_TRUE(bomb.HandleTurnComplete());
     EXPECT_FALSE(bomb.activated());
@@ -110,7 +123,7 @@ TEST_F(CandyTest, AColourBombFiresOnlyOnce) {
 TEST_F(CandyTest, ATimeBombCountsTheMovesDownAndIsDefusedByAMatch) {
     const LevelPicture picture{.board = {"TRGR", "####", "YYGY"}, .keys = {{"timeBombExplosionTurns", 2}}};
     start(picture);
-    EXPECT_EQ(static_cast<ColoredTimeBomb*>(token(0, 0))->explosionTurns(), 1);
+    EXPECT_EQ(found(dynamic_cast<ColoredTimeBomb*>(token(0, 0))).explosionTurns(), 1);
     play({3, 0}, {2, 0});
     EXPECT_FALSE(progress().hasEnded());
     EXPECT_EQ(score(), 3060);

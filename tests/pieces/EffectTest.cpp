@@ -12,6 +12,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TubeLine.h"
 #include "shell/Managers.h"
+#include "support/Found.h"
 
 using EffectTest = PiecesTest;
 
@@ -109,13 +110,13 @@ TEST_F(EffectTest, AShotWithoutAFlightPlanTakesItsOwnDefaults) {
     const Vec3 end{3, 2, 0};
     TommyGunBullet::MakeBullet(board(), TokensColors::RED, {.startPosition = {-3, -2, 0}, .endPosition = end});
     robot().step();
-    const SceneObject* found = SceneObject::find("TommyGunBullet");
-    ASSERT_TRUE(found);
-    const TommyGunBullet& shot = *found->get<TommyGunBullet>();
+    const SceneObject* bullet = SceneObject::find("TommyGunBullet");
+    ASSERT_TRUE(bullet);
+    const TommyGunBullet& shot = found(bullet->get<TommyGunBullet>());
     EXPECT_GT(shot.z(), 0.4f) << "it starts raised";
-    EXPECT_GT(glm::distance(found->position(), end), 1) << "it flies, rather than jumping to its end";
+    EXPECT_GT(glm::distance(bullet->position(), end), 1) << "it flies, rather than jumping to its end";
     ASSERT_TRUE(robot().waitUntil([&shot] { return shot.alpha() == 0; }, 3)) << "it lands";
     robot().wait(0.6f);
     EXPECT_TRUE(shot.particles->isPlaying()) << "its trail goes on where it landed";
-    EXPECT_TRUE(robot().waitUntil([found] { return !found->activeSelf(); }, 3));
+    EXPECT_TRUE(robot().waitUntil([bullet] { return !bullet->activeSelf(); }, 3));
 }

@@ -1,5 +1,8 @@
 #include "pieces/PiecesTest.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/World.h"
+#include "shell/views/SortingLayer.h"
+#include "support/Found.h"
 
 using MergeTest = TurnTableTest;
 
@@ -66,7 +69,7 @@ TEST_F(MergeTest, AMergeWithNothingToRemoveCompletesOnce) {
 
 TEST_F(MergeTest, TheColourBombStaysUntilItsStripedCandiesHaveFired) {
     start({.board = {"-@.R.R"}});
-    const BasicToken& bomb = *token(1, 0);
+    const BasicToken& bomb = found(token(1, 0));
     swipe({0, 0}, {1, 0});
     robot().wait(2.5f);
     EXPECT_TRUE(bomb.object().activeSelf());
@@ -76,7 +79,7 @@ TEST_F(MergeTest, TheColourBombStaysUntilItsStripedCandiesHaveFired) {
 
 TEST_F(MergeTest, AMergedPieceIsNotReusedBeforeTheMergeIsScored) {
     start({.board = {"...", "-F.", "...", "#._"}});
-    const BasicToken* striped = token(0, 1);
+    const BasicToken* striped = &found(token(0, 1));
     swipe({0, 1}, {1, 1});
     ASSERT_TRUE(robot().waitUntil([striped] { return !striped->object().activeSelf(); }, 2));
     BasicToken* other = board().AddToken(TokenTypes::STRIPED_CANDY, 8, 0, TokensColors::GREEN);
@@ -103,5 +106,39 @@ TEST_F(MergeTest, ABigCrossSendsTwoPairsOfRibbonsFromItsCell) {
         EXPECT_NEAR(ribbon->position().x, cell.x, 1e-4f);
         EXPECT_NEAR(ribbon->position().y, cell.y, 1e-4f);
     }
+    finishTurn();
+}
+
+TEST_F(MergeTest, ItsTwoPiecesGlideTogetherAsTheyLie) {
+    // Neither swells nor rises over the board as it starts: only the swap of a match does.
+    start({.board = {".-|.", "....", "...."}});
+    const BasicToken* pair[] = {&found(token(1, 0)), &found(token(2, 0))};
+    // Once they have landed from their appearance.
+    const auto lie = [&pair] {
+        return std::ranges::all_of(
+            pair, [](const BasicToken* piece) { return piece->mainRenderer->sortingLayer == SortingLayer::Pieces; });
+    };
+    ASSERT_TRUE(robot().waitUntil(lie, 3));
+    swipe({1, 0}, {2, 0});
+    float largest = 1;
+    float smallest = 1;
+    bool raised = false;
+    const bool met = robot().waitUntil(
+        [&] {
+            for (const BasicToken* piece : pair) {
+                if (!piece->object().activeSelf())
+                    return true;
+                const float scale = piece->mainRenderer->object().parent()->localScale.x;
+                largest = std::max(largest, scale);
+                smallest = std::min(smallest, scale);
+                raised |= piece->mainRenderer->sortingLayer != SortingLayer::Pieces;
+            }
+            return false;
+        },
+        2);
+    ASSERT_TRUE(met);
+    EXPECT_EQ(largest, 1);
+    EXPECT_EQ(smallest, 1);
+    EXPECT_FALSE(raised);
     finishTurn();
 }

@@ -1,6 +1,7 @@
 #include "level/data/LevelTypes.h"
 #include "pieces/PiecesTest.h"
 #include "shell/EventManager.h"
+#include "support/Found.h"
 
 using ObstacleTest = TurnTableTest;
 
@@ -41,8 +42,8 @@ TEST_F(ObstacleTest, AMatchHitsWhatIsNextToItAndUnderIt) {
 TEST_F(ObstacleTest, OnlyMarmaladeComesOffByAMatchNextToIt) {
     start({.board = {"RRGR", "YB##"}, .covers = {"", "xm"}});
     play({3, 0}, {2, 0});
-    EXPECT_TRUE(token(0, 1)->blocked());
-    EXPECT_FALSE(token(1, 1)->blocked());
+    EXPECT_TRUE(found(token(0, 1)).blocked());
+    EXPECT_FALSE(found(token(1, 1)).blocked());
     EXPECT_EQ(pieces(), (Picture{"___G", "YB##"}));
 }
 
@@ -62,7 +63,7 @@ TEST_F(ObstacleTest, AnIngredientLeavesByFallingOrBeingSwappedOntoAnExit) {
 
 TEST_F(ObstacleTest, AnIngredientThatNoGoalAsksForVanishesAtItsExit) {
     start({.board = {"i###", "RRGR"}, .spawners = {"", "x"}});
-    const BasicToken& ingredient = *token(0, 0);
+    const BasicToken& ingredient = found(token(0, 0));
     play({3, 1}, {2, 1});
     robot().step(2);
     EXPECT_FALSE(ingredient.object().activeSelf());

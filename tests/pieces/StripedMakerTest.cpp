@@ -1,5 +1,6 @@
 #include "pieces/PiecesTest.h"
 #include "shell/EventManager.h"
+#include "support/Found.h"
 
 class StripedMakerTest : public PiecesTest {
 protected:
@@ -49,7 +50,7 @@ TEST_F(StripedMakerTest, ReachesAsFarAsItsPartnerLetsIt) {
 TEST_F(StripedMakerTest, HasFadedAwayBeforeItGoes) {
     // Nothing refills its cell, so the activation pass comes soon after its leap.
     start({.board = {"WG......"}});
-    const BasicToken& maker = *token(0, 0);
+    const BasicToken& maker = found(token(0, 0));
     swipe({0, 0}, {1, 0});
     float lastSeen = 1;
     ASSERT_TRUE(robot().waitUntil(
@@ -98,5 +99,5 @@ TEST_F(StripedMakerTest, ForgetsThePartnerOfAFreeSwitch) {
 
 TEST_F(StripedMakerTest, DoesNotMatchAsTheColourOfThePieceThatItReplaced) {
     start({.board = {"R_"}});
-    EXPECT_EQ(board().AddToken(TokenTypes::STRIPED_MAKER, 1, 0, TokensColors::RED)->color(), TokensColors::NONE);
+    EXPECT_EQ(found(board().AddToken(TokenTypes::STRIPED_MAKER, 1, 0, TokensColors::RED)).color(), TokensColors::NONE);
 }

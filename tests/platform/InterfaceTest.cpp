@@ -47,7 +47,17 @@ TEST_F(Interface, AButtonNeedsAPressAndAReleaseOnItselfAndNothingAbove) {
     robot.drag(middle + Vec2(300, 0), middle);
     button.interactable = false;
     robot.tap(middle);
+    // A finger that was down before the button could be pressed, or while it was hidden, meant something else.
+    robot.press(middle);
     button.interactable = true;
+    robot.release(middle);
+    EXPECT_EQ(clicks, 0) << "pressed before it could be";
+    robot.press(middle);
+    button.object().setActive(false);
+    robot.step();
+    button.object().setActive(true);
+    robot.release(middle);
+    EXPECT_EQ(clicks, 0) << "hidden and shown again under the finger";
     auto& mask = addBox(Canvas::create("Above", 2).object(), "Mask").add<HoleMask>();
     mask.raycastTarget = true;
     robot.tap(middle);
@@ -109,6 +119,11 @@ TEST_F(Interface, TextWrapsShrinksTakesMarkupAndReportsOverflow) {
     EXPECT_LT(wrapped.glyphs[3].position.y, wrapped.glyphs[2].position.y);
     EXPECT_EQ(wrapped.glyphs[3].color, Color::bytes(255, 0, 0, 128));
     EXPECT_FALSE(wrapped.glyphs[6].color);
+    // However wide the box, every plain space ends a line, and a no-break space keeps its two sides together.
+    const TextLayout captioned("Score: 1\u00A0920", {.size = 40, .breakAtSpaces = true}, {1000, 200});
+    ASSERT_EQ(captioned.glyphs.size(), 11u);
+    EXPECT_LT(captioned.glyphs[6].position.y, captioned.glyphs[5].position.y);
+    EXPECT_EQ(captioned.glyphs[10].position.y, captioned.glyphs[6].position.y);
 
     Text& text = addText(canvas, "Label", "Bonbon Trail", {.size = 40}, at(0, 0, 180, 50));
     Flaws::take();

@@ -3,6 +3,7 @@
 #include "services/economy/PurchasablePackageManager.h"
 #include "services/social/PostingManager.h"
 #include "support/EngineTest.h"
+#include "support/Found.h"
 
 #include <gmock/gmock.h>
 
@@ -55,8 +56,8 @@ TEST_F(Catalogue, AMergeLeavesOutAPackThatCannotBeReadAndTakesTheRest) {
         catalogue.loadPurchasablePackages({pack("a"), pack("b", {{"sort", 2}})});
         catalogue.updatePurchasablePackage({pack("a", {{"finalPrice", 3}}), pack("b", fault), pack("x", fault),
                                             pack("b", {{"finalPrice", 4}}), pack("c", {{"sort", 5}})});
-        EXPECT_EQ(catalogue.getPurchasablePackageById("a")->finalPrice(), 3) << fault;
-        EXPECT_EQ(catalogue.getPurchasablePackageById("b")->finalPrice(), 4) << fault;
+        EXPECT_EQ(found(catalogue.getPurchasablePackageById("a")).finalPrice(), 3) << fault;
+        EXPECT_EQ(found(catalogue.getPurchasablePackageById("b")).finalPrice(), 4) << fault;
         EXPECT_THAT(livesPacks(), ElementsAre("a", "b", "c")) << fault;
     }
 }
@@ -75,7 +76,7 @@ TEST_F(Catalogue, PricesAreRoundedAndWrittenInThePlayersCurrency) {
     for (const auto& each : cases) {
         CurrencyManager::instance().init(0, CurrencySettings{0, 1 / each.rate, each.rate, each.currency});
         const Json changes = {{"paymentMethod", each.method}, {"finalPrice", each.finalPrice}};
-        EXPECT_EQ(PurchasablePackage::fromObject(pack("a", changes))->getFinalPriceString(), each.text);
+        EXPECT_EQ(found(PurchasablePackage::fromObject(pack("a", changes))).getFinalPriceString(), each.text);
     }
 
     const PackagePtr sale = PurchasablePackage::fromObject(pack("a", {{"price", 120.5}, {"finalPrice", 99}}));
@@ -104,7 +105,7 @@ TEST(PostingLinks, ANewerLinkReplacesTheOlderAndABrokenEntryTouchesNone) {
     PostingManager posting;
     posting.UpdatePostingData(Json::parse(R"([{"type": "levelBeaten", "link": "a"}])"));
     posting.UpdatePostingData(Json::parse(R"([{"type": "levelBeaten", "link": "b"}, {"type": "levelBeaten"}, 3])"));
-    EXPECT_EQ(posting.GetPostingDataByType("levelBeaten")->link, "b");
+    EXPECT_EQ(found(posting.GetPostingDataByType("levelBeaten")).link, "b");
     EXPECT_FALSE(posting.GetPostingDataByType("episodeBeaten"));
 }
 

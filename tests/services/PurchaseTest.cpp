@@ -7,6 +7,7 @@
 #include "services/economy/PurchaseProcessor.h"
 #include "services/store/DynamicScrollView.h"
 #include "services/store/PurchasePackMenu.h"
+#include "support/Found.h"
 #include "support/ServedGameTest.h"
 
 namespace {
@@ -14,13 +15,13 @@ namespace {
 class Purchase : public ServedGameTest {
 protected:
     static PurchasablePackageManager& catalogue() { return manager<PurchasablePackageManager>(); }
-    static PackagePtr livesPack() { return catalogue().getPurchasablesPackageByType("livesPack").front(); }
-    static int livesPrice() { return static_cast<int>(livesPack()->finalPrice()); }
+    static PackagePtr livesPack() { return foundFirst(catalogue().getPurchasablesPackageByType("livesPack")); }
+    static int livesPrice() { return static_cast<int>(found(livesPack()).finalPrice()); }
     static int lives() { return manager<UserDataManager>().lives(); }
 
     Ref<PurchaseProcessor> buyLives() {
         return catalogue().buyPurchasablePackage(
-            livesPack()->id,
+            found(livesPack()).id,
             {Owner::none(), [this](const PackagePtr& pack, const Json&) { bought.push_back(pack->id); }},
             {Owner::none(), [this] { ++cancelled; }});
     }
@@ -38,16 +39,17 @@ protected:
 TEST_F(Purchase, ExactlyThePriceBuysAPackFromItsMenu) {
     game.launchToMap({.level = 20, .gold = 36, .boosters = 0});
     const PackageList packs = catalogue().getPurchasablesPackageByType("tokenRemoverPack");
-    ASSERT_EQ(packs.at(1)->finalPrice(), 36);
+    ASSERT_EQ(found(packs.at(1)).finalPrice(), 36);
     manager<MenuManager>().AddMenu(MenuType::PURCHASABLE_PACK_MENU, ShowPriority::High,
                                    BuyPurchasablePackageMenuParams(packs));
     game.waitForMenu(MenuType::PURCHASABLE_PACK_MENU);
-    EXPECT_EQ(SceneObject::find("Pack2")->findChild("Sale")->getInChildren<Text>()->text, "SALE\n-20%");
+    EXPECT_EQ(found(found(found(SceneObject::find("Pack2")).findChild("Sale")).getInChildren<Text>()).text,
+              "SALE\n-20%");
 
     game.tap("Pack2/BuyButton");
     expectAUsableMap();
     EXPECT_EQ(gold(), 0);
-    EXPECT_EQ(manager<BoostersManager>().getBoosterPackageById("TOKEN_REMOVER")->count(), 3);
+    EXPECT_EQ(found(manager<BoostersManager>().getBoosterPackageById("TOKEN_REMOVER")).count(), 3);
     EXPECT_EQ(reported(R"(Покупки {"Внутриигровая покупка":{"TOKEN_REMOVER x3":36.0}})"), 1);
 }
 
@@ -59,7 +61,7 @@ TEST_F(Purchase, ACellBuysThePackThatItShowsWhenTheRanksHaveAGap) {
     game.waitForMenu(MenuType::PURCHASABLE_PACK_MENU);
     game.tap("Pack2/BuyButton");
     expectAUsableMap();
-    EXPECT_EQ(manager<BoostersManager>().getBoosterPackageById("TOKEN_REMOVER")->count(), 10);
+    EXPECT_EQ(found(manager<BoostersManager>().getBoosterPackageById("TOKEN_REMOVER")).count(), 10);
     EXPECT_EQ(gold(), 200 - static_cast<int>(boosterPacks[2]->finalPrice()));
 
     const PackageList goldPacks = CurrencyManager::instance().goldPackages();
@@ -75,7 +77,7 @@ TEST_F(Purchase, ACellBuysThePackThatItShowsWhenTheRanksHaveAGap) {
 TEST_F(Purchase, AResizeLaysTheOpenStoreOutAsOpeningItAtTheNewSizeWould) {
     game.launchToMap({.level = 1});
     const auto layout = [] {
-        const auto& list = *SceneObject::find("GoldStoreMenu")->getInChildren<DynamicScrollView>();
+        const auto& list = found(found(SceneObject::find("GoldStoreMenu")).getInChildren<DynamicScrollView>());
         return std::pair(list.gridLayout->cellSize.y, list.scrollContent->rect().sizeDelta.y);
     };
     const auto openStore = [this] {
@@ -113,11 +115,11 @@ TEST_F(Purchase, ClosingTheStoreOfAShortfallCancelsOnce) {
 
 TEST_F(Purchase, GoldBoughtForAShortfallBuysTheWantedPackOnce) {
     game.launchToMap({.level = 1, .gold = 3, .lives = 1});
-    const int coins = CurrencyManager::instance().goldPackages().front()->firstItemCount();
+    const int coins = found(foundFirst(CurrencyManager::instance().goldPackages())).firstItemCount();
     buyLives();
     game.tap("Pack1/BuyButton");
     expectAUsableMap();
-    EXPECT_THAT(bought, testing::ElementsAre(livesPack()->id));
+    EXPECT_THAT(bought, testing::ElementsAre(found(livesPack()).id));
     EXPECT_EQ(cancelled, 0);
     EXPECT_EQ(gold(), 3 + coins - livesPrice());
     EXPECT_EQ(lives(), 5);
@@ -125,7 +127,7 @@ TEST_F(Purchase, GoldBoughtForAShortfallBuysTheWantedPackOnce) {
 
 TEST_F(Purchase, TooLittleBoughtGoldOpensTheStoreAgain) {
     game.launchToMap({.level = 1, .gold = 0, .lives = 1});
-    livesPack()->updateFrom(*catalogue().getPurchasablePackageById("tokenRemover3"));
+    found(livesPack()).updateFrom(found(catalogue().getPurchasablePackageById("tokenRemover3")));
     buyLives();
     game.tap("Pack1/BuyButton");
     game.waitForMenu(MenuType::GOLD_STORE);
@@ -138,7 +140,7 @@ TEST_F(Purchase, TooLittleBoughtGoldOpensTheStoreAgain) {
 
 TEST_F(Purchase, ADroppedPurchaseLeavesTheBoughtGoldAlone) {
     game.launchToMap({.level = 1, .gold = 3, .lives = 1});
-    buyLives()->drop();
+    found(buyLives()).drop();
     game.tap("Pack1/BuyButton");
     expectAUsableMap();
     EXPECT_GT(gold(), livesPrice());

@@ -5,6 +5,7 @@
 #include "services/sound/SoundManager.h"
 #include "shell/Managers.h"
 #include "support/EngineTest.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ TEST_F(SharedServices, APoolReusesItsOldestFreeObjectAndGrowsOnlyWhenAllAreInUse
     EXPECT_TRUE(pools.AddPool(3, make, 1));
     EXPECT_FALSE(pools.AddPool(3, make));
     EXPECT_FALSE(pools.GetObjectByType(4, {}));
-    PoolObject* first = pools.GetObjectByType(3, {});
-    PoolObject* second = pools.GetObjectByType(3, {});
+    PoolObject* first = &found(pools.GetObjectByType(3, {}));
+    PoolObject* second = &found(pools.GetObjectByType(3, {}));
     EXPECT_NE(first, second);
     second->object().setActive(false);
     first->object().setActive(false);

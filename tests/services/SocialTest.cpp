@@ -6,6 +6,7 @@
 #include "services/economy/PurchasablePackageManager.h"
 #include "services/economy/PurchaseProcessor.h"
 #include "services/social/FacebookManager.h"
+#include "support/Found.h"
 #include "support/ServedGameTest.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(Social, LoginAndLogoutOnTheStartScreenKeepTheProgress) {
     const std::string userId = social().UserID;
     const Sprite avatar = social().playerAvatar;
     EXPECT_TRUE(avatar);
-    EXPECT_FALSE(log.contains(kit().accessToken()->tokenString));
+    EXPECT_FALSE(log.contains(found(kit().accessToken()).tokenString));
     EXPECT_FALSE(log.contains("sessionId=" + manager<NetworkManager>().sessionId()));
 
     game.launch();

@@ -7,6 +7,7 @@
 #include "shell/SettingsButtonManager.h"
 #include "shell/menus/dialogs/RateUsMenu.h"
 #include "shell/navigation/SceneLoadController.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -82,7 +83,8 @@ TEST_F(Dialogs, TheWaitingOverlayUndimsOnlyAnEmptyScreen) {
         if (menuBeneath) {
             menus().AddMenu(MenuType::RATE_US_MENU, ShowPriority::Low);
         }
-        menus().AddMenu(MenuType::LONG_RESPONSE_ALERT, ShowPriority::Low, {}, {}, {}, true)->StartCloseAnimation();
+        found(menus().AddMenu(MenuType::LONG_RESPONSE_ALERT, ShowPriority::Low, {}, {}, {}, true))
+            .StartCloseAnimation();
         game.robot.wait(1);
         EXPECT_FALSE(SceneObject::find("LongResponseAlert"));
         EXPECT_EQ(Robot::findTappable("SettingsButton") == nullptr, menuBeneath);
@@ -106,7 +108,7 @@ TEST_F(Dialogs, TheSceneCoverSwallowsTapsOnlyWhileItIsWanted) {
 }
 
 TEST_F(Dialogs, TheSettingsPanelSwitchesSoundAndFoldsAway) {
-    const auto& settings = *SceneObject::find("SettingsButton")->get<SettingsButtonManager>();
+    const auto& settings = found(found(SceneObject::find("SettingsButton")).get<SettingsButtonManager>());
     game.tap("SettingsButton");
     game.robot.wait(1);
     game.tap("MusicButton");

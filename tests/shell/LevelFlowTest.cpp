@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "services/economy/PurchasablePackage.h"
 #include "shell/menus/level/LevelGoalMenu.h"
+#include "support/Found.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -26,7 +27,7 @@ namespace {
 int ingredientLevel() {
     const Json& levels = ServerContent::levels();
     const auto isOne = [](const Json& level) { return level.at("type") == LevelTypes::DROP_DOWN; };
-    return std::find_if(levels.begin() + 15, levels.end(), isOne)->at("lid");
+    return foundFirst(std::ranges::subrange(levels.begin() + 15, levels.end()) | std::views::filter(isOne)).at("lid");
 }
 
 class LevelFlow : public ShellTest {
@@ -46,7 +47,7 @@ protected:
         ASSERT_TRUE(gold) << window;
         const Rect balance = gold->rect().screenRect();
         EXPECT_FALSE(balance.intersection({{}, Screen::size()}).isEmpty()) << window;
-        for (const Graphic* part : SceneObject::find(window)->getAllInChildren<Graphic>())
+        for (const Graphic* part : found(SceneObject::find(window)).getAllInChildren<Graphic>())
             EXPECT_TRUE(part->rect().screenRect().intersection(balance).isEmpty())
                 << window << ": " << part->object().name;
     }
@@ -188,7 +189,7 @@ TEST_F(LevelFlow, ThePlayOnSentenceNamesWhatSavesTheLevel) {
 
     EXPECT_EQ(game.text("LevelLoseMenu/Title"), "Time's up!");
     EXPECT_EQ(game.text("LevelLoseMenu/Start"), "Add 5 moves");
-    EXPECT_EQ(SceneObject::find("Picture1")->get<Image>()->sprite.name(), "colorBombIcon_");
+    EXPECT_EQ(found(found(SceneObject::find("Picture1")).get<Image>()).sprite.name(), "colorBombIcon_");
     EXPECT_FALSE(SceneObject::find("Picture2"));
 }
 
@@ -202,9 +203,9 @@ TEST_F(LevelFlow, BuyingLivesOpensTheLevelThatWasPicked) {
         game.robot.wait(1);
         EXPECT_LT(game.text("TimeToNextLife"), before);
         // No whole heart with a 0 in it.
-        const SceneObject& heart = *SceneObject::find("NoLivesMenu")->findChild("Picture");
-        EXPECT_EQ(heart.get<Image>()->sprite.name(), "heartBroken");
-        EXPECT_FALSE(heart.findChild("LivesCount")->activeSelf());
+        const SceneObject& heart = found(found(SceneObject::find("NoLivesMenu")).findChild("Picture"));
+        EXPECT_EQ(found(heart.get<Image>()).sprite.name(), "heartBroken");
+        EXPECT_FALSE(found(heart.findChild("LivesCount")).activeSelf());
 
         game.tap("NoLivesMenu/BuyButton");
         if (gold == 0) {
@@ -221,7 +222,7 @@ TEST_F(LevelFlow, BuyingLivesOpensTheLevelThatWasPicked) {
 TEST_F(LevelFlow, AResizeFitsTheBoardAsAStartAtTheNewSizeWould) {
     // The cameras as a start at each width leaves them, then after the window has had the other width.
     const auto cameras = [] {
-        const SceneObject& perspective = *SceneObject::findWithTag("3DCamera");
+        const SceneObject& perspective = found(SceneObject::findWithTag("3DCamera"));
         return std::pair(Camera::main().orthographicSize, perspective.position());
     };
     std::map<int, std::pair<float, Vec3>> started;
@@ -266,15 +267,15 @@ TEST_F(LevelFlow, TheStartMenuLocksTheBoostersThatTheLevelDoesNotAllow) {
     ui().ShowLevelStartMenu(lid + 1);
     game.waitForMenu(MenuType::START_GAME_MENU);
     game.tap("Booster_FRUIT_BOMB");
-    game.robot.tap(*SceneObject::find("Booster_FRUIT_WHEEL"));
+    game.robot.tap(found(SceneObject::find("Booster_FRUIT_WHEEL")));
     EXPECT_THAT(manager<BoostersManager>().getSelectedBoostersIds(), ElementsAre("FRUIT_BOMB"));
     game.settleOnMap();
 
-    progress().getShortLevelData(lid)->restrictedBoosters = {"FRUIT_BOMB"};
+    found(progress().getShortLevelData(lid)).restrictedBoosters = {"FRUIT_BOMB"};
     ui().ShowLevelStartMenu(lid + 1);
     EXPECT_FALSE(bomb->selected);
-    const auto buttons = SceneObject::find("StartGameMenu")->getAllInChildren<BoosterButton>();
-    EXPECT_EQ(buttons.front()->id, "STRIPE_WRAPPED") << "the usable ones come first";
+    const auto buttons = found(SceneObject::find("StartGameMenu")).getAllInChildren<BoosterButton>();
+    EXPECT_EQ(found(foundFirst(buttons)).id, "STRIPE_WRAPPED") << "the usable ones come first";
 }
 
 TEST_F(LevelFlow, ABoosterPickedForOneLevelIsNotSpentWhereItIsNotOffered) {
@@ -317,7 +318,7 @@ TEST_F(LevelFlow, SigningInAfterAWinKeepsTheWinThroughFailures) {
     game.tap("LevelCompletedMenu/NextButton");
     game.settleOnMap();
     EXPECT_EQ(progress().userLevel, lid + 1);
-    EXPECT_GT(progress().getShortLevelData(0)->stars, 0);
+    EXPECT_GT(found(progress().getShortLevelData(0)).stars, 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "shell/EventManager.h"
 #include "shell/menus/dialogs/AlertMenu.h"
 #include "support/EngineTest.h"
+#include "support/Found.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
     }
 
     void close(const char* id) {
-        menus->GetMenu(id)->StartCloseAnimation();
+        found(menus->GetMenu(id)).StartCloseAnimation();
         robot.wait(1);
     }
 
@@ -87,7 +88,7 @@ TEST_F(MenuManagerTest, AMenuIsNeverListedTwice) {
 
 TEST_F(MenuManagerTest, AMenuCanBeOpenedAgainWhileOrAsItCloses) {
     int closes = 0;
-    menus->AddMenu("a", Low, {}, {}, unowned<>([&] { ++closes; }))->StartCloseAnimation();
+    found(menus->AddMenu("a", Low, {}, {}, unowned<>([&] { ++closes; }))).StartCloseAnimation();
     menus->AddMenu("a", Low, {}, {}, unowned<>([&] { menus->AddMenu("a", Low); }));
     robot.wait(1);
     EXPECT_EQ(closes, 1);
@@ -103,7 +104,7 @@ TEST_F(MenuManagerTest, AMenuThatClosesUnderAnotherStaysClosed) {
     for (const bool coverClosesFirst : {false, true}) {
         menus->AddMenu("a", Low);
         menus->AddMenu("b", High);
-        menus->GetMenu(coverClosesFirst ? "b" : "a")->StartCloseAnimation();
+        found(menus->GetMenu(coverClosesFirst ? "b" : "a")).StartCloseAnimation();
         robot.step(5);
         close(coverClosesFirst ? "a" : "b");
         expectScreenFree();

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "services/assets/CachingLoadAssets.h"
 #include "shell/startup/Main.h"
+#include "support/Found.h"
 
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -240,7 +241,7 @@ TEST_F(StartUp, ASecondStartUpKeepsOneOfEverything) {
     const Ref<NetworkManager> network = manager<NetworkManager>();
     bool retried = false;
     ErrorManager::ShowError(ServerError(Json{{"code", "SYNC_STATUS"}}), unowned<>([&] { retried = true; }));
-    EXPECT_FALSE(SceneObject::find("ErrorMenu")->findChild("CloseButton")->activeSelf());
+    EXPECT_FALSE(found(found(SceneObject::find("ErrorMenu")).findChild("CloseButton")).activeSelf());
     game.tap("RetryButton");
     game.waitForScene(GameScene::Preloader);
     game.passStartScreen();

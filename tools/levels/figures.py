@@ -2,7 +2,7 @@
 """Reports the campaign's difficulty from the output of `match3-dev autoplay`, and fails when it misses its aims.
 
     match3-dev autoplay --levels 0-149 --seeds 40 | tools/levels/figures.py
-    match3-dev autoplay --levels 0-149 --seeds 20 --policy random | tools/levels/figures.py --random
+    match3-dev autoplay --levels 0-149 --seeds 40 --policy random | tools/levels/figures.py --random
 """
 
 import argparse

@@ -26,8 +26,8 @@ def pack_level(source, lid):
         "numberOfColours": number(text.required("colours")),
         "scoreNeeded": _thresholds(text.required("stars")),
     }
-    if not 3 <= level["numberOfColours"] <= 6:
-        raise LevelError("a level has 3 to 6 colours")
+    if not 4 <= level["numberOfColours"] <= 6:
+        raise LevelError("a level has 4 to 6 colours")
 
     if kind == "order":
         level["itemsToOrder"] = [_order_item(item) for item in text.required("order").split(",")]

@@ -10,7 +10,8 @@ enum class RemoveAnimationType { STANDARD, EXPLOSION };
 struct TokenRemoveResult {
     bool success = true;
     int clearTargetsRemoved = 0;
-    /// False for a removal that only uncovered the piece, and for a piece that reports its own score.
+    /// False for a removal that only uncovered the piece, and for a piece that reports its own score; the jelly removed
+    /// with such a piece is still scored by the removal.
     bool addsScore = true;
     /// False keeps a sweep from taking the clear target of the cell.
     bool canRemoveClearTarget = true;

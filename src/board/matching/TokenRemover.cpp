@@ -13,6 +13,8 @@
 namespace {
 
 constexpr float SWEEP_DELAY_PER_CELL = 0.6f * LevelConfig::animationDuration;
+/// A kind worth nothing of its own that raises no cascade, so that only the jelly bonus counts.
+constexpr int JELLY_ALONE = CombinationTypes::TOKEN_BLOCKER_REMOVED;
 
 Point cellOf(const SuperTokenData& superToken) {
     return {superToken.tileX, superToken.tileY};
@@ -158,6 +160,10 @@ std::optional<TokenRemoveResult> TokenRemover::RemoveToken(BasicToken* token, co
     token->onRemoveAnimationOver.add(this, &TokenRemover::tokenRemovedHandler);
     if (result->addsScore) {
         combinations.push_back(CombinationData::single(*token, hit.delay, hit.scoreMultiplier));
+        combinations.back().clearTargetsRemoved = result->clearTargetsRemoved;
+    } else if (result->clearTargetsRemoved > 0) {
+        // A piece that scores itself leaves the jelly under it to the removal, which prices it as for any piece.
+        combinations.push_back(CombinationData::single(*token, hit.delay, hit.scoreMultiplier, JELLY_ALONE));
         combinations.back().clearTargetsRemoved = result->clearTargetsRemoved;
     }
     return result;

@@ -56,7 +56,8 @@ public:
     bool tokensRemoved() const { return _tokensLeftToRemove == 0; }
 
     Event<> onTokensRemoved;
-    /// One for each scoring removal since the remover was last idle.
+    /// One for each scoring removal since the remover was last idle. Of a piece that scores itself, it holds only the
+    /// jelly that went with it.
     CombinationList combinations;
 
 private:

@@ -7,9 +7,7 @@
 #include "level/data/LevelData.h"
 #include "pieces/obstacles/DropDownTarget.h"
 #include "pieces/tokens/SolidToken.h"
-#include "pieces/views/PieceViews.h"
 #include "platform/core/Random.h"
-#include "platform/render/SpriteRenderer.h"
 
 #include <numeric>
 
@@ -26,8 +24,6 @@ constexpr std::pair<Point, Point> LINE_PAIRS[] = {{{-2, 0}, {-1, 0}}, {{-1, 0}, 
 constexpr int DEFAULT_EXPLOSION_TURNS = 9;
 /// In one turn: about five boards full.
 constexpr int PIECES_PER_SEED = 400;
-/// Up to this many colours, the balanced cycle of colours keeps step with the columns.
-constexpr int LOCKSTEP_COLORS = 3;
 
 bool hasColor(int tokenType) {
     using namespace PlayFieldCodes;
@@ -177,28 +173,6 @@ void TokenSpawner::tokenRemovedHandler(BasicToken* token) {
     // An extra rule is never lowered: once its threshold is reached, it keeps to its regular rate.
     if (TokenSpawnParams* rule = findRule(_specTokens, token->tokenType()))
         --rule->onField;
-}
-
-void TokenSpawner::paintRefill(const std::vector<SolidToken*>& spawned) {
-    // With three colours the balanced cycle gives each of the nine columns the same colour again at every wave, and
-    // the refill would line up for ever. There a new candy that lands in a line takes the next colour that makes none.
-    if (_levelData.numberOfColors > LOCKSTEP_COLORS)
-        return;
-    for (SolidToken* token : spawned) {
-        if (token->tokenType() != TokenTypes::SIMPLE_CANDY || token->removed)
-            continue;
-        const Point cell{token->tileX, token->tileY};
-        const auto forbidden = colorsInLine(cell, {}, nullptr);
-        const int current = ColorViewToInd(token->color());
-        if (current < 0 || !forbidden[current])
-            continue;
-        if (const int index = lightestColor(forbidden, cell.y); index >= 0) {
-            --_tokensSpawned[current];
-            ++_tokensSpawned[index];
-            token->setColor(ColorIndToView(index));
-            token->mainRenderer->sprite = tokenSprite(token->tokenType(), token->color());
-        }
-    }
 }
 
 int TokenSpawner::GenerateCandyColor(int tileX, int tileY, bool noCombinations, const std::vector<int>& forbiddenColors,

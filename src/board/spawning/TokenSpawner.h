@@ -35,9 +35,6 @@ public:
 
     /// Places a new, hidden piece on a spawn cell; null when nothing is due there.
     SolidToken* Spawn(int tileX, int tileY, int dropIteration);
-    /// Once a fall is worked out and before it is shown: on a level of three colours, gives another colour to each new
-    /// candy that would complete a line where it has landed, where one fits.
-    void paintRefill(const std::vector<SolidToken*>& spawned);
     /// The first of the types that is due, or -1. Its count starts again, except in `checkMode`, which only looks
     /// ahead.
     int getNewTokenType(const std::vector<int>& tokenTypes, Rules& primarySpawnParams, Rules& secondarySpawnParams,

@@ -11,7 +11,8 @@
 namespace Match3Core::Level {
 namespace {
 
-constexpr int MIN_COLORS = 3;
+/// With three, a board of nine columns lines up again at almost every fall, and a turn cascades for minutes.
+constexpr int MIN_COLORS = 4;
 constexpr int MAX_COLORS = 6;
 constexpr std::size_t STAR_COUNT = 3;
 /// Of moves, seconds, turns or pieces. It is more than any level lasts, and no sum of such counts overflows.
@@ -60,7 +61,7 @@ void readNumbers(LevelData& level, const Json& description) {
     level.stars = number("stars");
     level.timeBombExplosionTurns = limited(number("timeBombExplosionTurns"));
     level.numIngredientsOnScreen = number("numIngredientsOnScreen");
-    require(level.numberOfColors >= MIN_COLORS && level.numberOfColors <= MAX_COLORS, "there must be 3 to 6 colours");
+    require(level.numberOfColors >= MIN_COLORS && level.numberOfColors <= MAX_COLORS, "there must be 4 to 6 colours");
 }
 
 void readSeeds(LevelData& level, const Json& description) {

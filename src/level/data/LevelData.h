@@ -34,7 +34,7 @@ struct LevelData {
     float protocol = 0;
     int lid = -1;
     int moveLimit = -1;
-    /// 3 to 6.
+    /// 4 to 6.
     int numberOfColors = -1;
     /// Pairs of an entrance and an exit, each [x, y] or [x, y, code], on the board.
     std::vector<std::vector<std::vector<int>>> portals;

@@ -114,14 +114,11 @@ void GPTutorialView::lateUpdate() {
         for (const Point cell : namedCells)
             named.push_back(namedPlace(*_playField, cell));
     }
-    const bool swipes = _playField && _swapedPair.size() >= 2;
-    overlay->setHoles(holes, !swipes, named);
-
-    if (swipes)
-        overlay->showSwipe(cellOnScreen(*_playField, _swapedPair[0]).center(),
-                           cellOnScreen(*_playField, _swapedPair[1]).center());
-    else
-        overlay->pointAtHoles();
+    std::optional<TutorialOverlay::Swipe> swipe;
+    if (_playField && _swapedPair.size() >= 2)
+        swipe = {cellOnScreen(*_playField, _swapedPair[0]).center(),
+                 cellOnScreen(*_playField, _swapedPair[1]).center()};
+    overlay->setHoles(holes, named, swipe);
 }
 
 // Ending

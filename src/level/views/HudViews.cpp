@@ -17,7 +17,8 @@ constexpr float PANEL_HEIGHT = 146;
 /// From the screen's edge, and from its middle, to a top panel.
 constexpr float PANEL_MARGIN = 10;
 constexpr float DIAL_ROOM = 110;
-constexpr float SCORE_SIZE = 46;
+/// Where the points of seven digits fit on the narrowest screen.
+constexpr float SCORE_SIZE = 44;
 
 /// A strip along the top of its parent, hanging from that edge.
 Place alongTop(float y, float height, float margin = 0) {
@@ -56,8 +57,11 @@ void addTopPanels(LevelHud& hud, HudFrame& frame) {
     frame.topPanelBack = addBox(*frame.topGroup, "TopPanels", alongTop(150, PANEL_HEIGHT));
 
     SceneObject& score = addPanel(*frame.topPanelBack, "ScorePanel", true);
-    // "Score: 12 480" over the whole panel, the room of a caption included: a long one goes on after the key's line.
-    hud.scoreText = addText(score, "Score", "", Kit::plain(SCORE_SIZE).wrapped(), alongTop(-14, 118, 12));
+    // "Score: 12 480" over the whole panel, the room of a caption included, with the points on a line of their own from
+    // the first to the last: on one line a long score would not fit.
+    TextStyle scoreStyle = Kit::plain(SCORE_SIZE);
+    scoreStyle.breakAtSpaces = true;
+    hud.scoreText = addText(score, "Score", "", scoreStyle, alongTop(-14, 118, 12));
     frame.scorePanel = score;
 
     SceneObject& goals = addPanel(*frame.topPanelBack, "GoalPanel", false);

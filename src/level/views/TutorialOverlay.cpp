@@ -11,7 +11,13 @@ namespace {
 constexpr float ANIMATION_TIME = 0.5f;
 constexpr float ARROW_TRAVEL = 85;
 constexpr float ARROW_GAP = 4;
-/// The text box, with the fairy: from its middle to its edge; and to the rim that also holds the skip button.
+/// The text box, with the fairy, and its bubble and text, each from its parent's middle.
+const Vec2 BOX_SIZE{700, 240};
+constexpr Vec2 BUBBLE_AT{84, 0};
+const Vec2 BUBBLE_SIZE{524, 240};
+constexpr Vec2 TEXT_AT{6, 16};
+const Vec2 TEXT_SIZE{444, 150};
+/// From the box's middle to its edge, the fairy's wand included; and to the rim that also holds the skip button.
 constexpr float BOX_HALF = 130;
 constexpr float BOX_HALF_WITH_SKIP = 156;
 /// The skip button's places on the bubble's rim, from the box's middle, and its size.
@@ -25,6 +31,22 @@ constexpr float BOX_GAP = 12;
 constexpr float TOP_BAND = 210;
 constexpr float BOTTOM_BAND = 160;
 
+Rect around(const Rect& one, const Rect& other) {
+    return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
+
+Rect centred(Vec2 centre, Vec2 size) {
+    return {centre - size / 2.f, centre + size / 2.f};
+}
+
+bool overlapsAny(const Rect& box, const std::vector<Rect>& others) {
+    return std::ranges::any_of(others, [&box](const Rect& other) { return !other.intersection(box).isEmpty(); });
+}
+
+bool isOnScreen(const Rect& box) {
+    return box.min.x >= 0 && box.min.y >= 0 && box.max.x <= Screen::size().x && box.max.y <= Screen::HEIGHT;
+}
+
 /// Where the text box's middle may stand beside the holes, `gap` away from them.
 struct BoxPlaces {
     BoxPlaces(const Rect& holes, float gap)
@@ -32,35 +54,46 @@ struct BoxPlaces {
 
     bool aboveFitsBands() const { return above + BOX_HALF_WITH_SKIP <= Screen::HEIGHT - TOP_BAND; }
     bool belowFitsBands() const { return below - BOX_HALF_WITH_SKIP >= BOTTOM_BAND; }
+    bool aboveFitsScreen() const { return above + BOX_HALF_WITH_SKIP <= Screen::HEIGHT; }
     bool belowFitsScreen() const { return below - BOX_HALF_WITH_SKIP >= 0; }
 
     float above, below;
 };
 
+/// The places for the box's middle beside the holes, in the order that they are tried, with whether each fits.
 /// Below the holes it covers the buttons that wait for the step's end rather than what the step is about, and the HUD
 /// is left free where the screen has room. A step that the arrow points at, a button or a cell to tap, is below the
 /// holes, over the bottom bar if need be, before it is above: above a button lies the window that it belongs to. The
-/// arrow goes between the box and the holes where there is room for it, else over the box's rim.
-float boxHeightFor(const Rect& holes, bool withArrow, float arrowGap) {
+/// arrow goes between the box and the holes where there is room for it; the hand that slides down over the box's
+/// rim needs the room that `handGap` gives.
+std::vector<std::pair<bool, float>> placesBeside(const Rect& holes, bool withArrow, float arrowGap, float handGap) {
     const BoxPlaces close(holes, BOX_GAP);
     if (!withArrow) {
-        if (close.belowFitsBands())
-            return close.below;
-        if (close.aboveFitsBands())
-            return close.above;
-    } else {
-        const BoxPlaces roomy(holes, arrowGap);
-        for (const auto& [fits, place] : {std::pair(roomy.belowFitsBands(), roomy.below),
-                                          {close.belowFitsBands(), close.below},
-                                          {close.belowFitsScreen(), close.below},
-                                          {roomy.aboveFitsBands(), roomy.above},
-                                          {close.aboveFitsBands(), close.above}}) {
-            if (fits)
-                return place;
-        }
+        const BoxPlaces low(holes, std::max(handGap, BOX_GAP));
+        return {{close.belowFitsBands(), close.below}, {low.belowFitsBands(), low.below},
+                {close.aboveFitsBands(), close.above}, {close.belowFitsScreen(), close.below},
+                {low.belowFitsScreen(), low.below},    {close.aboveFitsScreen(), close.above}};
     }
-    // The holes stay uncovered all the same.
-    return close.belowFitsScreen() ? close.below : std::min(close.above, Screen::HEIGHT - BOX_HALF_WITH_SKIP);
+    const BoxPlaces roomy(holes, arrowGap);
+    return {{roomy.belowFitsBands(), roomy.below},  {close.belowFitsBands(), close.below},
+            {close.belowFitsScreen(), close.below}, {roomy.aboveFitsBands(), roomy.above},
+            {close.aboveFitsBands(), close.above},  {roomy.aboveFitsScreen(), roomy.above},
+            {close.aboveFitsScreen(), close.above}};
+}
+
+/// What a sprite covers with its pivot at `point`, turned by `angle` degrees anticlockwise.
+Rect spriteOnScreen(const Sprite& sprite, Vec2 point, float angle, float scale) {
+    const Vec2 size = sprite.size() * scale;
+    const Vec2 pivot = sprite ? sprite.info()->pivot : Anchor::Center;
+    const float turn = glm::radians(angle);
+    const Vec2 across(std::cos(turn), std::sin(turn));
+    const Vec2 up(-across.y, across.x);
+    Rect box{point, point};
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Vec2 offset = (corner - pivot) * size;
+        box = around(box, Rect{point + across * offset.x + up * offset.y, point + across * offset.x + up * offset.y});
+    }
+    return box;
 }
 
 void addFairy(SceneObject& box) {
@@ -86,10 +119,12 @@ GPTutorialView& makeTutorialView(SceneObject& parent) {
     overlay.mask->color = Color::hex(0x1d0b38, 0.72f);
     overlay.mask->softness = 34;
 
-    SceneObject& box = addBox(root, "TutorialText", at(0, 0, 700, 240).from(Anchor::Bottom));
+    SceneObject& box = addBox(root, "TutorialText", at(0, 0, BOX_SIZE.x, BOX_SIZE.y).from(Anchor::Bottom));
     overlay.descriptionContainer = box;
-    SceneObject& bubble = addImage(box, "Bubble", "bubble", at(84, 0, 524, 240)).object();
-    overlay.descriptionText = addText(bubble, "Text", "", Kit::body(34).colored(Kit::PLUM), at(6, 16, 444, 150));
+    SceneObject& bubble =
+        addImage(box, "Bubble", "bubble", at(BUBBLE_AT.x, BUBBLE_AT.y, BUBBLE_SIZE.x, BUBBLE_SIZE.y)).object();
+    overlay.descriptionText = addText(bubble, "Text", "", Kit::body(34).colored(Kit::PLUM),
+                                      at(TEXT_AT.x, TEXT_AT.y, TEXT_SIZE.x, TEXT_SIZE.y));
     addFairy(box);
 
     overlay.arrow = addImage(root, "Pointer", "arrow");
@@ -153,37 +188,116 @@ void TutorialOverlay::fadeTo(float opacity) {
     }
 }
 
-void TutorialOverlay::setHoles(std::vector<Rect> holes, bool withArrow, const std::vector<Rect>& named) {
+void TutorialOverlay::setHoles(std::vector<Rect> holes, const std::vector<Rect>& named,
+                               const std::optional<Swipe>& swipe) {
     bounds = holes.empty() ? Rect() : holes.front();
     for (const Rect& hole : holes)
-        bounds = {glm::min(bounds.min, hole.min), glm::max(bounds.max, hole.max)};
+        bounds = around(bounds, hole);
     mask->holes = std::move(holes);
     mask->holes.insert(mask->holes.end(), named.begin(), named.end());
 
-    // The arrow stands between the box and the holes, where there is room for it.
-    const float arrowGap = ARROW_GAP + ARROW_TRAVEL + arrowLength();
-    const float boxHeight = boxHeightFor(bounds, withArrow, arrowGap);
+    const float scale = canvasScale();
+    std::optional<Rect> hand;
+    if (swipe) {
+        const Sprite sprite("hand");
+        hand = around(spriteOnScreen(sprite, swipe->from, 0, scale), spriteOnScreen(sprite, swipe->to, 0, scale));
+    }
+    const float boxHeight = placeBox(hand);
     boxIsAbove = boxHeight > bounds.center().y;
-    descriptionContainer->rect().anchoredPosition = {0, boxHeight / canvasScale()};
-    skipPlace = skipPlaceFor(boxHeight);
+    descriptionContainer->rect().anchoredPosition = {0, boxHeight / scale};
+    const std::optional<Vec2> skip = skipPlaceFor(boxHeight, boxIsAbove);
+    skipPlace = skip ? *skip : Vec2(SKIP_RIGHT_X, boxHeight / scale + (boxIsAbove ? SKIP_RIM_Y : -SKIP_RIM_Y));
     placeSkip();
+
+    if (swipe) {
+        reach = *hand;
+        placePointer("hand", swipe->to, swipe->from, 0);
+        return;
+    }
+    const Aim aim = aimArrow(boxHeight, named);
+    reach = arrowReach(aim);
+    placePointer("arrow", aim.tip, aim.tip + aim.back * ARROW_TRAVEL, angleOf(aim));
 }
 
-Vec2 TutorialOverlay::skipPlaceFor(float boxHeight) const {
+float TutorialOverlay::placeBox(const std::optional<Rect>& hand) const {
+    // The arrow stands between the box and the holes, where there is room for it.
+    const float arrowGap = ARROW_GAP + ARROW_TRAVEL + arrowLength();
+    const float textTop = (BUBBLE_AT.y + TEXT_AT.y + TEXT_SIZE.y / 2) * canvasScale();
+    Rect lit = bounds;
+    for (const Rect& place : mask->holes)
+        lit = around(lit, place);
+    for (const Rect& holes : {bounds, lit}) {
+        const float handGap = hand ? holes.min.y - hand->min.y + textTop + ARROW_GAP - BOX_HALF : 0;
+        for (const auto& [fits, height] : placesBeside(holes, !hand, arrowGap, handGap))
+            if (fits && boxFits(height, hand))
+                return height;
+    }
+    // Over the HUD, where no room beside them is free.
+    for (const float height : {Screen::HEIGHT - BOX_HALF, BOX_HALF})
+        if (boxFits(height, hand))
+            return height;
+    // The holes stay uncovered all the same.
+    const BoxPlaces close(bounds, BOX_GAP);
+    return close.belowFitsScreen() ? close.below : std::min(close.above, Screen::HEIGHT - BOX_HALF_WITH_SKIP);
+}
+
+bool TutorialOverlay::boxFits(float boxHeight, const std::optional<Rect>& hand) const {
+    const Rect box = centred({Screen::size().x / 2, boxHeight}, {BOX_SIZE.x * canvasScale(), 2 * BOX_HALF});
+    if (box.min.y < 0 || box.max.y > Screen::HEIGHT || overlapsAny(box, mask->holes))
+        return false;
+    if (hand && !hand->intersection(textOnScreen(boxHeight)).isEmpty())
+        return false;
+    return !skipBtn->activeSelf() || skipPlaceFor(boxHeight, boxHeight > bounds.center().y).has_value();
+}
+
+std::optional<Vec2> TutorialOverlay::skipPlaceFor(float boxHeight, bool aboveHoles) const {
     // First on the rim away from the holes, out of the arrow's way; but never over anything that is lit.
     const float scale = canvasScale();
-    const float away = boxIsAbove ? SKIP_RIM_Y : -SKIP_RIM_Y;
+    const float away = aboveHoles ? SKIP_RIM_Y : -SKIP_RIM_Y;
     const Vec2 places[] = {{SKIP_RIGHT_X, away}, {SKIP_RIGHT_X, -away}, {SKIP_MIDDLE_X, away}, {SKIP_MIDDLE_X, -away}};
-    const Rect screen{{}, Screen::size()};
     for (const Vec2& place : places) {
-        const Vec2 centre(Screen::size().x / 2 + place.x * scale, boxHeight + place.y * scale);
-        const Rect button{centre - SKIP_SIZE * (scale / 2), centre + SKIP_SIZE * (scale / 2)};
-        const bool onScreen = button.intersection(screen).size() == button.size();
-        if (onScreen && std::ranges::none_of(
-                            mask->holes, [&button](const Rect& hole) { return !hole.intersection(button).isEmpty(); }))
-            return {place.x, boxHeight / scale + place.y};
+        const Rect button =
+            centred({Screen::size().x / 2 + place.x * scale, boxHeight + place.y * scale}, SKIP_SIZE * scale);
+        if (isOnScreen(button) && !overlapsAny(button, mask->holes))
+            return Vec2(place.x, boxHeight / scale + place.y);
     }
-    return {places[0].x, boxHeight / scale + places[0].y};
+    return std::nullopt;
+}
+
+TutorialOverlay::Aim TutorialOverlay::aimArrow(float boxHeight, const std::vector<Rect>& named) const {
+    // From the box first, which it points away from; else from wherever it lies over neither the text, nor the skip
+    // button, nor anything lit.
+    const float side = boxIsAbove ? 1 : -1;
+    const Vec2 middle = bounds.center();
+    const Aim fromBox{{middle.x, (side > 0 ? bounds.max.y : bounds.min.y) + side * ARROW_GAP}, {0, side}};
+    const Aim aims[] = {fromBox,
+                        {{middle.x, (side > 0 ? bounds.min.y : bounds.max.y) - side * ARROW_GAP}, {0, -side}},
+                        {{bounds.min.x - ARROW_GAP, middle.y}, {-1, 0}},
+                        {{bounds.max.x + ARROW_GAP, middle.y}, {1, 0}}};
+    std::vector<Rect> avoid = named;
+    avoid.push_back(textOnScreen(boxHeight));
+    if (skipBtn->activeSelf()) {
+        const float scale = canvasScale();
+        avoid.push_back(centred(Vec2(Screen::size().x / 2, 0) + skipPlace * scale, SKIP_SIZE * scale));
+    }
+    for (const Aim& aim : aims) {
+        const Rect box = arrowReach(aim);
+        if (isOnScreen(box) && !overlapsAny(box, avoid))
+            return aim;
+    }
+    return fromBox;
+}
+
+Rect TutorialOverlay::arrowReach(const Aim& aim) const {
+    const Sprite sprite("arrow");
+    const float scale = canvasScale();
+    return around(spriteOnScreen(sprite, aim.tip, angleOf(aim), scale),
+                  spriteOnScreen(sprite, aim.tip + aim.back * ARROW_TRAVEL, angleOf(aim), scale));
+}
+
+Rect TutorialOverlay::textOnScreen(float boxHeight) const {
+    const float scale = canvasScale();
+    return centred(Vec2(Screen::size().x / 2, boxHeight) + (BUBBLE_AT + TEXT_AT) * scale, TEXT_SIZE * scale);
 }
 
 float TutorialOverlay::arrowLength() const {
@@ -192,17 +306,6 @@ float TutorialOverlay::arrowLength() const {
 
 float TutorialOverlay::canvasScale() const {
     return object().getInParents<Canvas>()->scaleFactor();
-}
-
-void TutorialOverlay::pointAtHoles() {
-    // It comes from the text box, over which it lies rather than over what the player reads.
-    const float side = boxIsAbove ? 1 : -1;
-    const Vec2 edge(bounds.center().x, (side > 0 ? bounds.max.y : bounds.min.y) + side * ARROW_GAP);
-    placePointer("arrow", edge, edge + Vec2(0, side * ARROW_TRAVEL), side > 0 ? 0 : 180);
-}
-
-void TutorialOverlay::showSwipe(Vec2 from, Vec2 to) {
-    placePointer("hand", to, from, 0);
 }
 
 void TutorialOverlay::placePointer(const char* sprite, Vec2 near, Vec2 far, float angle) {

@@ -5,21 +5,31 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <optional>
+
 /// The look of a tutorial step: a shade with holes, a pointer, the fairy with her text, and the skip button.
 /// Positions are screen pixels.
 class TutorialOverlay final : public Component {
 public:
+    /// The hand's slide over a move, from the piece to take to where it goes.
+    struct Swipe {
+        Vec2 from, to;
+    };
+
     void setSkipShown(bool shown) { skipBtn->setActive(shown); }
     void show(const std::string& text);
     void hide();
 
-    /// Also puts the text beside them, where it covers neither them nor the HUD, leaving room for the arrow. The
-    /// `named` places are lit too, and the skip button keeps off them, but the text goes where the holes want it.
-    void setHoles(std::vector<Rect> holes, bool withArrow, const std::vector<Rect>& named = {});
-    /// An arrow bobs beside the holes.
-    void pointAtHoles();
-    /// A hand slides from one point to the other.
-    void showSwipe(Vec2 from, Vec2 to);
+    /// Lights the holes and the `named` places, which the step's text speaks of, and points at the holes: the hand
+    /// slides when there is a swipe, else an arrow bobs beside them. The text goes beside the holes, with room for the
+    /// arrow, where it covers nothing that is lit, nor the hand, nor the HUD if the screen has room; else beside all
+    /// that is lit, else at the screen's top or bottom edge. The skip button keeps off what is lit, and the arrow off
+    /// the text and the skip button.
+    void setHoles(std::vector<Rect> holes, const std::vector<Rect>& named = {},
+                  const std::optional<Swipe>& swipe = std::nullopt);
+
+    /// What the pointer covers in the whole of its bob or its slide.
+    const Rect& pointerReach() const { return reach; }
 
     Ref<HoleMask> mask;
     Ref<Image> arrow;
@@ -28,15 +38,27 @@ public:
     Ref<Text> descriptionText;
 
 private:
+    /// An arrow's place: its tip, and the way from there to its tail, along which it bobs.
+    struct Aim {
+        Vec2 tip, back;
+    };
+    /// Anticlockwise from the arrow that points down.
+    static float angleOf(const Aim& aim) { return glm::degrees(std::atan2(-aim.back.x, aim.back.y)); }
+
     void fadeTo(float opacity);
     void slideSkip(float to);
     void placeSkip();
-    Vec2 skipPlaceFor(float boxHeight) const;
+    float placeBox(const std::optional<Rect>& hand) const;
+    bool boxFits(float boxHeight, const std::optional<Rect>& hand) const;
+    std::optional<Vec2> skipPlaceFor(float boxHeight, bool boxIsAbove) const;
+    Aim aimArrow(float boxHeight, const std::vector<Rect>& named) const;
+    Rect arrowReach(const Aim& aim) const;
+    Rect textOnScreen(float boxHeight) const;
     float arrowLength() const;
     float canvasScale() const;
     void placePointer(const char* sprite, Vec2 near, Vec2 far, float angle);
 
-    /// Around all the holes.
+    /// Around the holes, without the named places.
     Rect bounds;
     bool boxIsAbove = false;
     float shownAt = 0;
@@ -45,4 +67,5 @@ private:
     /// 0 out of sight, 1 in its place.
     float skipShown = 0;
     Tween skipSlide;
+    Rect reach;
 };

@@ -46,11 +46,12 @@ void CameraParallaxScroll::update() {
         cameraWasScrolled = touchDown = _underInertia = false;
         return;
     }
-    // A finger on a panel or a menu is not on the map.
-    if (Input::pointerDown() && !Input::isPointerOverUi())
+    // A press anywhere grips the map, on the HUD too: menus that cover the map block it.
+    if (Input::pointerDown())
         beginDrag();
     if (Input::pointerHeld()) {
-        // A finger held elsewhere, on a panel say, still holds the map: it neither coasts nor springs back.
+        // A finger that was already down when the map took presses again still holds it: it neither coasts nor
+        // springs back.
         if (touchDown)
             drag();
         return;
@@ -84,7 +85,11 @@ void CameraParallaxScroll::drag() {
     _velocity = move - prevMove_;
     prevMove_ = std::abs(prevMove_) < std::abs(move) ? math::lerp(prevMove_, move, 0.8f) : move;
     // The map moves with the finger, so a drag that comes back to its start would otherwise end as a tap.
-    cameraWasScrolled |= glm::distance(object().position(), startCameraPosition) > DRAG_THRESHOLD;
+    if (!cameraWasScrolled && glm::distance(object().position(), startCameraPosition) > DRAG_THRESHOLD) {
+        cameraWasScrolled = true;
+        // Nor does a drag that began on a HUD control press it.
+        Input::cancelControlPress();
+    }
 }
 
 void CameraParallaxScroll::coast() {

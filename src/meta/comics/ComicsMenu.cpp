@@ -14,8 +14,8 @@ namespace Match3Core::Menu::Comics {
 namespace {
 
 constexpr float FADE_TIME = 1;
-/// A press so soon after the first line appears began before the player could see it: input is read before the frame
-/// that draws the line, and a window that has stalled catches up several frames at once.
+/// A tap on Next so soon after the first line appears began before the player could see it: input is read before the
+/// frame that draws the line, and a window that has stalled catches up several frames at once.
 constexpr float FIRST_LOOK = 0.25f;
 constexpr const char* DEFAULT_CHARACTER = "Characters/GirlDress1";
 const Vec2 SKIP_HIDDEN{-110, -200};
@@ -43,7 +43,7 @@ void ComicsMenu::Init(const MenuParams& param, OnComplete onShow, OnComplete onC
 
 void ComicsMenu::clearStage() {
     stopAllRoutines();
-    cancelInvoke(&ComicsMenu::takePresses);
+    cancelInvoke(&ComicsMenu::takeNext);
     characters.clear();
     stage->destroyChildren();
     dialog->object().setActive(false);
@@ -59,8 +59,9 @@ void ComicsMenu::StartShowAnimation() {
     if (ending_)
         return;
     clearStage();
-    // Nothing is taken until the comics is shown: a tap meant for the map would skip it.
-    skip->interactable = false;
+    // Skip takes presses as soon as it can be seen. A finger that was already down, on the map say, started no press
+    // on it, so its lift skips nothing.
+    skip->interactable = true;
     nextButton->interactable = false;
     object().setActive(true);
     startRoutine(enter());
@@ -99,14 +100,12 @@ void ComicsMenu::CreateComics() {
 
 void ComicsMenu::ShowComplete() {
     ShowNextSpeech();
-    invoke(&ComicsMenu::takePresses, FIRST_LOOK);
+    invoke(&ComicsMenu::takeNext, FIRST_LOOK);
 }
 
-void ComicsMenu::takePresses() {
-    if (ending_)
-        return;
-    skip->interactable = true;
-    nextButton->interactable = true;
+void ComicsMenu::takeNext() {
+    if (!ending_)
+        nextButton->interactable = true;
 }
 
 const DialogData* ComicsMenu::currentLine() const {

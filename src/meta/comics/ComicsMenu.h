@@ -51,7 +51,7 @@ private:
     void clearStage();
     Routine enter();
     void CreateComics();
-    void takePresses();
+    void takeNext();
     void ShowNextSpeech();
     void SpeachCompleted();
     void SpeechShowed(ComicsCharacterController& character);

@@ -29,44 +29,50 @@ UpdateKeys EpisodesManager::updateKeys() {
     return {{"mapEpisodes", {this, &EpisodesManager::UpdateData}}};
 }
 
-void EpisodesManager::init() {
-    _episodes.clear();
-    lastOpenedEpisode = -1;
-    _justOpenedEpisodeId = -1;
-}
-
 void EpisodesManager::UpdateData(const Json& data) {
     UpdateMapEpisode(data.is_array() ? data : Json::array({data}));
 }
 
+// After an upload or a sign-in the reply's episodes replace ours, as the server has them. An episode that it does not
+// name stays as it is: dropped, its levels would close on the map.
 void EpisodesManager::UpdateMapEpisode(const Json& data) {
     if (!data.is_array())
         return;
-    if (SyncManager::updateAfterSync)
-        init();
+    const bool replacing = SyncManager::updateAfterSync;
+    if (replacing)
+        _justOpenedEpisodeId = -1;
     int maxUnlocked = -1;
     for (const Json& entry : data) {
         Utils::TryRead("an episode", [&] {
             const MapEpisodeData episode = MapEpisodeData::fromObject(entry);
             if (episode.unlocked)
                 maxUnlocked = std::max(maxUnlocked, episode.id);
-            merge(episode);
+            merge(episode, replacing);
         });
     }
-    if (maxUnlocked > lastOpenedEpisode) {
+    if (replacing) {
+        // Opened by the server's own reckoning, nothing is locked again for the map to open.
+        for (const MapEpisodeData& kept : _episodes)
+            if (kept.unlocked)
+                maxUnlocked = std::max(maxUnlocked, kept.id);
+        lastOpenedEpisode = maxUnlocked;
+    } else if (maxUnlocked > lastOpenedEpisode) {
         const bool firstData = lastOpenedEpisode == -1;
         lastOpenedEpisode = maxUnlocked;
         GetEpisodeById(maxUnlocked)->unlocked = firstData;
     }
 }
 
-void EpisodesManager::merge(const MapEpisodeData& episode) {
+void EpisodesManager::merge(const MapEpisodeData& episode, bool replacing) {
     if (episode.justOpened)
         _justOpenedEpisodeId = episode.id;
-    if (MapEpisodeData* known = GetEpisodeById(episode.id))
-        known->updateFromObject(episode);
-    else
+    MapEpisodeData* known = GetEpisodeById(episode.id);
+    if (!known)
         _episodes.push_back(episode);
+    else if (replacing)
+        *known = episode;
+    else
+        known->updateFromObject(episode);
     if (episode.unlockTimeout > 0 && !episode.unlocked) {
         setEpisodeUnlockTime(episode.unlockTimeout);
         counting_ = true;

@@ -43,8 +43,8 @@ public:
     OnComplete onTimerExpired;
 
 private:
-    void init();
-    void merge(const MapEpisodeData& episode);
+    /// In place of a known record, or its update.
+    void merge(const MapEpisodeData& episode, bool replacing);
     void onProgressLoaded();
 
     std::vector<MapEpisodeData> _episodes;

@@ -83,6 +83,29 @@ VirtualDataManager::Route VirtualDataManager::getProcessorForRequestType(const s
     return found->second;
 }
 
+namespace {
+
+/// How much of a kind a saved file gives, from the least to the most.
+enum class Reading { NOTHING, NO_RECORDS, SOME_RECORDS, WHOLE };
+
+/// Loads `content` into `kind` alone.
+Reading read(DataManager& kind, const Json* content) {
+    kind.clearData();
+    if (!content)
+        return Reading::NOTHING;
+    const bool whole = kind.loadFromSavedData(*content);
+    if (!kind.hasData())
+        return Reading::NOTHING;
+    if (!whole)
+        return Reading::SOME_RECORDS;
+    return content->empty() ? Reading::NO_RECORDS : Reading::WHOLE;
+}
+
+} // namespace
+
+// A file and its copy are written together, with the same text, so when they differ one of them was damaged from
+// outside. The one that gives more is taken, and records always beat none: the game writes no file that holds none
+// beside a copy that holds some.
 void VirtualDataManager::loadSavedFiles() {
     std::set<std::string> present;
     for (const char* name : DataType::ALL)
@@ -92,21 +115,29 @@ void VirtualDataManager::loadSavedFiles() {
     for (const char* name : DataType::ALL) {
         DataManager& kind = *find(name);
         const Json* saved = findMember(files, name);
-        if (saved && kind.loadFromSavedData(*saved) && kind.hasData())
+        const Reading fromFile = read(kind, saved);
+        if (fromFile == Reading::WHOLE)
             continue;
-        // A file that is damaged or gone gives way to its copy, when that can be read whole.
         const std::optional<Json> copy = ::SaveManager::LoadCopy(name);
-        kind.clearData();
-        if (copy && kind.loadFromSavedData(*copy) && kind.hasData()) {
+        const Reading fromCopy = copy ? read(kind, &*copy) : Reading::NOTHING;
+        if (fromCopy > fromFile) {
+            if (fromFile == Reading::NO_RECORDS)
+                Log::warning("{}.json holds no records, while its copy holds some", name);
             ::SaveManager::RestoreFromCopy(name, *copy);
+            if (fromCopy == Reading::SOME_RECORDS) {
+                ::SaveManager::CopyAside(name);
+                Log::error("a part of {}.json is lost: neither the file nor its copy can be read whole", name);
+            }
             continue;
         }
-        kind.clearData();
-        const bool whole = saved && kind.loadFromSavedData(*saved);
-        if (saved && !kind.hasData())
-            ::SaveManager::SetAside(name);
-        else if (saved && !whole)
+        if (copy)
+            read(kind, saved);
+        if (fromFile == Reading::NO_RECORDS)
+            continue;
+        if (fromFile == Reading::SOME_RECORDS)
             ::SaveManager::CopyAside(name);
+        else if (saved)
+            ::SaveManager::SetAside(name);
         // The built-in server cannot give the player's own kinds back, and starts them anew: say so on the terminal.
         if (::SaveManager::IsKeptTwice(name) && (copy || present.contains(name))) {
             if (kind.hasData())

@@ -4,7 +4,6 @@
 #include "net/Register.h"
 #include "pieces/effects/EffectManager.h"
 #include "pieces/obstacles/ElementToClear.h"
-#include "pieces/tokens/AnimationTriggerType.h"
 #include "pieces/tokens/SolidToken.h"
 #include "pieces/tokens/StripedCandyDirection.h"
 #include "services/sound/SoundManager.h"
@@ -36,8 +35,6 @@ void ConcreteMergeProcessor::removeInitialTokens() {
         playField.RemoveTokenInTile(token->tileX, token->tileY);
         token->mergePosition = (token1().targetPosition + token2().targetPosition) / 2.f;
         token->onMergeAnimationComplete = {this, &ConcreteMergeProcessor::MergeAnimationOver};
-        token->SetOverSortingLayer();
-        token->playAnimation(AnimationTriggerType::Swap);
         token->invoke(&SolidToken::_StartMergeTween, FLIGHT_DELAY);
     }
 }

@@ -46,7 +46,7 @@ std::optional<TokenRemoveResult> FoiledCandy::Remove(const RemoveParams& hit) {
     if (!result || justUnblocked())
         return result;
 
-    const int clearTargetsRemoved = blast(hit.delay);
+    blast(hit.delay);
     playSound(SoundType::SMALL_EXPLOSION, {.delay = hit.delay});
     const bool isFirstBlast = !activated() && availableSecondExplose;
     if (isFirstBlast)
@@ -54,9 +54,8 @@ std::optional<TokenRemoveResult> FoiledCandy::Remove(const RemoveParams& hit) {
     setActivated(false);
 
     const int kind = isFirstBlast ? CombinationTypes::FOILED_PRIMARY : CombinationTypes::FOILED_SECONDARY;
-    auto own = CombinationData::single(*this, hit.delay, 1, bigBomb ? CombinationTypes::SUPER_FOILED : kind);
-    own.clearTargetsRemoved = clearTargetsRemoved;
-    onScore({own});
+    // Its victims' jelly is in their own scores already, so its own carries none.
+    onScore({CombinationData::single(*this, hit.delay, 1, bigBomb ? CombinationTypes::SUPER_FOILED : kind)});
     return result;
 }
 
@@ -64,7 +63,7 @@ std::vector<Point> FoiledCandy::blastCells() const {
     return PlayField::GetTilesInsideCircle(tileX, tileY, bigBomb ? LevelConfig::BIG_BOMB_RADIUS : 1);
 }
 
-int FoiledCandy::blast(float delay) {
+void FoiledCandy::blast(float delay) {
     if (bigBomb) {
         playSound(SoundType::BIG_EXPLOSION, {.delay = delay});
         playField->ShockWave(tileX, tileY, 1, delay);
@@ -72,7 +71,7 @@ int FoiledCandy::blast(float delay) {
     manager<EffectManager>().AddBlastEffect(restingWorldPosition(), color(), bigBomb ? 2.5f : 1.5f, delay);
 
     TokenRemover& remover = tokenRemover();
-    const TokenRemoveResult result = remover.RemoveTokensInTiles(
+    remover.RemoveTokensInTiles(
         *playField, blastCells(),
         {.delay = delay, .affectAdjacentReactors = false, .removeAnimationType = RemoveAnimationType::EXPLOSION});
     remover.onTokensRemoved.reattach(this, &FoiledCandy::checkRemoveComplete);
@@ -89,7 +88,6 @@ int FoiledCandy::blast(float delay) {
     }
     onScore(victims);
     onScore(timeBombs);
-    return result.clearTargetsRemoved;
 }
 
 void FoiledCandy::leaveArmedCopy(float delay) {

@@ -24,8 +24,8 @@ private:
     void finishRemoving() override;
 
     std::vector<Point> blastCells() const;
-    /// Answers the number of clear targets removed.
-    int blast(float delay);
+    /// Each victim's score carries the jelly under it.
+    void blast(float delay);
     void leaveArmedCopy(float delay);
     void addExplosionEffect(float delay);
     void checkRemoveComplete();

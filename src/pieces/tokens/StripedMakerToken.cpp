@@ -184,6 +184,8 @@ void StripedMakerToken::wheelRollComplete() {
         endWalk();
         return;
     }
+    // A first walk goes on to its last step. The second walks the same line on the same count from the trailing
+    // edge, so it cannot start before this one has ended.
     continueAfterPass();
 }
 

@@ -17,6 +17,8 @@ bool pointerUp();
 Vec2 pointerPosition();
 /// Whether a graphic that takes input lies under the pointer.
 bool isPointerOverUi();
+/// The finger has become a drag of something else: the control it was pressed on lets go, and its lift clicks nothing.
+void cancelControlPress();
 
 bool keyDown(Key key);
 bool keyUp(Key key);

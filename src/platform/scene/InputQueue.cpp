@@ -82,6 +82,11 @@ void InputQueue::move() {
     }
 }
 
+void InputQueue::cancelControlPress() {
+    if (PointerHandler* handler = std::exchange(pressed_, nullptr))
+        handler->onPointerUp();
+}
+
 void InputQueue::release() {
     const Graphic* hit = Stage::graphicAt(position);
     if (PointerHandler* handler = std::exchange(dragTarget_, nullptr); handler && dragging_)
@@ -118,6 +123,10 @@ Vec2 pointerPosition() {
 
 bool isPointerOverUi() {
     return queue().wentDown ? queue().pressedOnUi : Stage::graphicAt(queue().position) != nullptr;
+}
+
+void cancelControlPress() {
+    queue().cancelControlPress();
 }
 
 bool keyDown(Key key) {

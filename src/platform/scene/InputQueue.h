@@ -17,6 +17,7 @@ public:
     void pushKey(Key key, bool isDown) { keyEvents_.emplace(key, isDown); }
 
     void beginFrame();
+    void cancelControlPress();
 
     Vec2 position;
     bool held = false;

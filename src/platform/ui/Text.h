@@ -12,6 +12,8 @@ struct TextStyle {
     /// Where the text sits in its box, as an Anchor.
     Vec2 align = Anchor::Center;
     bool wrap = false;
+    /// Every plain space ends its line, as where a caption stands over its value: a no-break space keeps a value whole.
+    bool breakAtSpaces = false;
     /// It shrinks to fit its box, down to this share of `size`. If it still leaves the box, that is a flaw.
     float minScale = 0.55f;
     bool upperCase = false;

@@ -55,8 +55,8 @@ Glyphs parseMarkup(const std::u32string& text) {
     return glyphs;
 }
 
-/// Breaks at line ends, and at the last space before `maxWidth`. A word is never cut.
-std::vector<Line> breakLines(const Glyphs& glyphs, Font& font, float maxWidth) {
+/// Breaks at line ends, at every space if `atSpaces`, and at the last space before `maxWidth`. A word is never cut.
+std::vector<Line> breakLines(const Glyphs& glyphs, Font& font, float maxWidth, bool atSpaces) {
     std::vector<Line> lines;
     Line line{0, 0, 0};
     std::optional<Line> upToSpace;
@@ -64,9 +64,10 @@ std::vector<Line> breakLines(const Glyphs& glyphs, Font& font, float maxWidth) {
         const char32_t letter = glyphs[i].letter;
         if (letter == U' ')
             upToSpace = line;
-        const float advance = letter == U'\n' ? 0 : font.advance(letter);
-        if (letter == U'\n' || (upToSpace && line.width + advance > maxWidth)) {
-            lines.push_back(letter == U'\n' ? line : *upToSpace);
+        const bool ends = letter == U'\n' || (atSpaces && letter == U' ');
+        const float advance = ends ? 0 : font.advance(letter);
+        if (ends || (upToSpace && line.width + advance > maxWidth)) {
+            lines.push_back(ends ? line : *upToSpace);
             i = lines.back().end;
             line = {i + 1, i + 1, 0};
             upToSpace.reset();
@@ -89,7 +90,7 @@ TextLayout::TextLayout(const std::string& content, const TextStyle& textStyle, V
     std::vector<Line> lines;
     for (float scale = 1;; scale = std::max(scale - 0.04f, style.minScale)) {
         size = style.size * scale;
-        lines = breakLines(letters, font, style.wrap ? (box.x + 0.25f) / size : INFINITY);
+        lines = breakLines(letters, font, style.wrap ? (box.x + 0.25f) / size : INFINITY, style.breakAtSpaces);
         extent = size * Vec2(std::ranges::max(lines, {}, &Line::width).width,
                              1 + style.lineSpacing * static_cast<float>(lines.size() - 1));
         fits = letters.empty() || (extent.x <= box.x + 0.5f && extent.y <= box.y + 0.5f);

@@ -4,6 +4,7 @@
 
 #include "board/PlayField.h"
 #include "level/LevelConfig.h"
+#include "level/views/TutorialOverlay.h"
 #include "platform/render/Stage.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
@@ -36,6 +37,28 @@ const std::set<std::string_view> PASSING = {"Rays", "QuestCoin"};
 const std::set<std::string_view> IN_FLIGHT = {"Share"};
 /// The tutorial's pointer points at the cells, and the settings that the player unfolds lie over them.
 const std::set<std::string_view> OVER_CELLS = {"Pointer", "SettingsPanel"};
+
+/// Less than this, in pixels, is two edges that meet, not an overlap.
+constexpr float SLIVER = 1;
+
+bool overlaps(const Rect& one, const Rect& other) {
+    const Vec2 overlap = one.intersection(other).size();
+    return overlap.x > SLIVER && overlap.y > SLIVER;
+}
+
+bool isLitBy(const Rect& box, const std::vector<Rect>& holes) {
+    return std::ranges::any_of(holes, [&box](const Rect& hole) { return overlaps(hole, box); });
+}
+
+/// Where the graphic is drawn; for a tutorial's pointer, all that it reaches as it bobs or slides.
+Rect coverOf(const Graphic& graphic) {
+    const Rect box = graphic.rect().screenRect();
+    const auto* overlay = graphic.object().getInParents<TutorialOverlay>();
+    if (!overlay || overlay->arrow.get() != &graphic)
+        return box;
+    const Rect& reach = overlay->pointerReach();
+    return {glm::min(box.min, reach.min), glm::max(box.max, reach.max)};
+}
 
 bool isWithinOneOf(const SceneObject& object, const std::set<std::string_view>& names) {
     for (const SceneObject* each = &object; each; each = each->parent())
@@ -79,10 +102,7 @@ void addCells(std::vector<std::pair<std::size_t, Part>>& readable, std::size_t b
         for (const HoleMask* mask : root->getAllInChildren<HoleMask>())
             if (mask->object().activeInHierarchy() && mask->object().opacity > 0)
                 holes.insert(holes.end(), mask->holes.begin(), mask->holes.end());
-    const auto isLit = [&holes](const Rect& cell) {
-        return holes.empty() ||
-               std::ranges::any_of(holes, [&cell](const Rect& hole) { return !hole.intersection(cell).isEmpty(); });
-    };
+    const auto isLit = [&holes](const Rect& cell) { return holes.empty() || isLitBy(cell, holes); };
     const Camera& camera = Camera::main();
     const Vec3 half(LevelConfig::TILE_WIDTH / 2, LevelConfig::TILE_HEIGHT / 2, 0);
     for (int y = 0; y < LevelConfig::PLAY_FIELD_HEIGHT; ++y) {
@@ -110,20 +130,27 @@ void OverlapCheck::inspectScreen(const std::string& picture) {
     std::vector<std::pair<std::size_t, Part>> covers;
     std::size_t firstInterface = drawn.size();
     std::size_t behindShade = 0;
+    // A tutorial's shade leaves its holes to be read.
+    std::vector<Rect> shadeHoles;
+    const SceneObject* shadeOwner = nullptr;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const auto* graphic = dynamic_cast<const Graphic*>(drawn[i].renderer);
-        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-            const Rect box = image->rect().screenRect().intersection({{}, Screen::size()});
+        if (graphic && (dynamic_cast<const Image*>(graphic) || dynamic_cast<const HoleMask*>(graphic))) {
+            const Rect box = graphic->rect().screenRect().intersection({{}, Screen::size()});
             if (!box.isEmpty() && box.size().x * box.size().y >= SHADE_SHARE * screenArea &&
-                drawn[i].opacity * image->color.a >= SHADE_OPACITY)
+                drawn[i].opacity * graphic->color.a >= SHADE_OPACITY) {
                 behindShade = i;
+                const auto* mask = dynamic_cast<const HoleMask*>(graphic);
+                shadeHoles = mask ? mask->holes : std::vector<Rect>();
+                shadeOwner = mask ? graphic->object().parent() : nullptr;
+            }
         }
         if (!graphic || dynamic_cast<const HoleMask*>(graphic) || drawn[i].opacity * graphic->color.a < SEEN_THROUGH ||
             PASSING.contains(graphic->object().name))
             continue;
         firstInterface = std::min(firstInterface, i);
         const auto* label = dynamic_cast<const Text*>(graphic);
-        const std::optional<Ink> ink = label ? inkOf(*label) : Ink{graphic->rect().screenRect(), 0};
+        const std::optional<Ink> ink = label ? inkOf(*label) : Ink{coverOf(*graphic), 0};
         if (!ink)
             continue;
         Rect box = ink->box;
@@ -143,11 +170,12 @@ void OverlapCheck::inspectScreen(const std::string& picture) {
     addCells(readable, firstInterface);
 
     for (const auto& [readAt, read] : readable) {
-        const bool waits = readAt < behindShade;
+        const bool waits = readAt < behindShade && !isLitBy(read.box, shadeHoles);
         for (const auto& [coverAt, cover] : covers) {
             // What waits behind a window is covered by the window's scene by design; only its own parts may not
             // cover it.
-            if (waits && (!read.graphic || &rootOf(cover.graphic->object()) != &rootOf(read.graphic->object())))
+            if (waits && (!read.graphic || &rootOf(cover.graphic->object()) != &rootOf(read.graphic->object()) ||
+                          (shadeOwner && isWithin(cover.graphic->object(), *shadeOwner))))
                 continue;
             // Parts of one thing are drawn over one another by design; what flies off is no longer a part.
             if (read.graphic && cover.graphic->object().parent() == read.graphic->object().parent() &&

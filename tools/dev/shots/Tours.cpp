@@ -280,8 +280,23 @@ void boosterTutorial(Shoot& shoot) {
     constexpr int SWEET_DUO_LEVEL = 9;
     shoot.game.launchToMap({.level = SWEET_DUO_LEVEL - 1, .tutorialsDone = false});
     manager<UIManager>().ShowLevelStartMenu(SWEET_DUO_LEVEL);
-    shoot.game.waitUntil("the tutorial", [] { return manager<TutorialManager>().tutorialIsShow(); });
+    const auto showing = [] { return manager<TutorialManager>().tutorialIsShow(); };
+    shoot.game.waitUntil("the tutorial", showing);
     shoot.take("Map-tutorial", 1.2f);
+    // Its second step points at Play.
+    shoot.game.tap("StartGameMenu/Booster_STRIPE_WRAPPED");
+    shoot.game.waitUntil("the step of Play", showing);
+    shoot.take("Map-tutorialPlay", 1.2f);
+}
+
+/// The ingredients lesson, whose text speaks of pieces and marks away from its move.
+void ingredientsTutorial(Shoot& shoot) {
+    const int lid = findLevel(LevelTypes::DROP_DOWN);
+    GameDriver& game = shoot.game;
+    game.launchToMap({.level = lid, .tutorialsDone = false});
+    game.startLevel(lid);
+    game.waitUntil("the lesson", [] { return manager<TutorialManager>().tutorialIsShow(); });
+    shoot.take("Game-tutorialIngredients", 1.2f);
 }
 
 /// A booster's tutorial in a level: the button step with its skip button, then the swap on the board's top row.
@@ -333,6 +348,7 @@ const std::vector<Tour>& tours() {
         {"map sections", mapSections},
         {"quest and advert", questAndAdvert},
         {"booster tutorial", boosterTutorial},
+        {"ingredients tutorial", ingredientsTutorial},
         {"level tutorial", levelTutorial},
         {"story", story},
     };

@@ -47,7 +47,24 @@ DataCollector EpisodeDataManager::getSyncData() {
     return prepareRequestResult(std::move(episodes));
 }
 
+// The map has been told of the episodes that the reply has just opened. Kept as just opened, they would be told again
+// by the next start-up that takes the episodes from here, and the map would play their opening once more. What stays to
+// be told is what this server opens itself.
 bool EpisodeDataManager::UpdateData(const Json& data) {
+    Json told = data;
+    if (told.is_array())
+        for (Json& episode : told)
+            if (episode.is_object())
+                episode["justOpened"] = false;
+    return takeSorted(told);
+}
+
+bool EpisodeDataManager::loadFromSavedData(const Json& savedData) {
+    clearData();
+    return takeSorted(savedData);
+}
+
+bool EpisodeDataManager::takeSorted(const Json& data) {
     const bool whole = ListDataManager::UpdateData(data);
     // One that was lost and has come again takes its old place, since a level pack opens the first that is locked.
     std::ranges::sort(records, {}, &EpisodeData::id);

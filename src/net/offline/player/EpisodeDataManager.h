@@ -13,7 +13,9 @@ public:
     void checkRequest(const std::string& requestType, const Json& requestParams) const override;
     DataCollector processRequest(const std::string& requestType, const Json& requestParams) override;
     DataCollector getSyncData() override;
+    /// Takes the episodes of a reply that has reached the map as well.
     bool UpdateData(const Json& data) override;
+    bool loadFromSavedData(const Json& savedData) override;
 
     EpisodeData* getEpisodeById(int id) { return findById(id); }
     /// Each "levelPack" item opens the first episode that is locked.
@@ -21,6 +23,7 @@ public:
 
 private:
     void refresh(EpisodeData& stored, EpisodeData /*fresh*/, const Json& object) override { stored.updateData(object); }
+    bool takeSorted(const Json& data);
     void checkUnlockTimers();
     DataCollector reportEpisodesUpTo(int lastLevel);
     DataCollector startCountdownAfter(int lid);

@@ -47,6 +47,21 @@ Deadline readLifeTimeout(const Json& obj) {
     return Deadline::after(milliseconds(Fields::integer(obj, "lifeTimeout")));
 }
 
+Deadline readNextLife(const Json& obj) {
+    const auto savedTime = Deadline::saved(obj, "lifeTimeOutData");
+    return savedTime ? *savedTime : readLifeTimeout(obj);
+}
+
+template <class Read>
+bool readable(Read read) {
+    try {
+        read();
+        return true;
+    } catch (const FormatError&) {
+        return false;
+    }
+}
+
 } // namespace
 
 UserData UserData::fromObject(const Json& obj) {
@@ -55,8 +70,7 @@ UserData UserData::fromObject(const Json& obj) {
     user.used_balance = Fields::gold(obj, "_used_balance", 0);
     user.sid = orDefault([&obj] { return Fields::integer(obj, "sid", 0); });
     user.life = Fields::amount(obj, "life", 0);
-    const auto savedTime = Deadline::saved(obj, "lifeTimeOutData");
-    user.nextLife = savedTime ? *savedTime : readLifeTimeout(obj);
+    user.nextLife = readNextLife(obj);
     user.id = Fields::text(obj, "id", "");
     user.lastName = Fields::text(obj, "lastName", "");
     user.firstName = Fields::text(obj, "firstName", "");
@@ -67,6 +81,26 @@ UserData UserData::fromObject(const Json& obj) {
     user.tester = lenientFlag(member(obj, "tester"));
     user.isNew = lenientFlag(member(obj, "isNew"));
     user.lastEnter = orDefault([&obj] { return readTicks(Fields::text(obj, "lastEnter", "0")); });
+    return user;
+}
+
+std::optional<UserData> UserData::salvaged(const Json& obj) {
+    if (!findMember(obj, "balance") || !readable([&obj] { Fields::gold(obj, "balance", 0); }))
+        return std::nullopt;
+    Json kept = obj;
+    if (!readable([&obj] { Fields::gold(obj, "_used_balance", 0); }))
+        kept.erase("_used_balance");
+    // Lives come back by themselves: those that cannot be read are full.
+    if (!readable([&obj] {
+            Fields::amount(obj, "life", 0);
+            readNextLife(obj);
+        })) {
+        kept.erase("lifeTimeOutData");
+        kept["life"] = MAX_LIVES;
+        kept["lifeTimeout"] = FULL_LIVES.count();
+    }
+    std::optional<UserData> user;
+    readable([&] { user = fromObject(kept); });
     return user;
 }
 

@@ -11,6 +11,8 @@ public:
     static constexpr int MAX_LIVES = 5;
 
     static UserData fromObject(const Json& obj);
+    /// What can be read of a saved record that cannot be read whole. None without its gold, which is what it is worth.
+    static std::optional<UserData> salvaged(const Json& obj);
     /// Takes the gold and the lives of a later object. What it lacks stays.
     void Update(const Json& data);
     Json getObjectData() const override;

@@ -80,6 +80,13 @@ bool UserDataManager::UpdateData(const Json& data) {
     });
 }
 
+bool UserDataManager::loadFromSavedData(const Json& savedData) {
+    if (DataManager::loadFromSavedData(savedData))
+        return true;
+    userData = UserData::salvaged(savedData);
+    return false;
+}
+
 Json UserDataManager::getSavingData() {
     userData->renewRateUsStamp();
     return userData->getObjectData();

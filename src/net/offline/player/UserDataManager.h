@@ -17,6 +17,8 @@ public:
     bool UpdateData(const Json& data) override;
     Json getSavingData() override;
     void clearData() override { userData.reset(); }
+    /// A saved record that cannot be read whole keeps what can be read of it.
+    bool loadFromSavedData(const Json& savedData) override;
     bool hasData() const override { return userData.has_value(); }
 
     /// Charges a pack, and grants its lives and its gold, the latter with `freeCount` on top.
