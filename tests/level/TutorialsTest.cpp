@@ -26,10 +26,6 @@ bool isCompleted(int tutorial) {
     return found(manager<TutorialManager>().getTutorialById(tutorial)).completed;
 }
 
-Rect around(const Rect& one, const Rect& other) {
-    return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
-}
-
 bool overlap(const Rect& one, const Rect& other) {
     return !one.intersection(other).isEmpty();
 }
@@ -202,7 +198,7 @@ TEST_P(TutorialOnScreen, CoversNothingThatItLightsAndPointsPastItsText) {
     int step = 0;
     (void)lesson.follow(pupil, [&] {
         SCOPED_TRACE(fmt::format("step {}", step++));
-        const TutorialOverlay& overlay = *SceneObject::find("Tutorial")->get<TutorialOverlay>();
+        const TutorialOverlay& overlay = found(found(SceneObject::find("Tutorial")).get<TutorialOverlay>());
         // The holes light the move or the button, and the pieces and marks that the text speaks of.
         std::vector<std::pair<const char*, Rect>> parts = {
             {"the text box", overlay.descriptionContainer->rect().screenRect()}};
@@ -218,7 +214,7 @@ TEST_P(TutorialOnScreen, CoversNothingThatItLightsAndPointsPastItsText) {
         Rect pointer = overlay.arrow->rect().screenRect();
         for (int frame = 0; frame < 70; ++frame) {
             pupil.game.robot.step();
-            pointer = around(pointer, overlay.arrow->rect().screenRect());
+            pointer = pointer.around(overlay.arrow->rect().screenRect());
         }
         const Rect text = overlay.descriptionText->rect().screenRect();
         EXPECT_FALSE(overlap(pointer, text))

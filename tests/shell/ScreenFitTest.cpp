@@ -68,7 +68,7 @@ TEST_F(ScreenFit, AWindowGrowsOnA2To3ScreenInItsOwnShapeAndBackAtAnyOther) {
     EXPECT_EQ(window.rect().sizeDelta, Vec2(670, 750));
     Rect all = window.rect().screenRect();
     for (const RectTransform* part : window.getAllInChildren<RectTransform>())
-        all = {glm::min(all.min, part->screenRect().min), glm::max(all.max, part->screenRect().max)};
+        all = all.around(part->screenRect());
     EXPECT_TRUE(Rect({}, Screen::size()).contains(all.min) && Rect({}, Screen::size()).contains(all.max));
     EXPECT_LE(all.max.y, Screen::HEIGHT - 205 + 0.1f);
 

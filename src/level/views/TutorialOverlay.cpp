@@ -31,10 +31,6 @@ constexpr float BOX_GAP = 12;
 constexpr float TOP_BAND = 210;
 constexpr float BOTTOM_BAND = 160;
 
-Rect around(const Rect& one, const Rect& other) {
-    return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
-}
-
 Rect centred(Vec2 centre, Vec2 size) {
     return {centre - size / 2.f, centre + size / 2.f};
 }
@@ -91,7 +87,8 @@ Rect spriteOnScreen(const Sprite& sprite, Vec2 point, float angle, float scale) 
     Rect box{point, point};
     for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec2 offset = (corner - pivot) * size;
-        box = around(box, Rect{point + across * offset.x + up * offset.y, point + across * offset.x + up * offset.y});
+        const Vec2 spot = point + across * offset.x + up * offset.y;
+        box = box.around({spot, spot});
     }
     return box;
 }
@@ -192,7 +189,7 @@ void TutorialOverlay::setHoles(std::vector<Rect> holes, const std::vector<Rect>&
                                const std::optional<Swipe>& swipe) {
     bounds = holes.empty() ? Rect() : holes.front();
     for (const Rect& hole : holes)
-        bounds = around(bounds, hole);
+        bounds = bounds.around(hole);
     mask->holes = std::move(holes);
     mask->holes.insert(mask->holes.end(), named.begin(), named.end());
 
@@ -200,7 +197,7 @@ void TutorialOverlay::setHoles(std::vector<Rect> holes, const std::vector<Rect>&
     std::optional<Rect> hand;
     if (swipe) {
         const Sprite sprite("hand");
-        hand = around(spriteOnScreen(sprite, swipe->from, 0, scale), spriteOnScreen(sprite, swipe->to, 0, scale));
+        hand = spriteOnScreen(sprite, swipe->from, 0, scale).around(spriteOnScreen(sprite, swipe->to, 0, scale));
     }
     const float boxHeight = placeBox(hand);
     boxIsAbove = boxHeight > bounds.center().y;
@@ -225,7 +222,7 @@ float TutorialOverlay::placeBox(const std::optional<Rect>& hand) const {
     const float textTop = (BUBBLE_AT.y + TEXT_AT.y + TEXT_SIZE.y / 2) * canvasScale();
     Rect lit = bounds;
     for (const Rect& place : mask->holes)
-        lit = around(lit, place);
+        lit = lit.around(place);
     for (const Rect& holes : {bounds, lit}) {
         const float handGap = hand ? holes.min.y - hand->min.y + textTop + ARROW_GAP - BOX_HALF : 0;
         for (const auto& [fits, height] : placesBeside(holes, !hand, arrowGap, handGap))
@@ -291,8 +288,8 @@ TutorialOverlay::Aim TutorialOverlay::aimArrow(float boxHeight, const std::vecto
 Rect TutorialOverlay::arrowReach(const Aim& aim) const {
     const Sprite sprite("arrow");
     const float scale = canvasScale();
-    return around(spriteOnScreen(sprite, aim.tip, angleOf(aim), scale),
-                  spriteOnScreen(sprite, aim.tip + aim.back * ARROW_TRAVEL, angleOf(aim), scale));
+    return spriteOnScreen(sprite, aim.tip, angleOf(aim), scale)
+        .around(spriteOnScreen(sprite, aim.tip + aim.back * ARROW_TRAVEL, angleOf(aim), scale));
 }
 
 Rect TutorialOverlay::textOnScreen(float boxHeight) const {

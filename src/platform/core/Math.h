@@ -40,6 +40,8 @@ struct Rect {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
     Rect intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    /// The smallest rect that holds both.
+    Rect around(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
     bool isEmpty() const { return min.x >= max.x || min.y >= max.y; }
 };
 

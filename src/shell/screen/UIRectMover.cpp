@@ -23,10 +23,8 @@ void UIRectMover::update() {
     RectTransform& box = object().rect();
     Rect group = box.screenRect();
     for (const Ref<SceneObject>& child : childs) {
-        if (child) {
-            const Rect bounds = child->rect().screenRect();
-            group = {glm::min(group.min, bounds.min), glm::max(group.max, bounds.max)};
-        }
+        if (child)
+            group = group.around(child->rect().screenRect());
     }
     if (rectPosition == RectPosition::Top)
         box.anchoredPosition.y -= correction(Screen::size().y - group.max.y, topMinOffset, topMaxOffset);

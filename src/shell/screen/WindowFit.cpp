@@ -19,7 +19,7 @@ float grownScale(SceneObject& window) {
     const Rect own = window.rect().screenRect();
     Rect all = own;
     for (const RectTransform* part : window.getAllInChildren<RectTransform>())
-        all = {glm::min(all.min, part->screenRect().min), glm::max(all.max, part->screenRect().max)};
+        all = all.around(part->screenRect());
     window.localScale = kept;
 
     const Vec2 pivot = own.min + own.size() * window.rect().pivot;

@@ -56,8 +56,7 @@ Rect coverOf(const Graphic& graphic) {
     const auto* overlay = graphic.object().getInParents<TutorialOverlay>();
     if (!overlay || overlay->arrow.get() != &graphic)
         return box;
-    const Rect& reach = overlay->pointerReach();
-    return {glm::min(box.min, reach.min), glm::max(box.max, reach.max)};
+    return box.around(overlay->pointerReach());
 }
 
 bool isWithinOneOf(const SceneObject& object, const std::set<std::string_view>& names) {
