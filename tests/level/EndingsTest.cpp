@@ -128,6 +128,8 @@ TEST_F(Endings, ALossWithinAFifthOfTheTargetIsAlmostAWin) {
 struct Cover {
     std::string name;
     std::function<void(Robot&)> open, close;
+    /// Opened from the HUD, which takes no press while a turn runs.
+    bool fromTheHud = false;
 };
 
 std::function<void(Robot&)> pressing(std::vector<std::string> buttons) {
@@ -140,9 +142,9 @@ std::function<void(Robot&)> pressing(std::vector<std::string> buttons) {
 const std::vector<Cover>& everyCover() {
     static Ref<SceneObject> advert;
     static const std::vector<Cover> covers = {
-        {"the settings panel", pressing({"SettingsButton"}), pressing({"SettingsButton"})},
-        {"the quit dialog", pressing({"SettingsButton", "ExitButton"}), pressing({"ContinueButton"})},
-        {"the booster store", pressing({"Booster_TOKEN_REMOVER"}), pressing({"PurchasePackMenu/CloseButton"})},
+        {"the settings panel", pressing({"SettingsButton"}), pressing({"SettingsButton"}), true},
+        {"the quit dialog", pressing({"SettingsButton", "ExitButton"}), pressing({"ContinueButton"}), true},
+        {"the booster store", pressing({"Booster_TOKEN_REMOVER"}), pressing({"PurchasePackMenu/CloseButton"}), true},
         {"the back key's question", [](Robot& robot) { robot.hitKey(Key::Back); }, pressing({"DialogNo"})},
         {"an error", [](Robot&) { Match3Core::Network::ErrorManager::ShowError("lost", unowned([] {})); },
          pressing({"ErrorMenu/CloseButton"})},
@@ -150,7 +152,7 @@ const std::vector<Cover>& everyCover() {
          [](Robot&) {
              manager<MenuManager>().AddMenu(MenuType::LONG_RESPONSE_ALERT, ShowPriority::Low, {}, {}, {}, true);
          },
-         [](Robot&) { manager<MenuManager>().GetMenu(MenuType::LONG_RESPONSE_ALERT)->StartCloseAnimation(); }},
+         [](Robot&) { found(manager<MenuManager>().GetMenu(MenuType::LONG_RESPONSE_ALERT)).StartCloseAnimation(); }},
         {"an advert", [](Robot&) { advert = makeAdvertCard(30); }, [](Robot&) { advert->destroy(); }},
     };
     return covers;
@@ -176,8 +178,8 @@ TEST_F(Endings, TheClockStandsWhileAWindowCoversTheLevel) {
 TEST_F(Endings, ATurnUnderAWindowWaitsAndTheLevelEndsOnlyOnceItCloses) {
     // The one move wins the level; the window comes up while its line is still going.
     for (const Cover& each : everyCover()) {
-        if (each.name == "the settings panel" || each.name == "the quit dialog" || each.name == "the booster store")
-            continue; // the HUD is blocked in mid-turn
+        if (each.fromTheHud)
+            continue;
         SCOPED_TRACE(each.name);
         start(levelOf(LevelTypes::SCORE_MOVES, MET, PLAIN));
         swipe({1, 3}, {0, 3});

@@ -93,12 +93,12 @@ TEST_F(Goals, TheHudFollowsScoreStarsMovesAndJelly) {
 TEST_F(Goals, TheScoreKeepsOneLayoutAsItGrows) {
     // From none to more than any level has been seen to score, in each language on the narrowest and the widest screen.
     const int scores[] = {0, 660, 12'480, 806'720, 9'999'999};
-    for (const char* language : {"en", "ru", "it", "de", "fr", "es"}) {
+    for (const std::string_view language : Match3Core::Localization::Languages::ALL) {
         for (const int width : {Screen::MIN_WIDTH, Screen::MAX_WIDTH}) {
             SCOPED_TRACE(fmt::format("{} on {}", language, width));
             launch({.board = {"R.RR"}});
             Engine::current().screenWidth = width;
-            LangManager::instance().setLang(language);
+            LangManager::instance().setLang(std::string(language));
             LangManager::instance().SetPreloaderStrings();
             openLevel();
             finishTurn();

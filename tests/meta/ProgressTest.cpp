@@ -109,7 +109,7 @@ TEST_F(ProgressTest, OnlyAnEpisodeThatOpensDuringTheRunWaitsForTheMap) {
     Json priced = episode(1, true);
     priced["packId"] = "episode";
     episodes.UpdateData(priced);
-    EXPECT_EQ(episodes.GetEpisodeById(1)->packId, "episode");
+    EXPECT_EQ(found(episodes.GetEpisodeById(1)).packId, "episode");
     EXPECT_EQ(episodes.lastOpenedEpisode, 3);
     EXPECT_EQ(episodes.episodes().size(), 4u);
 }
