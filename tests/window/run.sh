@@ -50,12 +50,11 @@ find_message() {
 # started it from an icon; it ends when the player closes that window.
 second_copy_refuses() {
     local output status=0
-    "$build/match3" --data-dir saves >second.txt 2>&1 &
+    # A window that does not close must not hold the test up: past the wait for it, the copy is ended.
+    timeout 140 "$build/match3" --data-dir saves >second.txt 2>&1 &
     copy=$!
     await "the second copy's message" find_message
     xdotool key --window "$message" Return
-    # A window that does not close must not hold the test up.
-    (sleep 20 && kill "$copy") 2>/dev/null &
     wait "$copy" || status=$?
     copy=
     ((status == 1)) || fail "a second copy gave status $status"
