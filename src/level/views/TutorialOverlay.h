@@ -50,7 +50,7 @@ private:
     void placeSkip();
     float placeBox(const std::optional<Rect>& hand) const;
     bool boxFits(float boxHeight, const std::optional<Rect>& hand) const;
-    std::optional<Vec2> skipPlaceFor(float boxHeight, bool boxIsAbove) const;
+    std::optional<Vec2> skipPlaceFor(float boxHeight, bool aboveHoles) const;
     Aim aimArrow(float boxHeight, const std::vector<Rect>& named) const;
     Rect arrowReach(const Aim& aim) const;
     Rect textOnScreen(float boxHeight) const;

@@ -10,8 +10,8 @@ public:
     void Recycle(const RecycleParams& recycleParams) override;
     int tokenType() const override { return TokenTypes::BLOCKER_REMOVER; }
     /// It never stays marked as removed, but it takes one hit: the first announces it, later ones are refused. It
-    /// scores that hit itself, with the hit's multiplier, so that no remover scores it again; the jelly under it goes
-    /// to the remover's score as any piece's does.
+    /// scores that hit itself, with the hit's multiplier, so that no remover scores it again; the jelly under it is
+    /// scored by the removal that hit it, as any piece's is.
     std::optional<TokenRemoveResult> Remove(const RemoveParams& hit) override;
     bool HandleTurnComplete() override { return activated(); }
 

@@ -33,6 +33,10 @@ int findLevel(int type, int from = 0) {
     throw std::runtime_error("the campaign has no level of type " + std::to_string(type));
 }
 
+bool tutorialShows() {
+    return manager<TutorialManager>().tutorialIsShow();
+}
+
 void closeMenu(GameDriver& game, const std::string& window) {
     game.tap(window + "/CloseButton");
     game.waitForNoMenu();
@@ -50,7 +54,7 @@ void firstLaunch(Shoot& shoot) {
     shoot.take("Preloader", 2.5f);
 
     game.passStartScreen();
-    game.waitUntil("the tutorial", [] { return manager<TutorialManager>().tutorialIsShow(); });
+    game.waitUntil("the tutorial", tutorialShows);
     shoot.take("Game-tutorial", 1.2f);
 }
 
@@ -280,12 +284,11 @@ void boosterTutorial(Shoot& shoot) {
     constexpr int SWEET_DUO_LEVEL = 9;
     shoot.game.launchToMap({.level = SWEET_DUO_LEVEL - 1, .tutorialsDone = false});
     manager<UIManager>().ShowLevelStartMenu(SWEET_DUO_LEVEL);
-    const auto showing = [] { return manager<TutorialManager>().tutorialIsShow(); };
-    shoot.game.waitUntil("the tutorial", showing);
+    shoot.game.waitUntil("the tutorial", tutorialShows);
     shoot.take("Map-tutorial", 1.2f);
     // Its second step points at Play.
     shoot.game.tap("StartGameMenu/Booster_STRIPE_WRAPPED");
-    shoot.game.waitUntil("the step of Play", showing);
+    shoot.game.waitUntil("the step of Play", tutorialShows);
     shoot.take("Map-tutorialPlay", 1.2f);
 }
 
@@ -295,7 +298,7 @@ void ingredientsTutorial(Shoot& shoot) {
     GameDriver& game = shoot.game;
     game.launchToMap({.level = lid, .tutorialsDone = false});
     game.startLevel(lid);
-    game.waitUntil("the lesson", [] { return manager<TutorialManager>().tutorialIsShow(); });
+    game.waitUntil("the lesson", tutorialShows);
     shoot.take("Game-tutorialIngredients", 1.2f);
 }
 
@@ -305,11 +308,10 @@ void levelTutorial(Shoot& shoot) {
     GameDriver& game = shoot.game;
     game.launchToMap({.level = LOLLIPOP_LEVEL - 1, .tutorialsDone = false});
     game.startLevel(LOLLIPOP_LEVEL - 1);
-    const auto showing = [] { return manager<TutorialManager>().tutorialIsShow(); };
-    game.waitUntil("the booster's tutorial", showing);
+    game.waitUntil("the booster's tutorial", tutorialShows);
     shoot.take("Game-tutorialBooster", 1.2f);
     game.tap("Booster_TOKEN_REMOVER");
-    game.waitUntil("the booster's use", showing);
+    game.waitUntil("the booster's use", tutorialShows);
     shoot.take("Game-tutorialUse", 1.2f);
 }
 
