@@ -133,6 +133,10 @@ void Ordeal::leaveMenu() {
         game.robot.tap(Vec2(1, 1));
         return;
     }
+    if (menuId == MenuType::LEVEL_COMPLETED_MENU) {
+        tapIfThere(menu->object().name + "/NextButton");
+        return;
+    }
     if (const SceneObject* skip = tutorialShows() ? Robot::findTappable("SkipButton") : nullptr) {
         game.robot.tap(*skip);
         return;

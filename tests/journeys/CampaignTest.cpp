@@ -80,7 +80,7 @@ TEST_F(Campaign, OnePlayerWinsEveryLevelAndMeetsEveryMilestoneOnce) {
         traveller.winLevel();
         ASSERT_EQ(std::ssize(Belongings::now().stars), ++won);
 
-        game.tap(won % 2 == 0 ? "LevelCompletedMenu/NextButton" : "LevelCompletedMenu/CloseButton");
+        game.tap("LevelCompletedMenu/NextButton");
         if (won == levels) {
             break;
         }

@@ -92,6 +92,9 @@ void Traveller::dealWithMenu() {
         followTutorial();
     } else if (menuId == MenuType::START_GAME_MENU && wantsToPlay) {
         tapIfThere(window + "PlayButton");
+    } else if (menuId == MenuType::LEVEL_COMPLETED_MENU) {
+        // Its only way out.
+        tapIfThere(window + "NextButton");
     } else {
         for (const char* button : {"RetryButton", "CloseButton", "EndGameButton", "NoButton", "OkButton"}) {
             if (tapIfThere(window + button)) {

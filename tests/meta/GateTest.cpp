@@ -138,8 +138,11 @@ TEST_F(GateTest, TheCountdownWaitsForALevelThatIsBeingOpened) {
     game.waitForScene(GameScene::Game);
     game.playMove();
     game.winLevel();
-    game.tap("LevelCompletedMenu/CloseButton");
-    expectOpening(500);
+    game.tap("LevelCompletedMenu/NextButton");
+    // The episode opens on the way to the level that Next asked for.
+    skipComics();
+    expectStartMenuOf(4);
+    expectOnlySecondEpisodeOpen(500);
 }
 
 TEST_F(GateTest, AnEpisodeWhoseIntroWasShownStillOpens) {

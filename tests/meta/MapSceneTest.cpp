@@ -1,6 +1,7 @@
 #include "meta/MapTest.h"
 
 #include "builtin/BuiltInServer.h"
+#include "level/boosters/AvailableBoosterMenu.h"
 #include "meta/comics/ComicsManager.h"
 #include "meta/comics/ComicsMenu.h"
 #include "net/SyncManager.h"
@@ -8,6 +9,8 @@
 #include "platform/core/Strings.h"
 #include "platform/io/Resources.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "services/lang/LangManager.h"
 #include "support/Found.h"
 
@@ -78,6 +81,16 @@ TEST_F(MapTest, ANewBoosterIsAnnouncedBeforeItsLevel) {
     game.launchToMap({.level = 5});
     win(6, 1);
     game.waitForMenu(MenuType::AVAILABLE_BOOSTER_MENU);
+    // Level 7 brings the token remover: its picture and what it does, between the title and the button.
+    const auto& menu = dynamic_cast<const AvailableBoosterMenu&>(
+        found(manager<MenuManager>().GetMenu(MenuType::AVAILABLE_BOOSTER_MENU)));
+    EXPECT_EQ(menu.boosterIcon->sprite.name(), "lolliPopIcon_");
+    std::vector<std::string> texts;
+    for (const Text* text : menu.object().getAllInChildren<Text>())
+        texts.push_back(text->text);
+    EXPECT_THAT(texts,
+                testing::ElementsAre(localized("availableBoosterTitle"), localized("tokenRemoverPackDescription"),
+                                     localized("availableBoosterButton")));
     game.tap("AvailableBoosterMenu/PlayOnButton");
     expectStartMenuOf(7);
 }

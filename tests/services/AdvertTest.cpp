@@ -37,7 +37,7 @@ protected:
     void winAndLeaveTheLevel() {
         game.startLevel(1);
         game.winLevel();
-        game.tap("LevelCompletedMenu/CloseButton");
+        game.tap("LevelCompletedMenu/NextButton");
     }
 };
 

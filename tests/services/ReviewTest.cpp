@@ -35,10 +35,10 @@ TEST_F(Review, TwoWinsInARowFromLevelTenAskOnceInARun) {
 TEST_F(Review, TheMapAsksAfterTheSecondWin) {
     game.launchToMap({.level = 10});
     for (const int level : {0, 1}) {
-        EXPECT_EQ(game.topMenu(), "");
+        EXPECT_NE(game.topMenu(), MenuType::RATE_US_MENU);
         game.startLevel(level);
         game.winLevel();
-        game.tap("LevelCompletedMenu/CloseButton");
+        game.tap("LevelCompletedMenu/NextButton");
         game.waitForScene(GameScene::Map);
     }
     game.waitForMenu(MenuType::RATE_US_MENU);

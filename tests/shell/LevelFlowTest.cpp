@@ -59,6 +59,13 @@ TEST_F(LevelFlow, AWinLeadsToTheNextLevelsStartMenu) {
     game.launchToMap({.level = 0});
     game.startLevel(0);
     game.winLevel();
+    // Next is the one way out. The back key asks about quitting the game, and "No" leaves the window as it was.
+    EXPECT_EQ(found(SceneObject::find("LevelCompletedMenu")).findChild("CloseButton"), nullptr);
+    game.robot.hitKey(Key::Back);
+    game.tap("DialogNo");
+    game.robot.wait(1);
+    EXPECT_FALSE(SceneObject::find("YesNoDialog"));
+    EXPECT_EQ(game.topMenu(), MenuType::LEVEL_COMPLETED_MENU);
     game.tap("LevelCompletedMenu/NextButton");
     game.waitForMenu(MenuType::START_GAME_MENU);
 

@@ -18,7 +18,6 @@ void AvailableBoosterMenu::Init(const MenuParams& param, OnComplete onShow, OnCo
         return;
     boosterIcon->sprite = manager<MenuManager>().IconsHolder.GetIconSpriteByName(
         BoostersInfo::lookUp(PackagesInfo::PACKAGE_ICONS, packType));
-    boosterName->text = localized(BoostersInfo::lookUp(BoostersInfo::BOOSTER_NAMES, type));
     boosterDesc->text = localized(BoostersInfo::lookUp(PackagesInfo::PACKAGE_DESCRIPTIONS, packType));
 }
 

@@ -21,6 +21,5 @@ public:
     void PlayOn();
 
     Ref<Image> boosterIcon;
-    Ref<Text> boosterName;
     Ref<Text> boosterDesc;
 };

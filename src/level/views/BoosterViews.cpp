@@ -37,13 +37,13 @@ AvailableBoosterMenu& makeAvailableBoosterMenu(SceneObject& parent) {
     Assembly assembly;
     SceneObject& root = addBox(parent, "AvailableBoosterMenu");
     auto& menu = root.add<AvailableBoosterMenu>();
-    SceneObject& panel = Kit::addWindow(root, "%availableBoosterTitle%", at(0, 0, 620, 760)).panel;
+    // The booster is shown by its icon and what it does.
+    SceneObject& panel = Kit::addWindow(root, "%availableBoosterTitle%", at(0, 0, 620, 700)).panel;
 
-    Kit::addRays(panel, at(0, 150, 400, 400));
-    menu.boosterIcon = addIcon(panel, "Icon", {}, at(0, 150, 240, 240));
+    Kit::addRays(panel, at(0, 120, 400, 400));
+    menu.boosterIcon = addIcon(panel, "Icon", {}, at(0, 120, 240, 240));
     Kit::pulse(menu.boosterIcon->object());
-    menu.boosterName = addText(panel, "Name", "", Kit::plain(48), at(0, -20, 520, 64));
-    menu.boosterDesc = addText(panel, "Description", "", Kit::body(), at(0, -128, 520, 146));
+    menu.boosterDesc = addText(panel, "Description", "", Kit::body(), at(0, -93, 520, 146));
 
     const auto bind = [&menu](Button& button, void (AvailableBoosterMenu::*action)()) {
         button.onClick.add(&menu, [&menu, action] {
@@ -51,7 +51,7 @@ AvailableBoosterMenu& makeAvailableBoosterMenu(SceneObject& parent) {
             (menu.*action)();
         });
     };
-    bind(Kit::addButton(panel, "PlayOnButton", "%availableBoosterButton%", at(0, -275, 340, 100)).button,
+    bind(Kit::addButton(panel, "PlayOnButton", "%availableBoosterButton%", at(0, -240, 340, 100)).button,
          &AvailableBoosterMenu::PlayOn);
     bind(Kit::addCloseButton(panel), &AvailableBoosterMenu::StartCloseAnimation);
 

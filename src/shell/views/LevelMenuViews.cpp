@@ -170,7 +170,7 @@ LevelCompletedMenu& makeLevelCompletedMenu(SceneObject& parent) {
     next.onClick.add(&menu, &LevelCompletedMenu::NextButtonAction);
     Kit::pulse(next.object());
     menu.nextButton = next.object();
-    addPlainCloseButton(menu);
+    // No close button: the window is left through Next, which goes on to the next level's start menu.
     return menu;
 }
 

@@ -131,7 +131,7 @@ Json measureCampaign(GameWindow::Size size) {
         game.startLevel(played - 1);
         game.playMove();
         game.winLevel();
-        game.tap("LevelCompletedMenu/CloseButton");
+        game.tap("LevelCompletedMenu/NextButton");
         game.settleOnMap();
         if (played == 15 || played == Register::levelsCount)
             figures[fmt::format("rss_mib_after_{}", played)] = residentMib();

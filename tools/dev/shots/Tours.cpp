@@ -140,7 +140,7 @@ void questAndAdvert(Shoot& shoot) {
 
     game.startLevel(1);
     game.winLevel();
-    game.tap("LevelCompletedMenu/CloseButton");
+    game.tap("LevelCompletedMenu/NextButton");
     game.waitUntil("the quest tutorial", [] { return SceneObject::find("QuestBubble") != nullptr; });
     shoot.take("Map-questTutorial", 1);
     game.settleOnMap();
