@@ -1,11 +1,13 @@
 #include "level/LevelPlayTest.h"
 #include "level/hud/TaskItem.h"
 #include "platform/Engine.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
 #include "services/lang/LangManager.h"
+#include "services/util/Utils.h"
 #include "shell/menus/MenuTexts.h"
 #include "support/Found.h"
 
@@ -23,6 +25,19 @@ protected:
         for (const TaskItem* item : items())
             shown.push_back(item->complete->activeSelf() ? "done" : item->count->text);
         return shown;
+    }
+
+    /// The letters of each line, from the top; the spaces at which lines may end are left out.
+    static std::vector<std::string> linesOf(const TextLayout& layout) {
+        std::vector<std::string> lines;
+        std::optional<float> baseline;
+        for (const TextLayout::Glyph& glyph : layout.glyphs) {
+            if (glyph.position.y != baseline)
+                lines.emplace_back();
+            baseline = glyph.position.y;
+            lines.back() += Strings::encodeUtf8(std::u32string(1, glyph.letter));
+        }
+        return lines;
     }
 
     static Json orders(const std::vector<std::pair<int, int>>& kindsAndAmounts) {
@@ -112,6 +127,10 @@ TEST_F(Goals, TheScoreKeepsOneLayoutAsItGrows) {
                 EXPECT_TRUE(layout.fits) << each;
                 EXPECT_EQ(layout.size, first.size) << each;
                 EXPECT_EQ(layout.extent.y, first.extent.y) << each;
+                // The name over the points, which stay whole.
+                EXPECT_THAT(linesOf(layout), testing::ElementsAre(localized("levelHudScore") + ":",
+                                                                  Utils::DivideString(std::to_string(each), "\u00A0")))
+                    << each;
             }
         }
     }

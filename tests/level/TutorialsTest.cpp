@@ -314,7 +314,8 @@ TEST(StartMenuTutorial, LeavesItsBoosterButtonWorking) {
     Pupil pupil(EXTRA_TIME_LEVEL);
     pupil.game.robot.wait(1);
     ASSERT_TRUE(stepIsShown());
-    const BoosterPackage& booster = *manager<BoostersManager>().getBoosterPackageById(BoostersManager::EXTRA_TIME);
+    const BoosterPackage& booster =
+        found(manager<BoostersManager>().getBoosterPackageById(BoostersManager::EXTRA_TIME));
     pupil.game.tap("Booster_EXTRA_TIME");
     EXPECT_TRUE(booster.selected);
     EXPECT_FALSE(stepIsShown());
@@ -417,7 +418,7 @@ TEST_F(Tutorials, ABoosterButtonPressedInItsTutorialWorksAgainAfterIt) {
         SCOPED_TRACE(owned);
         startWithBoosters({.board = {"G..."}, .keys = keys}, {}, owned);
         robot().wait(1);
-        const BoosterButton& button = *hud().getBoosterBtnById("TOKEN_REMOVER");
+        const BoosterButton& button = found(hud().getBoosterBtnById("TOKEN_REMOVER"));
         press("Booster_TOKEN_REMOVER");
         if (owned > 0) {
             ASSERT_TRUE(robot().waitUntil(stepIsShown));

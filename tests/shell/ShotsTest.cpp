@@ -13,6 +13,7 @@
 #include "shell/Managers.h"
 #include "shell/menus/MenuManager.h"
 #include "support/EngineTest.h"
+#include "support/Found.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -133,7 +134,7 @@ TEST_F(Overlaps, AnIconThatTouchesItsCaptionIsFound) {
     SceneObject& button = addBox(*canvas, "Button", at(0, -200, 400, 90));
     button.add<Button>();
     const Text& caption = addText(button, "Caption", "Anmelden", TextStyle{.size = 40}, at(0, 0, 300, 60));
-    const Rect ink = Shots::inkOf(caption)->box;
+    const Rect ink = found(Shots::inkOf(caption)).box;
     const float scale = caption.rect().screenRect().size().x / 300;
     const float letters = (ink.min.x - caption.rect().screenRect().center().x) / scale;
     const struct {

@@ -60,9 +60,11 @@ bool isCovered() {
     return !menus || menus->SceneLoadingMenu->object().activeSelf();
 }
 
-SceneObject* menuObject(std::string_view menuId) {
+SceneObject& menuObject(std::string_view menuId) {
     const auto* menu = dynamic_cast<StandartMenu*>(manager<MenuManager>().GetMenu(menuId));
-    return menu ? &menu->object() : nullptr;
+    if (!menu)
+        throw std::runtime_error(fmt::format("the menu \"{}\" has no window", menuId));
+    return menu->object();
 }
 
 /// The move that a tutorial is waiting for: only its two pieces take a touch.
@@ -119,8 +121,13 @@ void GameDriver::launch() {
 }
 
 void GameDriver::waitForStartScreen() {
-    waitUntil("the start screen", [] { return SceneObject::find("StartScreen") != nullptr; });
-    if (SceneObject::find("StartScreen")->get<StartScreen>()->intro->playing())
+    const StartScreen* screen = nullptr;
+    waitUntil("the start screen", [&screen] {
+        const SceneObject* object = SceneObject::find("StartScreen");
+        screen = object ? object->get<StartScreen>() : nullptr;
+        return screen != nullptr;
+    });
+    if (screen->intro->playing())
         robot.tap(Vec2(1, 1));
     waitUntil("the play buttons",
               [] { return Robot::findTappable(GUEST_BUTTON) || Robot::findTappable(MEMBER_BUTTON); });
@@ -156,7 +163,7 @@ void GameDriver::settleOnMap() {
 
 void GameDriver::dismissTopMenu() {
     const std::string menuId = topMenu();
-    const std::string window = menuObject(menuId)->name + "/";
+    const std::string window = menuObject(menuId).name + "/";
     waitUntil("the menu to close", [&] {
         for (const char* button : {"CloseButton", "SkipButton", "NoButton", "OkButton"})
             if (const SceneObject* found = Robot::findTappable(window + button); found && topMenu() == menuId)
@@ -198,8 +205,11 @@ void GameDriver::playMove() {
         tutorialSwap() ? tutorialSwap() : Autoplay::Player(Autoplay::Policy::Greedy, options.seed).chooseSwap(level());
     if (!swap)
         fail("a possible move");
-    const auto onScreen = [](Point cell) {
-        return level().playField->GetToken(cell.x, cell.y)->object().screenPosition();
+    const auto onScreen = [this](Point cell) {
+        const BasicToken* token = level().playField->GetToken(cell.x, cell.y);
+        if (!token)
+            fail(fmt::format("a piece at ({}, {}) to move", cell.x, cell.y));
+        return token->object().screenPosition();
     };
     robot.drag(onScreen(swap->from), onScreen(swap->to));
     waitForBoard();
@@ -264,7 +274,7 @@ void GameDriver::waitForNoMenu() {
 }
 
 bool GameDriver::isAtRest(std::string_view menuId) const {
-    return topMenu() == menuId && menuObject(menuId)->activeSelf() && !isTweening(*menuObject(menuId));
+    return topMenu() == menuId && menuObject(menuId).activeSelf() && !isTweening(menuObject(menuId));
 }
 
 std::string GameDriver::topMenu() const {

@@ -144,13 +144,18 @@ void questAndAdvert(Shoot& shoot) {
     game.waitUntil("the quest tutorial", [] { return SceneObject::find("QuestBubble") != nullptr; });
     shoot.take("Map-questTutorial", 1);
     game.settleOnMap();
-    game.robot.tap(*SceneObject::find("Hidden_teapot"));
+    game.tap("Hidden_teapot");
     shoot.take("Map-questObject", 1);
 
-    auto& quests = manager<HiddenQuestManager>();
+    const auto task = [](const std::string& type) -> Match3Core::Map::Quest::HiddenQuestObject& {
+        auto* object = manager<HiddenQuestManager>().getTaskByType(type);
+        if (!object)
+            throw std::runtime_error("no quest asks for the " + type);
+        return *object;
+    };
     game.robot.wait(1.5f);
-    quests.getTaskByType("spoon")->onCompleteMove();
-    quests.getTaskByType("apron")->onCompleteMove();
+    task("spoon").onCompleteMove();
+    task("apron").onCompleteMove();
     shoot.take("Map-questComplete", 1.65f);
 }
 
