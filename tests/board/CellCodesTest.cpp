@@ -1,5 +1,6 @@
 #include "board/model/PlayFieldCodes.h"
 #include "board/model/PlayFieldCodesBitwiseProcessor.h"
+#include "support/Found.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,8 @@ TEST(CellCodes, ACodeBecomesTheParametersOfItsPiece) {
               std::tuple(TokenTypes::STRIPED_CANDY, 2, 3, 2, 1, PlayFieldCodes::MARMELADE));
     EXPECT_EQ(param.explosionTurns, 7);
 
-    EXPECT_EQ(decode(1.1f, 0x081).createTokenInitialObject(0, 0, -1, {})->hp, 4);
-    EXPECT_EQ(decode(1.1f, 0x151).createTokenInitialObject(0, 0, -1, {})->viewType, 1);
+    EXPECT_EQ(found(decode(1.1f, 0x081).createTokenInitialObject(0, 0, -1, {})).hp, 4);
+    EXPECT_EQ(found(decode(1.1f, 0x151).createTokenInitialObject(0, 0, -1, {})).viewType, 1);
     EXPECT_FALSE(decode(1.1f, 0x001).createTokenInitialObject(0, 0, -1, {}));
     EXPECT_FALSE(decode(1.1f, 0x013).exists);
     EXPECT_EQ(decode(1.1f, 0x8011).color, TokensColors::NONE) << "there is no eighth colour";

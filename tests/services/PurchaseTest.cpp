@@ -156,7 +156,7 @@ TEST_F(Purchase, AGoldPackThatCannotBeBoughtClosesTheStoreAndCancelsOnce) {
         SCOPED_TRACE(name);
         cancelled = 0;
         game.launchToMap({.level = 1, .gold = 3, .lives = 1});
-        spoil(*CurrencyManager::instance().goldPackages().front());
+        spoil(found(foundFirst(CurrencyManager::instance().goldPackages())));
         buyLives();
         game.tap("Pack1/BuyButton");
         expectAUsableMap();

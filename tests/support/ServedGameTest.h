@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "shell/Managers.h"
 #include "shell/menus/MenuManager.h"
+#include "support/Found.h"
 
 #include <gmock/gmock.h>
 
@@ -45,7 +46,7 @@ protected:
     }
     void editReply(const std::string& path, const std::function<void(Json&)>& edit) {
         tampering[path] = [edit](HttpResponse& response) {
-            Json reply = *parseJson(response.body);
+            Json reply = found(parseJson(response.body));
             edit(reply);
             response.body = toJsonText(reply);
         };
