@@ -41,7 +41,13 @@ TEST_F(CandyTest, SpecialCandiesFire) {
          {3, 0},
          {2, 0},
          {"___Y", "_###", "#_#_", "#___"},
-         4 * 600 + 20 + 60 + 60 + 60},
+         4 * 600 + 20 + 60 + 60}, // the victims, a blocker beside one, the line and the bomb, which scores itself once
+        {"a colour bomb that a sweep sets off",
+         {{"-RGR@", "", "G.G.G.G"}},
+         {3, 0},
+         {2, 0},
+         {"_____", "", "_._._._"},
+         60 + 4 * 60 + 4 * 600}, // the line, the sweep's four with the bomb once, the bomb's victims
     });
 }
 
