@@ -42,13 +42,23 @@ TEST_F(CandyTest, SpecialCandiesFire) {
          {2, 0},
          {"___Y", "_###", "#_#_", "#___"},
          4 * 600 + 20 + 60 + 60}, // the victims, a blocker beside one, the line and the bomb, which scores itself once
-        {"a colour bomb that a sweep sets off",
-         {{"-RGR@", "", "G.G.G.G"}},
-         {3, 0},
-         {2, 0},
-         {"_____", "", "_._._._"},
-         60 + 4 * 60 + 4 * 600}, // the line, the sweep's four with the bomb once, the bomb's victims
     });
+}
+
+TEST_F(CandyTest, ASpecialPieceThatASweepSetsOffScoresItselfOnce) {
+    for (const char piece : {'@', 'W'}) {
+        SCOPED_TRACE(piece);
+        start({.board = {fmt::format("-RGR{}", piece), "", "G.G.G.G"}});
+        const BasicToken* hit = token(4, 0);
+        Points points;
+        level().scoreManager->onScore.add(Owner::none(), [&, before = score()](int total, auto* cause) mutable {
+            if (cause->tokens.size() == 1 && cause->tokens.front() == hit)
+                points.push_back(total - before);
+            before = total;
+        });
+        play({3, 0}, {2, 0});
+        EXPECT_EQ(points, Points{60});
+    }
 }
 
 TEST_F(CandyTest, ALineOfCoveredStripedCandiesIsUncoveredAndThenFires) {
