@@ -41,8 +41,24 @@ TEST_F(CandyTest, SpecialCandiesFire) {
          {3, 0},
          {2, 0},
          {"___Y", "_###", "#_#_", "#___"},
-         4 * 600 + 20 + 60 + 60 + 60},
+         4 * 600 + 20 + 60 + 60}, // the victims, a blocker beside one, the line and the bomb, which scores itself once
     });
+}
+
+TEST_F(CandyTest, ASpecialPieceThatASweepSetsOffScoresItselfOnce) {
+    for (const char piece : {'@', 'W'}) {
+        SCOPED_TRACE(piece);
+        start({.board = {fmt::format("-RGR{}", piece), "", "G.G.G.G"}});
+        const BasicToken* hit = token(4, 0);
+        Points points;
+        level().scoreManager->onScore.add(Owner::none(), [&, before = score()](int total, auto* cause) mutable {
+            if (cause->tokens.size() == 1 && cause->tokens.front() == hit)
+                points.push_back(total - before);
+            before = total;
+        });
+        play({3, 0}, {2, 0});
+        EXPECT_EQ(points, Points{60});
+    }
 }
 
 TEST_F(CandyTest, ALineOfCoveredStripedCandiesIsUncoveredAndThenFires) {

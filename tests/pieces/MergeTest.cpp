@@ -28,7 +28,14 @@ TEST_F(MergeTest, EachKindClearsItsCellsForOneMove) {
          {"..____..", ".______.", ".__FF__.", ".______.", "..____.."},
          2 * 1200},
         {"colour bomb", {{"@R.R.G.R"}}, {0, 0}, {1, 0}, {"__._.G._"}, 3 * 600},
-        {"colour bomb with a line", {{"R@RR.G.R"}}, {0, 0}, {1, 0}, {"____.G._"}, 5 * 600},
+        // The line goes first, and its candies score as the bomb's victims do: the partner among them, once.
+        {"colour bomb with a line", {{"R@RR.G.R"}}, {0, 0}, {1, 0}, {"____.G._"}, 4 * 600},
+        {"colour bomb with a line and no other piece of its colour",
+         {{"R@RR", "GYBG"}},
+         {0, 0},
+         {1, 0},
+         {"____", "GYBG"},
+         3 * 600},
         {"multi stripes", {{"@-", "", "R.G", "", "G.R"}}, {0, 0}, {1, 0}, {"__", "", "_.G", "", "___"}, 4 * 60},
         {"multi bomb", {{"F@GRGG.R"}}, {0, 0}, {1, 0}, {"__G_GG._"}, 2 * 600},
     });

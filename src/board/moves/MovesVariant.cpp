@@ -1,6 +1,5 @@
 #include "board/moves/MovesVariant.h"
 
-#include "board/model/PlayFieldCodes.h"
 #include "pieces/merges/TokenMergeProcessor.h"
 #include "platform/core/Log.h"
 
@@ -15,18 +14,22 @@ bool canSwap(const TileData* tile) {
     return tile && tile->isSolid() && tile->coverBlocker <= 0;
 }
 
-bool isBombOrMaker(const TileData& tile) {
-    return tile.tokenType() == TokenTypes::COLOR_BOMB || tile.tokenType() == TokenTypes::STRIPED_MAKER;
+bool isMaker(const TileData& tile) {
+    return tile.tokenType() == TokenTypes::STRIPED_MAKER;
 }
 
-/// Every pair that merges when swapped, and a bomb or maker with whatever it may change places with.
+bool isBombOrMaker(const TileData& tile) {
+    return tile.tokenType() == TokenTypes::COLOR_BOMB || isMaker(tile);
+}
+
+/// Every pair that the swap plays without a line: one that merges, and a maker with whatever it changes places with,
+/// an ingredient or licorice too. A colour bomb merges with neither of those two.
 bool makesSpecialPair(const TileData& source, const TileData& partner) {
+    const bool merges = TokenMergeProcessor::mergeTypeOf(source.tokenType(), partner.tokenType()).has_value();
     if (isBombOrMaker(source))
-        return partner.tokenType() != TokenTypes::DROP_DOWN_TARGET &&
-               partner.tokenType() != TokenTypes::MOVABLE_BLOCKER;
+        return merges || isMaker(source) || isMaker(partner);
     // A bomb or a maker is found from its own side, with its partner as the mover.
-    return !isBombOrMaker(partner) &&
-           TokenMergeProcessor::mergeTypeOf(source.tokenType(), partner.tokenType()).has_value();
+    return !isBombOrMaker(partner) && merges;
 }
 
 /// The first of the move's cells that has another of them at `offset`.
@@ -54,13 +57,13 @@ MovesVariant::MovesVariant(PlayField& playField, TokenData neighborToken, std::v
 
 std::vector<Move> MovesVariant::Check(const TileData& tileData, TileDataMatrix& tileDataMatrix) {
     std::vector<Move> moves;
-    if (!tileData.exists || tileData.coverBlocker == PlayFieldCodes::TOKEN_BLOCKER ||
-        tileData.coverBlocker == PlayFieldCodes::MARMELADE)
+    if (!tileData.exists)
         return moves;
 
+    // Only the two pieces that change places must be free: a covered one still makes a line that a swap completes.
     for (const Point offset : NEIGHBOR_OFFSETS) {
         const TileData* partner = pieceAt(tileDataMatrix, tileData.cell() + offset);
-        if (canSwap(partner) && makesSpecialPair(tileData, *partner))
+        if (canSwap(&tileData) && canSwap(partner) && makesSpecialPair(tileData, *partner))
             moves.push_back({*partner, tileData});
     }
     addColorMoves(tileData, tileDataMatrix, moves);
@@ -70,7 +73,7 @@ std::vector<Move> MovesVariant::Check(const TileData& tileData, TileDataMatrix& 
 void MovesVariant::addColorMoves(const TileData& source, TileDataMatrix& matrix, std::vector<Move>& moves) {
     const TileData* neighbor = pieceAt(matrix, source.cell() + _neighborToken);
     if (!source.isColored() || !neighbor || !neighbor->isSolid() || !neighbor->isColored() ||
-        neighbor->color != source.color || neighbor->coverBlocker == PlayFieldCodes::MARMELADE)
+        neighbor->color != source.color)
         return;
 
     for (const Point gapOffset : _swapedTokens) {
@@ -143,7 +146,8 @@ Move MovesVariant::GetSwapedPairFromMoveSet(const Move& tokens, int tokenCount, 
         for (const Point offset : NEIGHBOR_OFFSETS) {
             for (const TileData& mover : tokens) {
                 const Point from = mover.cell();
-                if (from != gap + offset || from == source->cell() || from == source->cell() + _neighborToken)
+                if (from != gap + offset || from == source->cell() || from == source->cell() + _neighborToken ||
+                    !canSwap(&mover))
                     continue;
                 if (std::ssize(trySwap(tileDataMatrix, from, gap, source->color)) == tokenCount)
                     return {mover, tileDataMatrix[gap.y][gap.x]};

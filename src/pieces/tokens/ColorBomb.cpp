@@ -58,14 +58,15 @@ std::optional<TokenRemoveResult> ColorBomb::Remove(const RemoveParams& hit) {
         return takeCoverOff(hit.delay, true);
 
     setActivated(false);
-    if (fire(hit.delay))
-        return TokenRemoveResult{};
+    if (fire(hit))
+        return TokenRemoveResult{.addsScore = false};
     RemoveParams ownHit = hit;
     ownHit.removeOverheadElement = true;
     return SolidToken::Remove(ownHit);
 }
 
-bool ColorBomb::fire(float delay) {
+bool ColorBomb::fire(const RemoveParams& hit) {
+    const float delay = hit.delay;
     const int victimsColor = playField->FindColor(ColorSearchTypes::MOST_OFTEN);
     const TokenList victims = playField->GetTokensByColor(victimsColor);
     if (victims.empty())
@@ -82,7 +83,8 @@ bool ColorBomb::fire(float delay) {
     tokenRemover().onTokensRemoved.reattach(this, &ColorBomb::tokensRemovedHandler);
     startActivationAnimation();
     throwPins(restingWorldPosition(), victims, victimsColor, delay);
-    combinations.push_back(CombinationData({.tokens = {this}}));
+    // It scores itself, with the multiplier of the hit, so that the removal that set it off does not score it again.
+    combinations.push_back(CombinationData({.tokens = {this}, .delay = delay, .multiplier = hit.scoreMultiplier}));
     onScore(combinations);
     return true;
 }

@@ -25,8 +25,8 @@ public:
     bool HandleTurnComplete() override;
 
 private:
-    /// False when there was nothing to remove.
-    bool fire(float delay);
+    /// False when there was nothing to remove. It scores itself and its victims.
+    bool fire(const RemoveParams& hit);
     void tokensRemovedHandler();
 
     bool firing = false;

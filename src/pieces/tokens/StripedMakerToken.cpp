@@ -41,6 +41,7 @@ void StripedMakerToken::Recycle(const RecycleParams& recycleParams) {
     activationPriority = 40;
     setSecondToken(nullptr);
     firesAfterSwap = hitIsUnreported = hasLeapt = false;
+    hitMultiplier = 1;
     setActivated(recycleParams.param.activated);
     if (recycleParams.param.animateAppear.value_or(false))
         StartAwakeTween(0);
@@ -89,9 +90,11 @@ std::optional<TokenRemoveResult> StripedMakerToken::Remove(const RemoveParams& h
         return takeCoverOff(hit.delay, true);
     setActivated(true);
     hitIsUnreported = true;
+    hitMultiplier = hit.scoreMultiplier;
     invoke(&StripedMakerToken::_remove, hit.delay);
     invoke(&StripedMakerToken::OnRemoveAnimationCompleteDispatch, hit.delay + 0.3f * LevelConfig::animationDuration);
-    return TokenRemoveResult{};
+    // It scores itself when it leaps, so that the removal that hit it does not score it again.
+    return TokenRemoveResult{.addsScore = false};
 }
 
 void StripedMakerToken::OnRemoveAnimationCompleteDispatch() {
@@ -100,7 +103,7 @@ void StripedMakerToken::OnRemoveAnimationCompleteDispatch() {
 }
 
 void StripedMakerToken::_remove() {
-    onScore({CombinationData({.tokens = {this}})});
+    onScore({CombinationData({.tokens = {this}, .multiplier = hitMultiplier})});
     if (!secondToken) {
         Log::warning("SECOND TOKEN = NULL");
         shift = generateRandomDirection();

@@ -68,6 +68,8 @@ private:
     /// The running swap was made by its own check, outside the free switch.
     bool firesAfterSwap = false;
     bool hitIsUnreported = false;
+    /// Of the removal that hit it; a swap scores it once.
+    int hitMultiplier = 1;
     bool hasLeapt = false;
 
     Pass pass;

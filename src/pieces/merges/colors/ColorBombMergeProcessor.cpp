@@ -31,18 +31,20 @@ void ColorBombMergeProcessor::swapAnimationCompleteHandler() {
     token1().onSwapAnimationComplete.remove(this, &ColorBombMergeProcessor::swapAnimationCompleteHandler);
     tokenRemover->RemoveCombinations(colorMatcher.combinations);
     colorBomb().startActivationAnimation();
-    processMerge();
+    processMerge(false);
 }
 
 void ColorBombMergeProcessor::removeTokensFromMatrix() {
     absorbPartner();
-    processMerge();
+    processMerge(true);
 }
 
-void ColorBombMergeProcessor::processMerge() {
+void ColorBombMergeProcessor::processMerge(bool scoresPartner) {
     const TokenList victims = colorList();
     CombinationList scored = ColorBomb::removeVictims(*tokenRemover, victims, 0);
-    scored.push_back(CombinationData({.tokens = {&partner()}, .multiplier = ColorBomb::SCORE_MULTIPLIER}));
+    // A partner that went with its line is among the remover's pieces already.
+    if (scoresPartner)
+        scored.push_back(CombinationData({.tokens = {&partner()}, .multiplier = ColorBomb::SCORE_MULTIPLIER}));
     score(std::move(scored));
     throwPins(victims);
     awaitRemoval();

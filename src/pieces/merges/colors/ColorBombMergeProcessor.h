@@ -15,7 +15,8 @@ private:
     void tokensRemovedHandler() override;
     bool checkMatch();
     void swapAnimationCompleteHandler();
-    void processMerge();
+    /// The remover scores what it removes; the partner that the merge absorbed is scored here.
+    void processMerge(bool scoresPartner);
 
     ColorMatcher colorMatcher;
 };
