@@ -317,9 +317,11 @@ void LevelState::triggerTutorials() {
 
     if (!striped.empty() && !foiled.empty())
         ask(BOOSTER_BOARD_STEP, {TutorialTypes::STRIPED_WRAPPED}, {&striped[0]->object(), &foiled[0]->object()});
-    ask(TutorialManager::NEXT_STEP,
-        {TutorialTypes::FIRST_MATCH_TUTORIAL, TutorialTypes::STRIPED, TutorialTypes::FOILED, TutorialTypes::COLOR_BOMB,
-         TutorialTypes::MULTI_STRIPPED, TutorialTypes::ORDER, TutorialTypes::CLEAR_BLOCKER});
+    ask(TutorialManager::NEXT_STEP, {TutorialTypes::FIRST_MATCH_TUTORIAL, TutorialTypes::STRIPED, TutorialTypes::FOILED,
+                                     TutorialTypes::COLOR_BOMB, TutorialTypes::MULTI_STRIPPED});
+    // It speaks of the goals that the HUD shows.
+    ask(TutorialManager::NEXT_STEP, {TutorialTypes::ORDER}, {_hud->goalContainer()});
+    ask(TutorialManager::NEXT_STEP, {TutorialTypes::CLEAR_BLOCKER});
     ask(BOOSTER_BOARD_STEP, {TutorialTypes::LADY_BUG, TutorialTypes::FRUIT_WHEEL, TutorialTypes::FRUIT_BOMB_TUTORIAL});
     ask(0, {TutorialTypes::CLEAR_TUTORIAL}, {_hud->goalContainer()});
     // It speaks of the ingredients and of the exits that they are brought down to.

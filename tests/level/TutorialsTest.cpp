@@ -5,12 +5,15 @@
 #include "level/LevelPlayTest.h"
 #include "level/LevelState.h"
 #include "level/boosters/BoosterButton.h"
+#include "level/tutorial/GPTutorialView.h"
 #include "level/tutorial/Tutorial.h"
 #include "level/tutorial/TutorialManager.h"
+#include "level/views/HudFrame.h"
 #include "level/views/TutorialOverlay.h"
 #include "platform/core/Flaws.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
+#include "shell/menus/MenuManager.h"
 #include "shell/navigation/UIManager.h"
 #include "support/Found.h"
 
@@ -75,13 +78,21 @@ public:
                     : screenPoint(pair[0]));
     }
 
+    /// Of plain candies where there is one, which leaves the special pieces to the lesson that waits for them.
     void makeAnyMove() {
-        MovesFinder& finder = *found(level()).playField->movesFinder;
+        const PlayField& board = *found(level()).playField;
+        MovesFinder& finder = *board.movesFinder;
         finder.CheckMoves();
-        for (const Move& move : std::vector(finder.moves())) {
-            const Move pair = finder.GetSwapedPairFromMoveSet(move, static_cast<int>(move.size()));
-            if (pair.size() == 2)
-                return swipe(pair[0].cell(), pair[1].cell());
+        const auto isPlain = [&board](const TileData& tile) {
+            const BasicToken* piece = board.GetToken(tile.tileX, tile.tileY);
+            return piece && piece->tokenType() == TokenTypes::SIMPLE_CANDY;
+        };
+        for (const bool plainOnly : {true, false}) {
+            for (const Move& move : std::vector(finder.moves())) {
+                const Move pair = finder.GetSwapedPairFromMoveSet(move, static_cast<int>(move.size()));
+                if (pair.size() == 2 && (!plainOnly || std::ranges::all_of(move, isPlain)))
+                    return swipe(pair[0].cell(), pair[1].cell());
+            }
         }
     }
 
@@ -126,9 +137,11 @@ struct Lesson {
     /// Follows its steps one by one, and lets `look` see each step that shows. False when it stops before its end: a
     /// searched step waits for a turn that has its move, and the board may never offer one.
     bool follow(Pupil& pupil, const std::function<void()>& look = {}) const {
+        // A sweet duo's striped candy may wait this long for a line of its colour.
+        constexpr int TURNS_TO_WAIT = 12;
         for (const Json& step : steps) {
             pupil.goOn();
-            for (int turn = 0; turn < 5 && step.contains("tokenCount") && !stepIsShown(); ++turn) {
+            for (int turn = 0; turn < TURNS_TO_WAIT && step.contains("tokenCount") && !stepIsShown(); ++turn) {
                 pupil.makeAnyMove();
                 pupil.goOn();
             }
@@ -196,7 +209,7 @@ TEST_P(TutorialOnScreen, CoversNothingThatItLightsAndPointsPastItsText) {
     ASSERT_GE(lesson.lid, 0);
     const Rect screen{{}, Screen::size()};
     int step = 0;
-    (void)lesson.follow(pupil, [&] {
+    const bool followed = lesson.follow(pupil, [&] {
         SCOPED_TRACE(fmt::format("step {}", step++));
         const TutorialOverlay& overlay = found(found(SceneObject::find("Tutorial")).get<TutorialOverlay>());
         // The holes light the move or the button, and the pieces and marks that the text speaks of.
@@ -220,6 +233,7 @@ TEST_P(TutorialOnScreen, CoversNothingThatItLightsAndPointsPastItsText) {
         EXPECT_FALSE(overlap(pointer, text))
             << overlay.arrow->sprite.name() << " " << shown(pointer) << " covers the text " << shown(text);
     });
+    EXPECT_TRUE(followed) << "step " << step << " never showed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, TutorialOnScreen, testing::Combine(CAMPAIGN_TUTORIALS, SCREEN_WIDTHS));
@@ -281,6 +295,26 @@ TEST_P(IngredientsTutorialOnScreen, LightsTheCherriesAndTheExitsAndNeitherTheTex
 
 INSTANTIATE_TEST_SUITE_P(Each, IngredientsTutorialOnScreen, SCREEN_WIDTHS);
 
+/// A lesson whose text speaks of the goals, on a screen of that width.
+class GoalsTutorialOnScreen : public testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(GoalsTutorialOnScreen, LightsTheGoalsAndNeitherTheTextNorSkipCoversThem) {
+    Pupil pupil(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    pupil.goOn();
+    ASSERT_TRUE(stepIsShown());
+    const TutorialOverlay& overlay = found(found(SceneObject::find("Tutorial")).get<TutorialOverlay>());
+    const Rect goals = found(SceneObject::find("LevelHud")).getInChildren<HudFrame>()->goalPanel->rect().screenRect();
+    EXPECT_TRUE(
+        std::ranges::any_of(overlay.mask->holes, [&goals](const Rect& hole) { return hole.contains(goals.center()); }));
+    EXPECT_FALSE(overlap(goals, overlay.descriptionContainer->rect().screenRect()));
+    EXPECT_FALSE(overlap(goals, overlay.skipBtn->rect().screenRect()));
+}
+
+constexpr int JELLY_LESSON = 2;
+constexpr int ORDER_LESSON = 5;
+INSTANTIATE_TEST_SUITE_P(Each, GoalsTutorialOnScreen,
+                         testing::Combine(testing::Values(JELLY_LESSON, ORDER_LESSON), SCREEN_WIDTHS));
+
 TEST(IngredientsTutorial, SkipSlidesInAndOutOnTheBubblesRim) {
     constexpr int INGREDIENTS_LEVEL = 3;
     constexpr float SLIDE = 0.5f;
@@ -307,6 +341,52 @@ TEST(IngredientsTutorial, SkipSlidesInAndOutOnTheBubblesRim) {
     EXPECT_GT(onScreen(), 0);
     game.robot.wait(SLIDE + 0.1f);
     EXPECT_EQ(onScreen(), 0);
+}
+
+/// Holes and named places of one height each; the edge away from the holes' middle, and whether the text stands there.
+struct TextPlace {
+    const char* what;
+    std::vector<float> holes;
+    std::vector<float> named;
+    enum { BOTTOM, TOP } edge;
+    bool atEdge;
+};
+
+TEST(TutorialText, StandsAtTheEdgeAwayFromTheHolesUnlessItWouldCoverWhatIsLitThere) {
+    constexpr float CELL = 80;
+    const TextPlace cases[] = {
+        {"holes in the upper half", {900, 980}, {}, TextPlace::BOTTOM, true},
+        {"holes in the lower half", {300, 380}, {}, TextPlace::TOP, true},
+        {"a move at the very top", {1240}, {}, TextPlace::BOTTOM, true},
+        {"a move at the very bottom", {40}, {}, TextPlace::TOP, true},
+        {"a hole at the bottom, the others high", {800, 800, 800, 250}, {}, TextPlace::BOTTOM, false},
+        {"a named mark at the bottom", {900}, {100}, TextPlace::BOTTOM, false},
+        {"a named mark at the top", {300}, {1220}, TextPlace::TOP, false},
+    };
+    GameDriver game;
+    game.launchToMap({.level = 0});
+    TutorialOverlay& overlay = *found(manager<MenuManager>().gpTutorialView).overlay;
+    overlay.object().setActive(true);
+    overlay.setSkipShown(true);
+    const auto cellsAt = [](const std::vector<float>& heights) {
+        std::vector<Rect> cells;
+        for (const float height : heights) {
+            const Vec2 middle(Screen::size().x / 2, height);
+            cells.push_back({middle - CELL / 2, middle + CELL / 2});
+        }
+        return cells;
+    };
+    for (const TextPlace& each : cases) {
+        SCOPED_TRACE(each.what);
+        overlay.setHoles(cellsAt(each.holes), cellsAt(each.named));
+        const Rect box = overlay.descriptionContainer->rect().screenRect();
+        // No more than the skip button fits between the box and the edge.
+        const float margin = overlay.skipBtn->rect().screenRect().size().y;
+        const bool atEdge = each.edge == TextPlace::BOTTOM ? box.min.y < margin : box.max.y > Screen::HEIGHT - margin;
+        EXPECT_EQ(atEdge, each.atEdge) << shown(box);
+        for (const Rect& lit : overlay.mask->holes)
+            EXPECT_FALSE(overlap(box, lit)) << shown(box) << " covers " << shown(lit);
+    }
 }
 
 TEST(StartMenuTutorial, LeavesItsBoosterButtonWorking) {

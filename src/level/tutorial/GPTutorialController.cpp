@@ -24,7 +24,7 @@ bool isOnBoard(const PlayField& board, const SceneObject& object) {
     return false;
 }
 
-/// The cells of the pieces and marks on the board among `targets`; the others are no business of a board step.
+/// The cells of the pieces and marks on the board among `targets`.
 std::vector<Point> cellsOf(const PlayField& board, const std::vector<SceneObject*>& targets) {
     std::vector<Point> cells;
     for (const SceneObject* target : targets) {
@@ -34,6 +34,15 @@ std::vector<Point> cellsOf(const PlayField& board, const std::vector<SceneObject
         cells.push_back(token ? token->cell() : board.globalToTile(target->position()));
     }
     return cells;
+}
+
+/// The parts of the HUD among `targets`, such as the goals that the text speaks of.
+std::vector<SceneObject*> offBoard(const PlayField& board, const std::vector<SceneObject*>& targets) {
+    std::vector<SceneObject*> parts;
+    for (SceneObject* target : targets)
+        if (target && !isOnBoard(board, *target))
+            parts.push_back(target);
+    return parts;
 }
 
 bool holdsPieces(const PlayField& board, const std::vector<Point>& cells) {
@@ -62,7 +71,8 @@ void GPTutorialController::show(PlayField* board, SceneObject* /*triggerTarget*/
         return;
     if (GPTutorialView* view = prepareView()) {
         blockGame(true);
-        view->Show(*board, move->cells, move->swapedPair, _description, cellsOf(*board, targets));
+        view->Show(*board, move->cells, move->swapedPair, _description,
+                   {.cells = cellsOf(*board, targets), .parts = offBoard(*board, targets)});
     }
 }
 

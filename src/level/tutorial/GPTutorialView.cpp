@@ -42,13 +42,14 @@ void GPTutorialView::Init(bool showSkipBtn) {
 }
 
 void GPTutorialView::Show(PlayField& playField, const std::vector<Point>& move, const std::vector<Point>& swapedPair,
-                          const std::string& tutorialText, const std::vector<Point>& named) {
+                          const std::string& tutorialText, const Named& named) {
     BeginShow();
     _playField = playField;
     _swapedPair = swapedPair;
     litCells = move;
     namedCells.clear();
-    for (const Point cell : named)
+    namedParts.assign(named.parts.begin(), named.parts.end());
+    for (const Point cell : named.cells)
         if (std::ranges::find(move, cell) == move.end() && std::ranges::find(swapedPair, cell) == swapedPair.end() &&
             std::ranges::find(namedCells, cell) == namedCells.end())
             namedCells.push_back(cell);
@@ -113,6 +114,9 @@ void GPTutorialView::lateUpdate() {
             holes.push_back(cellOnScreen(*_playField, cell));
         for (const Point cell : namedCells)
             named.push_back(namedPlace(*_playField, cell));
+        for (const Ref<SceneObject>& part : namedParts)
+            if (part && part->activeInHierarchy())
+                named.push_back(part->rect().screenRect());
     }
     std::optional<TutorialOverlay::Swipe> swipe;
     if (_playField && _swapedPair.size() >= 2)
@@ -183,6 +187,7 @@ void GPTutorialView::stopListening() {
     }
     litButton = nullptr;
     namedCells.clear();
+    namedParts.clear();
     _swapedPair.clear();
     _playField = nullptr;
 }

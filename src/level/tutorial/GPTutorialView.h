@@ -12,11 +12,17 @@ class TutorialOverlay;
 /// Shows every tutorial step: it dims the screen around a move or a button, and waits for the player there.
 class GPTutorialView final : public Component {
 public:
+    /// What the text of a board step speaks of beside its move: pieces or marks on the board, and parts of the HUD.
+    struct Named {
+        std::vector<Point> cells;
+        std::vector<SceneObject*> parts;
+    };
+
     void Init(bool showSkipBtn);
-    /// A board step: only the pieces of `swapedPair` take a touch. The `named` cells hold pieces or marks that the text
-    /// speaks of: they are lit as well, and nothing of the step lies over them.
+    /// A board step: only the pieces of `swapedPair` take a touch. What is `named` is lit as well, and nothing of the
+    /// step lies over it.
     void Show(PlayField& playField, const std::vector<Point>& move, const std::vector<Point>& swapedPair,
-              const std::string& tutorialText, const std::vector<Point>& named = {});
+              const std::string& tutorialText, const Named& named = {});
     /// A screen step: `triggerTarget` is the button to press.
     void Show(SceneObject* triggerTarget, const std::string& desc);
 
@@ -53,6 +59,7 @@ private:
     Ref<PlayField> _playField;
     std::vector<Point> litCells;
     std::vector<Point> namedCells;
+    std::vector<Ref<SceneObject>> namedParts;
     Ref<SceneObject> litButton;
     /// The menu of a booster button, which takes no other input until the tutorial lets go of it.
     Ref<StandartMenu> disabledMenu;

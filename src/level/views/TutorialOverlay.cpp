@@ -188,8 +188,11 @@ void TutorialOverlay::fadeTo(float opacity) {
 void TutorialOverlay::setHoles(std::vector<Rect> holes, const std::vector<Rect>& named,
                                const std::optional<Swipe>& swipe) {
     bounds = holes.empty() ? Rect() : holes.front();
-    for (const Rect& hole : holes)
+    middle = {};
+    for (const Rect& hole : holes) {
         bounds = bounds.around(hole);
+        middle += hole.center() / static_cast<float>(holes.size());
+    }
     mask->holes = std::move(holes);
     mask->holes.insert(mask->holes.end(), named.begin(), named.end());
 
@@ -199,11 +202,9 @@ void TutorialOverlay::setHoles(std::vector<Rect> holes, const std::vector<Rect>&
         const Sprite sprite("hand");
         hand = spriteOnScreen(sprite, swipe->from, 0, scale).around(spriteOnScreen(sprite, swipe->to, 0, scale));
     }
-    const float boxHeight = placeBox(hand);
-    boxIsAbove = boxHeight > bounds.center().y;
+    const float boxHeight = placeBox(hand, named);
     descriptionContainer->rect().anchoredPosition = {0, boxHeight / scale};
-    const std::optional<Vec2> skip = skipPlaceFor(boxHeight, boxIsAbove);
-    skipPlace = skip ? *skip : Vec2(SKIP_RIGHT_X, boxHeight / scale + (boxIsAbove ? SKIP_RIM_Y : -SKIP_RIM_Y));
+    skipPlace = skipPlaceAt(boxHeight);
     placeSkip();
 
     if (swipe) {
@@ -211,13 +212,16 @@ void TutorialOverlay::setHoles(std::vector<Rect> holes, const std::vector<Rect>&
         placePointer("hand", swipe->to, swipe->from, 0);
         return;
     }
-    const Aim aim = aimArrow(boxHeight, named);
+    const Aim aim = aimArrow(boxHeight, named).value_or(aimFromBox(boxHeight));
     reach = arrowReach(aim);
     placePointer("arrow", aim.tip, aim.tip + aim.back * ARROW_TRAVEL, angleOf(aim));
 }
 
-float TutorialOverlay::placeBox(const std::optional<Rect>& hand) const {
-    // The arrow stands between the box and the holes, where there is room for it.
+float TutorialOverlay::placeBox(const std::optional<Rect>& hand, const std::vector<Rect>& named) const {
+    const float edge = edgeAwayFromHoles();
+    if (boxFits(edge, hand) && (hand || aimArrow(edge, named)))
+        return edge;
+    // Beside the holes, with the arrow between the box and them where there is room for it.
     const float arrowGap = ARROW_GAP + ARROW_TRAVEL + arrowLength();
     const float textTop = (BUBBLE_AT.y + TEXT_AT.y + TEXT_SIZE.y / 2) * canvasScale();
     Rect lit = bounds;
@@ -229,13 +233,19 @@ float TutorialOverlay::placeBox(const std::optional<Rect>& hand) const {
             if (fits && boxFits(height, hand))
                 return height;
     }
-    // Over the HUD, where no room beside them is free.
-    for (const float height : {Screen::HEIGHT - BOX_HALF, BOX_HALF})
-        if (boxFits(height, hand))
-            return height;
+    // At the other edge, where no room beside them is free.
+    const float otherEdge = Screen::HEIGHT - edge;
+    if (boxFits(otherEdge, hand))
+        return otherEdge;
     // The holes stay uncovered all the same.
     const BoxPlaces close(bounds, BOX_GAP);
     return close.belowFitsScreen() ? close.below : std::min(close.above, Screen::HEIGHT - BOX_HALF_WITH_SKIP);
+}
+
+float TutorialOverlay::edgeAwayFromHoles() const {
+    // With the skip button on the rim that faces the screen's edge, away from the arrow.
+    const float half = skipBtn->activeSelf() ? BOX_HALF_WITH_SKIP : BOX_HALF;
+    return middle.y > Screen::HEIGHT / 2.f ? half : Screen::HEIGHT - half;
 }
 
 bool TutorialOverlay::boxFits(float boxHeight, const std::optional<Rect>& hand) const {
@@ -245,6 +255,12 @@ bool TutorialOverlay::boxFits(float boxHeight, const std::optional<Rect>& hand) 
     if (hand && !hand->intersection(textOnScreen(boxHeight)).isEmpty())
         return false;
     return !skipBtn->activeSelf() || skipPlaceFor(boxHeight, boxHeight > bounds.center().y).has_value();
+}
+
+Vec2 TutorialOverlay::skipPlaceAt(float boxHeight) const {
+    const bool aboveHoles = boxHeight > bounds.center().y;
+    const float rim = aboveHoles ? SKIP_RIM_Y : -SKIP_RIM_Y;
+    return skipPlaceFor(boxHeight, aboveHoles).value_or(Vec2(SKIP_RIGHT_X, boxHeight / canvasScale() + rim));
 }
 
 std::optional<Vec2> TutorialOverlay::skipPlaceFor(float boxHeight, bool aboveHoles) const {
@@ -261,28 +277,33 @@ std::optional<Vec2> TutorialOverlay::skipPlaceFor(float boxHeight, bool aboveHol
     return std::nullopt;
 }
 
-TutorialOverlay::Aim TutorialOverlay::aimArrow(float boxHeight, const std::vector<Rect>& named) const {
+TutorialOverlay::Aim TutorialOverlay::aimFromBox(float boxHeight) const {
+    const float side = boxHeight > bounds.center().y ? 1 : -1;
+    return {{bounds.center().x, (side > 0 ? bounds.max.y : bounds.min.y) + side * ARROW_GAP}, {0, side}};
+}
+
+std::optional<TutorialOverlay::Aim> TutorialOverlay::aimArrow(float boxHeight, const std::vector<Rect>& named) const {
     // From the box first, which it points away from; else from wherever it lies over neither the text, nor the skip
     // button, nor anything lit.
-    const float side = boxIsAbove ? 1 : -1;
-    const Vec2 middle = bounds.center();
-    const Aim fromBox{{middle.x, (side > 0 ? bounds.max.y : bounds.min.y) + side * ARROW_GAP}, {0, side}};
+    const Aim fromBox = aimFromBox(boxHeight);
+    const float side = fromBox.back.y;
+    const Vec2 centre = bounds.center();
     const Aim aims[] = {fromBox,
-                        {{middle.x, (side > 0 ? bounds.min.y : bounds.max.y) - side * ARROW_GAP}, {0, -side}},
-                        {{bounds.min.x - ARROW_GAP, middle.y}, {-1, 0}},
-                        {{bounds.max.x + ARROW_GAP, middle.y}, {1, 0}}};
+                        {{centre.x, (side > 0 ? bounds.min.y : bounds.max.y) - side * ARROW_GAP}, {0, -side}},
+                        {{bounds.min.x - ARROW_GAP, centre.y}, {-1, 0}},
+                        {{bounds.max.x + ARROW_GAP, centre.y}, {1, 0}}};
     std::vector<Rect> avoid = named;
     avoid.push_back(textOnScreen(boxHeight));
     if (skipBtn->activeSelf()) {
         const float scale = canvasScale();
-        avoid.push_back(centred(Vec2(Screen::size().x / 2, 0) + skipPlace * scale, SKIP_SIZE * scale));
+        avoid.push_back(centred(Vec2(Screen::size().x / 2, 0) + skipPlaceAt(boxHeight) * scale, SKIP_SIZE * scale));
     }
     for (const Aim& aim : aims) {
         const Rect box = arrowReach(aim);
         if (isOnScreen(box) && !overlapsAny(box, avoid))
             return aim;
     }
-    return fromBox;
+    return std::nullopt;
 }
 
 Rect TutorialOverlay::arrowReach(const Aim& aim) const {

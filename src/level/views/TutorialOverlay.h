@@ -21,10 +21,12 @@ public:
     void hide();
 
     /// Lights the holes and the `named` places, which the step's text speaks of, and points at the holes: the hand
-    /// slides when there is a swipe, else an arrow bobs beside them. The text goes beside the holes, with room for the
-    /// arrow, where it covers nothing that is lit, nor the hand, nor the HUD if the screen has room; else beside all
-    /// that is lit, else at the screen's top or bottom edge. The skip button keeps off what is lit, and the arrow off
-    /// the text and the skip button.
+    /// slides when there is a swipe, else an arrow bobs beside them. The text goes to the screen's edge away from the
+    /// holes' middle: the bottom for holes in the upper half, the top for those in the lower half. Only where it would
+    /// cover something lit there, or leave no room for the skip button, the arrow or the hand, it goes beside the
+    /// holes, with room for the arrow, where it covers nothing that is lit, nor the hand, nor the HUD if the screen has
+    /// room; else beside all that is lit, else at the other edge. The skip button keeps off what is lit, and the arrow
+    /// off the text and the skip button.
     void setHoles(std::vector<Rect> holes, const std::vector<Rect>& named = {},
                   const std::optional<Swipe>& swipe = std::nullopt);
 
@@ -48,19 +50,22 @@ private:
     void fadeTo(float opacity);
     void slideSkip(float to);
     void placeSkip();
-    float placeBox(const std::optional<Rect>& hand) const;
+    float placeBox(const std::optional<Rect>& hand, const std::vector<Rect>& named) const;
+    float edgeAwayFromHoles() const;
     bool boxFits(float boxHeight, const std::optional<Rect>& hand) const;
     std::optional<Vec2> skipPlaceFor(float boxHeight, bool aboveHoles) const;
-    Aim aimArrow(float boxHeight, const std::vector<Rect>& named) const;
+    Vec2 skipPlaceAt(float boxHeight) const;
+    std::optional<Aim> aimArrow(float boxHeight, const std::vector<Rect>& named) const;
+    Aim aimFromBox(float boxHeight) const;
     Rect arrowReach(const Aim& aim) const;
     Rect textOnScreen(float boxHeight) const;
     float arrowLength() const;
     float canvasScale() const;
     void placePointer(const char* sprite, Vec2 near, Vec2 far, float angle);
 
-    /// Around the holes, without the named places.
+    /// Around the holes, without the named places; and the mean of the holes' middles.
     Rect bounds;
-    bool boxIsAbove = false;
+    Vec2 middle;
     float shownAt = 0;
     /// On the box's rim, from the bottom of the screen.
     Vec2 skipPlace;

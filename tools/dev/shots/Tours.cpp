@@ -307,6 +307,29 @@ void ingredientsTutorial(Shoot& shoot) {
     shoot.take("Game-tutorialIngredients", 1.2f);
 }
 
+/// The lessons that light the goals in the HUD, and that of the colour bomb, which is made and then spent on the order.
+void goalTutorials(Shoot& shoot) {
+    constexpr int JELLY_LEVEL = 3;
+    constexpr int ORDER_LEVEL = 6;
+    constexpr int COLOUR_BOMB_LEVEL = 10;
+    GameDriver& game = shoot.game;
+    for (const auto& [level, name] :
+         {std::pair(JELLY_LEVEL, "Game-tutorialJelly"), {ORDER_LEVEL, "Game-tutorialOrder"}}) {
+        game.launchToMap({.level = level - 1, .tutorialsDone = false});
+        game.startLevel(level - 1);
+        game.waitUntil("the lesson", tutorialShows);
+        shoot.take(name, 1.2f);
+    }
+
+    game.launchToMap({.level = COLOUR_BOMB_LEVEL - 1, .tutorialsDone = false});
+    game.startLevel(COLOUR_BOMB_LEVEL - 1);
+    game.waitUntil("the colour bomb's lesson", tutorialShows);
+    shoot.take("Game-tutorialColourBomb", 1.2f);
+    game.playMove();
+    game.waitUntil("its use", tutorialShows);
+    shoot.take("Game-tutorialColourBombUse", 1.2f);
+}
+
 /// A booster's tutorial in a level: the button step with its skip button, then the swap on the board's top row.
 void levelTutorial(Shoot& shoot) {
     constexpr int LOLLIPOP_LEVEL = 7;
@@ -356,6 +379,7 @@ const std::vector<Tour>& tours() {
         {"quest and advert", questAndAdvert},
         {"booster tutorial", boosterTutorial},
         {"ingredients tutorial", ingredientsTutorial},
+        {"goal tutorials", goalTutorials},
         {"level tutorial", levelTutorial},
         {"story", story},
     };
