@@ -5,12 +5,15 @@
 #include <spdlog/spdlog.h>
 
 #include <filesystem>
+#include <mutex>
 
 namespace Log {
 namespace {
 
 constexpr const char* PATTERN = "%T.%e %l: %v";
 
+/// Libraries can complain on threads of their own.
+std::mutex guard;
 Level threshold = Level::Info;
 std::vector<Capture*> captures;
 spdlog::sink_ptr logFile;
@@ -28,6 +31,7 @@ spdlog::logger& logger() {
 } // namespace
 
 void setLevel(Level level) {
+    const std::scoped_lock lock(guard);
     threshold = level;
 }
 
@@ -40,6 +44,7 @@ bool toFile(const std::string& path) {
         return false;
     }
     file->set_pattern(PATTERN);
+    const std::scoped_lock lock(guard);
     std::error_code ignored;
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                  ignored);
@@ -55,6 +60,7 @@ bool toFile(const std::string& path) {
 }
 
 void write(Level level, const std::string& message) {
+    const std::scoped_lock lock(guard);
     for (Capture* capture : captures)
         capture->lines.push_back(message);
     if (level >= threshold) {
@@ -65,10 +71,12 @@ void write(Level level, const std::string& message) {
 }
 
 Capture::Capture() {
+    const std::scoped_lock lock(guard);
     captures.push_back(this);
 }
 
 Capture::~Capture() {
+    const std::scoped_lock lock(guard);
     std::erase(captures, this);
 }
 

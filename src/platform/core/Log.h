@@ -14,6 +14,7 @@ void setLevel(Level level);
 /// From now on the messages go to the file at `path`, which is begun anew, and the terminal shows only errors. When
 /// the file cannot be written, everything stays on the terminal and false is returned.
 bool toFile(const std::string& path);
+/// From any thread.
 void write(Level level, const std::string& message);
 
 template <class... Args>

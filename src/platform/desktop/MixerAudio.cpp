@@ -1,5 +1,6 @@
 #include "platform/desktop/MixerAudio.h"
 
+#include "platform/core/ComplaintLog.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/SharedLibrary.h"
 #include "platform/io/Resources.h"
@@ -11,9 +12,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 #include <span>
-#include <vector>
 
 namespace {
 
@@ -45,8 +44,8 @@ const Mixer& mixer() {
     return openedOnce<Mixer>();
 }
 
-/// The complaints of the system's sound layer, which it would print on the terminal. They can come on threads of
-/// the sound library's own, so they wait here for the main thread to log them.
+/// The complaints of the system's sound layer, which it would print on the terminal. Without a sound card it
+/// repeats the same dozen every few seconds, on a thread of the sound library's own, for as long as that runs.
 class SoundSystemNotes {
 public:
     /// Takes the complaints off the terminal, where the sound layer lets them be taken; without it, nothing changes.
@@ -60,13 +59,8 @@ public:
             alsa.snd_lib_error_set_handler(&SoundSystemNotes::note);
     }
 
-    /// On the main thread.
-    static void log() {
-        const std::scoped_lock lock(guard());
-        for (const std::string& line : pending())
-            Log::info("sound system: {}", line);
-        pending().clear();
-    }
+    /// The repeats that the log has not told yet.
+    static void sayRest() { complaints().sayRest(); }
 
 private:
     static void note(const char* file, int line, const char* function, int error, const char* format, ...) {
@@ -79,17 +73,12 @@ private:
             fmt::format("{}:{} {}: {}", file ? file : "?", line, function ? function : "?", text.data());
         if (error != 0)
             entry += fmt::format(" ({})", std::strerror(error < 0 ? -error : error));
-        const std::scoped_lock lock(guard());
-        pending().push_back(std::move(entry));
+        complaints().take(entry);
     }
 
-    static std::mutex& guard() {
-        static std::mutex mutex;
-        return mutex;
-    }
-    static std::vector<std::string>& pending() {
-        static std::vector<std::string> lines;
-        return lines;
+    static ComplaintLog& complaints() {
+        static ComplaintLog log("sound system");
+        return log;
     }
 };
 
@@ -117,7 +106,7 @@ MixerAudio::~MixerAudio() {
         mixer().Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    SoundSystemNotes::log();
+    SoundSystemNotes::sayRest();
 }
 
 bool MixerAudio::isOpen() {
@@ -129,14 +118,16 @@ bool MixerAudio::isOpen() {
             return false;
         }
         SoundSystemNotes::catchThem();
-        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                mixer().Mix_OpenAudioDevice(44100, AUDIO_F32SYS, 2, 1024, nullptr, 0) == 0;
-        SoundSystemNotes::log();
+        const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        open_ = started && mixer().Mix_OpenAudioDevice(44100, AUDIO_F32SYS, 2, 1024, nullptr, 0) == 0;
         if (*open_) {
             mixer().Mix_AllocateChannels(CHANNELS);
             mixer().Mix_SetPostMix(&MixerAudio::limit, this);
         } else {
             Log::info("playing without sound: {}", SDL_GetError());
+            // Else SDL would look for a sound card every few seconds, all session long, for a game that has given up.
+            if (started)
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
     return *open_;
