@@ -29,35 +29,6 @@ const Vec2 TABLET_TILE_SIZE{1.78f, 1.64f};
 constexpr float GOAL_MENU_DELAY = 0.4f;
 constexpr float APPEAR_DURATION = 1.5f;
 
-std::optional<SpawnerType> spawnerTypeOf(const TileData& cell) {
-    using namespace PlayFieldCodes;
-    using enum SpawnerType;
-    static const std::map<int, SpawnerType> types = {
-        {TOKEN_SPAWNER, STANDARD},
-        {CANDY_CANON_I, INGREDIENTS},
-        {CANDY_CANON_B, BLOCKER},
-        {CANDY_CANON_T, BOMB},
-        {CANDY_CANON_K, KEY},
-        {CANDY_CANON_IB, BLOCKER_INGREDIENT},
-        {CANDY_CANON_IT, BOMB_INGREDIENT},
-        {CANDY_CANON_IK, INGREDIENT_KEY},
-        {CANDY_CANON_BT, BOMB_BLOCKER},
-        {CANDY_CANON_BK, BLOCKER_KEY},
-        {CANDY_CANON_TK, BOMB_KEY},
-        {CANDY_CANON_ITK, INGREDIENT_KEY_BOMB},
-        {CANDY_CANON_ITB, INGREDIENT_BOMB_BLOCKER},
-        {CANDY_CANON_KTB, BOMB_BLOCKER_KEY},
-        {CANDY_CANON_IKB, INGREDIENT_KEY_BLOCKER},
-        {CANDY_CANON_IKBT, BOMB_BLOCKER_KEY_INGREDIENT},
-        {CANDY_CANON_S, SIMPLE},
-        {CANDY_CANON_B_NS, BLOCKER_NO_SIMPLE},
-        {CANDY_CANON_T_NS, BOMB_NO_SIMPLE},
-        {CANDY_CANON_BT_NS, BOMB_BLOCKER_NO_SIMPLE},
-    };
-    const auto found = types.find(cell.spawnPlace);
-    return cell.exists && found != types.end() ? std::optional(found->second) : std::nullopt;
-}
-
 int clearTargetLayers(int code) {
     using namespace PlayFieldCodes;
     if (code == CLEAR_TARGET_SINGLE || code == CLEAR_TARGET_SINGLE2)
@@ -239,18 +210,13 @@ void PlayField::GenerateField() {
 }
 
 void PlayField::addSpawners() {
-    std::vector<int> typesWithOwnSpawner;
+    std::vector<TileData> cells;
+    for (const auto& row : _tileDataMatrix)
+        cells.insert(cells.end(), row.begin(), row.end());
+    const std::vector<int> typesWithOwnSpawner = SpawnerFactory::typesWithOwnSpawner(cells);
     for (const auto& row : _tileDataMatrix) {
         for (const TileData& cell : row) {
-            if (const auto type = spawnerTypeOf(cell); type && !SpawnerFactory::isOrdinary(*type)) {
-                const std::vector<int>& types = TokenSpawner::getSpawnerTokenTypes(*type);
-                typesWithOwnSpawner.insert(typesWithOwnSpawner.end(), types.begin(), types.end());
-            }
-        }
-    }
-    for (const auto& row : _tileDataMatrix) {
-        for (const TileData& cell : row) {
-            if (const auto type = spawnerTypeOf(cell)) {
+            if (const auto type = SpawnerFactory::typeOf(cell)) {
                 tokenSpawner->addSpecSpawner(cell.tileX, cell.tileY, *type, typesWithOwnSpawner);
                 _spawnersMatrix[cell.cell()] = true;
             }

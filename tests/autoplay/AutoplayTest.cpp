@@ -1,5 +1,6 @@
 #include "autoplay/MixedLevel.h"
 #include "dev/autoplay/Play.h"
+#include "level/progress/LevelProgressManager.h"
 #include "platform/core/Log.h"
 #include "support/Found.h"
 #include "support/LevelTest.h"
@@ -24,7 +25,12 @@ void expectNoProblemOn(const std::vector<int>& numbers) {
     const auto orderAt = [&](std::size_t index) {
         return PlayOrder{mixedLevel(numbers[index]), static_cast<std::uint64_t>(numbers[index]), Policy::Random};
     };
-    playAll(numbers.size(), orderAt, [](const Json& result) { EXPECT_TRUE(result["problem"].is_null()) << result; });
+    // Their holes may trap an ingredient, which is a fault of the level and is reported after any of the game's.
+    playAll(numbers.size(), orderAt, [](const Json& result) {
+        EXPECT_TRUE(result["problem"].is_null() ||
+                    result["problem"].get<std::string>().starts_with("an ingredient stood"))
+            << result;
+    });
     Log::setLevel(Log::Level::Warning);
 }
 
@@ -115,6 +121,36 @@ TEST_F(Refereeing, ACorruptedBoardIsReported) {
         start({.board = {"RR.", "..."}});
         each.corrupt();
         EXPECT_THAT(referee->problem().value_or(""), testing::HasSubstr(each.problem));
+        referee.reset();
+    }
+}
+
+TEST_F(Refereeing, AnIngredientThatTheFallLeftOverNothingIsReportedWhenTheLevelIsLost) {
+    const struct {
+        const char* what;
+        Picture board;
+        bool swapsItThere;
+        bool reported;
+    } cases[] = {
+        {"over a gap", {"i..", "#..", "..."}, false, true},
+        {"over a blocker, which a match beside it may clear", {"i..", "X..", "..."}, false, false},
+        {"over a gap, where the player swapped it", {"RiRR", "#...", "...."}, true, false},
+    };
+    for (const auto& each : cases) {
+        start({.board = each.board,
+               .spawners = {"", "", "..x"},
+               .keys = {{"type", LevelTypes::DROP_DOWN}, {"ingredients", {1}}}});
+        level().onTurn();
+        if (each.swapsItThere) {
+            referee->noteSwap({0, 0}, {1, 0});
+            play({0, 0}, {1, 0});
+            ASSERT_EQ(found(token(0, 0)).tokenType(), TokenTypes::DROP_DOWN_TARGET) << each.what;
+        }
+        for (int move = 0; move < Referee::TRAPPED_MOVES; ++move)
+            ++progress().realTurnCount, level().onTurn();
+        referee->checkIngredientsLeft();
+        EXPECT_EQ(referee->problem().value_or("").starts_with("an ingredient stood at 0,0"), each.reported)
+            << each.what << ": " << referee->problem().value_or("");
         referee.reset();
     }
 }

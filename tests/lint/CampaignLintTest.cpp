@@ -30,6 +30,21 @@ Json smallLevel() {
     return level;
 }
 
+/// A drop level drawn from the top left corner: `.` no tile, `o` a candy, `x` a candy on an exit, `v` an ordinary
+/// spawner, `s` a spawner of candies only, `i` one of candies and ingredients, `m` a candy on a tile that moves.
+Json dropLevel(const std::vector<std::string>& rows) {
+    constexpr int CANDY = 0x10;
+    const std::map<char, int> codes = {
+        {'o', 1}, {'x', 1 | 2 << 20}, {'v', 1 | 1 << 20}, {'s', 1 | 19 << 20}, {'i', 1 | 4 << 20}, {'m', 2}};
+    Json level = smallLevel();
+    level["playField"] = std::vector(9, std::vector(9, 0));
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        for (std::size_t x = 0; x < rows[y].size(); ++x)
+            if (codes.contains(rows[y][x]))
+                level["playField"][y][x] = CANDY | codes.at(rows[y][x]);
+    return level;
+}
+
 struct Fault {
     const char* path;
     const char* value;
@@ -62,7 +77,7 @@ TEST(CampaignLint, FindsTheFaultsOfALevel) {
         {"/playField/4/4", "65", "2 turns or more"},
         {"/playField/3/4", "17", "nothing feeds Point (4,3)"},
         {"/playField/4/6", "17", "not centred"},
-        {"/playField/4", "[0, 0, 0, 0, 0, 0, 0, 0, 0]", "reaches no exit"},
+        {"/playField/4", "[0, 0, 0, 0, 0, 0, 0, 0, 0]", "never falls on to an exit"},
         {"/portals", "[[[3, 5], [4, 4]]]", "is not drawn"},
         {"/portals", "[[[3, 4, 13], [4, 4, 13]]]", "a tile lies under"},
         {"/portals", "[[[3, 5, 13], [4, 4, 13]], [[4, 5, 13], [3, 4, 13]]]", "loop"},
@@ -73,6 +88,53 @@ TEST(CampaignLint, FindsTheFaultsOfALevel) {
         Json level = smallLevel();
         spoil(level, fault);
         EXPECT_THAT(complaintsOf(level), testing::HasSubstr(fault.complaint));
+    }
+}
+
+TEST(CampaignLint, RefusesALevelWhoseFallLeavesAnIngredientStanding) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        const char* extra;
+        /// The trapped cells; empty for a sound level.
+        std::string trapped;
+    };
+    const Case cases[] = {
+        {"a corner over a gap, fed from straight above beside it",
+         {"vvv", "ooo", ".oo", "ooo", "xxx"},
+         "{}",
+         "Point (0,0) Point (0,1)"},
+        {"the same corner letting in candies only", {"svv", "ooo", ".oo", "ooo", "xxx"}, "{}", ""},
+        {"an ordinary spawner beside one made for ingredients", {"vii", "ooo", ".oo", "ooo", "xxx"}, "{}", ""},
+        {"a spawner over nothing, whose piece slides into a cell that only a slide fills",
+         {"v..", ".o.", ".x."},
+         "{}",
+         ""},
+        {"the same slide, with that cell fed from straight above", {"vs.", ".o.", ".x."}, "{}", "Point (0,0)"},
+        {"a portal into a pocket",
+         {"vv.", "oo.", ".xo"},
+         R"({"portals": [[[0, 1, 13], [2, 2, 13]]]})",
+         "Point (0,0) Point (0,1) Point (2,2)"},
+        {"a portal on to an exit", {"vv.", "oo.", ".xx"}, R"({"portals": [[[0, 1, 13], [2, 2, 13]]]})", ""},
+        {"a gap that a block bridges in turn",
+         {"v.", "o.", "m.", "xx"},
+         R"({"movingTiles": [{"id": 0, "x": 0, "y": 2, "motion": [{"t": "m", "v1": 1}, {"t": "m", "v1": -1}]}]})",
+         ""},
+        {"the same gap without its block", {"v.", "o.", "..", "xx"}, "{}", "Point (0,0) Point (0,1)"},
+    };
+    for (const Case& each : cases) {
+        Json level = dropLevel(each.rows);
+        level.update(Json::parse(each.extra));
+        const Complaints complaints = checkBoards(Content{Json::array({level})});
+        const auto trap = std::ranges::find_if(complaints, [](const std::string& complaint) {
+            return complaint.find("never falls on to an exit") != std::string::npos;
+        });
+        if (each.trapped.empty())
+            EXPECT_EQ(trap, complaints.end()) << each.what << ": " << *trap;
+        else
+            EXPECT_THAT(complaints,
+                        testing::Contains(testing::HasSubstr("comes to rest at " + each.trapped + " never")))
+                << each.what;
     }
 }
 

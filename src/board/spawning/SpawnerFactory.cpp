@@ -56,4 +56,44 @@ bool isOrdinary(SpawnerType spawnerType) {
     return spawnerType == SpawnerType::SIMPLE || spawnerType == SpawnerType::STANDARD;
 }
 
+std::optional<SpawnerType> typeOf(const TileData& cell) {
+    using namespace PlayFieldCodes;
+    using enum SpawnerType;
+    static const std::map<int, SpawnerType> types = {
+        {TOKEN_SPAWNER, STANDARD},
+        {CANDY_CANON_I, INGREDIENTS},
+        {CANDY_CANON_B, BLOCKER},
+        {CANDY_CANON_T, BOMB},
+        {CANDY_CANON_K, KEY},
+        {CANDY_CANON_IB, BLOCKER_INGREDIENT},
+        {CANDY_CANON_IT, BOMB_INGREDIENT},
+        {CANDY_CANON_IK, INGREDIENT_KEY},
+        {CANDY_CANON_BT, BOMB_BLOCKER},
+        {CANDY_CANON_BK, BLOCKER_KEY},
+        {CANDY_CANON_TK, BOMB_KEY},
+        {CANDY_CANON_ITK, INGREDIENT_KEY_BOMB},
+        {CANDY_CANON_ITB, INGREDIENT_BOMB_BLOCKER},
+        {CANDY_CANON_KTB, BOMB_BLOCKER_KEY},
+        {CANDY_CANON_IKB, INGREDIENT_KEY_BLOCKER},
+        {CANDY_CANON_IKBT, BOMB_BLOCKER_KEY_INGREDIENT},
+        {CANDY_CANON_S, SIMPLE},
+        {CANDY_CANON_B_NS, BLOCKER_NO_SIMPLE},
+        {CANDY_CANON_T_NS, BOMB_NO_SIMPLE},
+        {CANDY_CANON_BT_NS, BOMB_BLOCKER_NO_SIMPLE},
+    };
+    const auto found = types.find(cell.spawnPlace);
+    return cell.exists && found != types.end() ? std::optional(found->second) : std::nullopt;
+}
+
+std::vector<int> typesWithOwnSpawner(const std::vector<TileData>& cells) {
+    std::vector<int> types;
+    for (const TileData& cell : cells) {
+        if (const auto type = typeOf(cell); type && !isOrdinary(*type)) {
+            const std::vector<int>& row = typeRow(*type);
+            types.insert(types.end(), row.begin(), row.end());
+        }
+    }
+    return types;
+}
+
 } // namespace SpawnerFactory

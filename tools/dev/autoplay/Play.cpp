@@ -38,6 +38,9 @@ public:
             _session.robot.wait(Referee::LINGER_SECONDS + 0.1f);
         if (_session.endReports().size() > 1)
             _referee.report("the level was reported twice");
+        // Last, so that it hides no fault of the game: it is one of the level's.
+        if (_result.result && *_result.result != GameResult::LEVEL_COMPLETE)
+            _referee.checkIngredientsLeft();
         _result.problem = _referee.problem();
         return _result;
     }
@@ -75,6 +78,7 @@ private:
         }
 
         const int movesBefore = _progress.realTurnCount;
+        _referee.noteSwap(swap->from, swap->to);
         _session.swipe(swap->from, swap->to);
         if (awaitBoard() && _progress.realTurnCount == movesBefore)
             _referee.report(fmt::format("the swap of {},{} with {},{} was not counted", swap->from.x, swap->from.y,

@@ -4,6 +4,7 @@
 #include "board/matching/ColorMatcher.h"
 #include "board/tiles/MovingBlock.h"
 #include "level/LevelState.h"
+#include "level/progress/LevelProgressManager.h"
 #include "pieces/obstacles/ElementToClear.h"
 #include "pieces/tokens/SolidToken.h"
 #include "platform/render/SpriteRenderer.h"
@@ -38,6 +39,13 @@ bool pieceCanEnter(const PlayField& board, Point cell) {
     const Point left = cell + Point{-1, -1};
     const Point slider = isLoose(board, left) ? left : cell + Point{1, -1};
     return isLoose(board, slider) && !isOpen(board, *board.GetLowerTile(slider.x, slider.y));
+}
+
+/// Whether the fall cannot take a piece on `cell` straight down, or through its portal, whatever lies below.
+bool hasNoWayDown(const PlayField& board, Point cell) {
+    const std::optional<Point> below = board.GetLowerTile(cell.x, cell.y);
+    return !below || !board.hasTile(below->x, below->y) || board.hasSpawner(below->x, below->y) ||
+           board.getUpperTile(below->x, below->y) != cell;
 }
 
 bool isInPlay(const PlayField& board, const BasicToken& token) {
@@ -101,6 +109,38 @@ void Referee::checkTurnEnd() {
     }
     checkBlocks();
     noteLeavers();
+    noteStands();
+}
+
+void Referee::noteStands() {
+    const int move = _session.level().progressManager->realTurnCount;
+    std::map<const BasicToken*, Stand> stands;
+    for (BasicToken* token : _session.board().GetTokensByType(TokenTypes::DROP_DOWN_TARGET)) {
+        const auto known = _stands.find(token);
+        if (known == _stands.end())
+            token->onDispose.reattach(this, &Referee::forgetStand);
+        const bool stays = known != _stands.end() && known->second.cell == token->cell();
+        const bool swapped = known != _stands.end() &&
+                             (known->second.swapped ||
+                              (_swap && (_swap->first == known->second.cell || _swap->second == known->second.cell)));
+        Stand& stand = stands[token] = stays ? known->second : Stand{token->cell(), move, true, swapped};
+        stand.hadNoWayDown &= hasNoWayDown(_session.board(), stand.cell);
+    }
+    _stands = std::move(stands);
+    _swap.reset();
+}
+
+void Referee::forgetStand(BasicToken* token) {
+    _stands.erase(token);
+}
+
+void Referee::checkIngredientsLeft() {
+    const LevelProgressManager& progress = *_session.level().progressManager;
+    noteStands();
+    for (const auto& [token, stand] : _stands)
+        if (stand.hadNoWayDown && !stand.swapped && progress.realTurnCount - stand.sinceMove >= TRAPPED_MOVES)
+            report(fmt::format("an ingredient stood at {},{} for the last {} moves", stand.cell.x, stand.cell.y,
+                               progress.realTurnCount - stand.sinceMove));
 }
 
 void Referee::checkBlocks() {

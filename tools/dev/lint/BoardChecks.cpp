@@ -1,4 +1,5 @@
 #include "board/model/PlayFieldCodes.h"
+#include "board/spawning/SpawnerFactory.h"
 #include "dev/lint/LevelPlan.h"
 
 #include <numeric>
@@ -167,21 +168,100 @@ void checkFed(const LevelPlan& plan, const Passages& falls, const Subject& level
         level.require(fed.contains(tile.cell()), "nothing feeds {}", tile.cell().ToString());
 }
 
-/// No tile that an ingredient can come to may be a trap.
-void checkExits(const LevelPlan& plan, Passages moves, const Subject& level) {
-    constexpr int SOURCES[] = {TOKEN_SPAWNER, CANDY_CANON_I, CANDY_CANON_IB, CANDY_CANON_IT, CANDY_CANON_ITB};
-    const auto spawnsThem = [&](const TileData& tile) { return ArrayContains(SOURCES, tile.spawnPlace); };
-    const auto isSource = [&](const TileData& tile) {
-        return spawnsThem(tile) || ArrayContains(DROP_DOWN_TARGETS_CODES, tile.token());
+/// Where the fall takes a piece during one turn, by the board's own rules: straight down, or through a portal, into
+/// the cell whose way up leads back to it, and to one side below only into a cell that nothing reaches from straight
+/// above. A piece rides on its tile from turn to turn, so a place is the tile on which the piece stands.
+/// A blocker or a cover over the way up opens a slide only until it goes, so only what stays for good counts: the
+/// shape of the board, and the blocker spawners.
+class Fall {
+public:
+    struct Step {
+        Point from;
+        Point to;
+        /// The piece is collected there.
+        bool out;
     };
-    level.require(std::ranges::any_of(plan.tiles, spawnsThem), "no spawner brings ingredients");
-    const Tiles visited = reachedFrom(plan, isSource, moves);
-    for (auto& [from, to] : moves)
-        std::swap(from, to);
-    const Tiles leadingOut = reachedFrom(plan, isExit, moves);
-    const auto trap = std::ranges::find_if(visited, [&](Point tile) { return !leadingOut.contains(tile); });
-    if (trap != visited.end())
-        level.require(false, "an ingredient at {} reaches no exit", trap->ToString());
+
+    Fall(const LevelPlan& plan, const Arrangement& on, const CellMap& portals)
+        : _plan(plan), _on(on), _portals(portals) {}
+
+    void addSteps(std::vector<Step>& steps) const {
+        for (const auto& [cell, tile] : _on) {
+            const Point below = _portals.contains(cell) ? _portals.at(cell) : cell + Point{0, 1};
+            if (canEnter(below) && upperOf(below) == cell)
+                steps.push_back(stepTo(tile, below));
+            for (const Point side : {Point{-1, 1}, Point{1, 1}})
+                if (canEnter(cell + side) && isReachedOnlyAside(cell + side))
+                    steps.push_back(stepTo(tile, cell + side));
+        }
+    }
+
+private:
+    bool hasTile(Point cell) const { return _on.contains(cell); }
+
+    /// A spawn cell is filled only by its spawner.
+    bool canEnter(Point cell) const { return hasTile(cell) && !isSpawner(_plan[cell]); }
+
+    Point upperOf(Point cell) const {
+        const auto feeder = std::ranges::find(_portals, cell, &CellMap::value_type::second);
+        return feeder != _portals.end() ? feeder->first : cell + Point{0, -1};
+    }
+
+    bool holdsForGood(Point cell) const { return _plan[_on.at(cell)].token() == BLOCKER_SPAWNER; }
+
+    /// Whether the way up from `cell` can end without a piece or a spawner that would fill it from straight above.
+    bool isReachedOnlyAside(Point cell) const {
+        for (int steps = 0; steps < BOARD_SIZE * BOARD_SIZE; ++steps) {
+            cell = upperOf(cell);
+            if (!hasTile(cell) || holdsForGood(cell))
+                return true;
+            if (isSpawner(_plan[cell]))
+                return false;
+        }
+        return true;
+    }
+
+    Step stepTo(Point tile, Point cell) const { return {tile, _on.at(cell), isExit(_plan[cell])}; }
+
+    const LevelPlan& _plan;
+    const Arrangement& _on;
+    const CellMap& _portals;
+};
+
+/// An ingredient that comes to rest where the fall never takes it on would stand there for the rest of the level.
+void checkExits(const LevelPlan& plan, const std::vector<Arrangement>& arrangements, const CellMap& portals,
+                const Subject& level) {
+    std::vector<Fall::Step> steps;
+    for (const Arrangement& arrangement : arrangements)
+        Fall(plan, arrangement, portals).addSteps(steps);
+
+    const std::vector<int> leftToOthers = SpawnerFactory::typesWithOwnSpawner(plan.tiles);
+    const auto makesThem = [&](const TileData& tile) {
+        const auto type = SpawnerFactory::typeOf(tile);
+        return type &&
+               SpawnerFactory::CreateSpawner(*type, leftToOthers)->conteinTokenType(TokenTypes::DROP_DOWN_TARGET);
+    };
+    level.require(std::ranges::any_of(plan.tiles, makesThem), "no spawner brings ingredients");
+
+    Tiles visited;
+    for (const TileData& tile : plan.tiles)
+        if (makesThem(tile) || ArrayContains(DROP_DOWN_TARGETS_CODES, tile.token()))
+            visited.insert(tile.cell());
+    Tiles leadingOut;
+    for (const Fall::Step& step : steps)
+        if (step.out)
+            leadingOut.insert(step.from);
+    for (bool grew = true; std::exchange(grew, false);) {
+        for (const Fall::Step& step : steps) {
+            grew |= !step.out && visited.contains(step.from) && visited.insert(step.to).second;
+            grew |= leadingOut.contains(step.to) && leadingOut.insert(step.from).second;
+        }
+    }
+    std::string traps;
+    for (const Point tile : visited)
+        if (!leadingOut.contains(tile))
+            traps += " " + tile.ToString();
+    level.require(traps.empty(), "an ingredient that comes to rest at{} never falls on to an exit", traps);
 }
 
 } // namespace
@@ -195,7 +275,7 @@ Complaints checkBoards(const Content& content) {
         const CellMap portals = checkPortals(plan, arrangements, level);
         checkFed(plan, passagesBy({{0, 1}, {-1, 1}, {1, 1}}, arrangements, portals), level);
         if (plan.data->type == LevelTypes::DROP_DOWN)
-            checkExits(plan, passagesBy({{0, 1}, {-1, 0}, {1, 0}}, arrangements, portals), level);
+            checkExits(plan, arrangements, portals, level);
     }
     return complaints;
 }
