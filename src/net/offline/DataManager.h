@@ -57,7 +57,7 @@ public:
     /// False while a kind that should hold data has been neither loaded nor received. It is not saved then.
     virtual bool hasData() const = 0;
 
-    /// For a kind that is kept twice, which a file is compared with its copy record by record.
+    /// For a kind that is kept twice: how its file holds the records by which it is compared with its copy.
     virtual SavedShape savedShape() const { return SavedShape::NONE; }
     /// A record of the kind's file, `id` being its key or its "id", as the game would write it again. Throws
     /// FormatError when the game cannot read it.

@@ -5,7 +5,7 @@
 namespace Match3Core::Virtual::Server::DataManagers {
 namespace {
 
-/// Numbers are one type: the readers take 3.0 for 3, and an earlier write of a whole number may have been either.
+/// Numbers are one type: the readers take 3.0 for 3, so that a file holding either gives the same.
 bool sameType(const Json& value, const Json& written) {
     return value.is_number() ? written.is_number() : value.type() == written.type();
 }
