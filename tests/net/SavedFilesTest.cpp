@@ -149,18 +149,20 @@ TEST_F(SavedFiles, WithTheFileAndItsCopyBothDamagedWhatEitherCanStillGiveStays) 
     }
 }
 
-// A member that the game reads, found null or of another type than it is written with: the record that holds it is
-// damaged, and is taken from the other of the two files wherever that holds it whole.
+// A member that the game reads, found null or of another type than it is written with, or missing: the record that
+// holds it is damaged, and is taken from the other of the two files wherever that holds it whole.
 TEST_F(SavedFiles, AMemberOfTheWrongTypeCostsNothingWhileTheFileOrItsCopyHoldsItsRecordWhole) {
     struct Damage {
         std::string kind;
         /// In the file, and where the copy is damaged the same way when the two are damaged apart.
         std::string where, elsewhere;
+        /// Discarded for a member that is taken away.
         Json value;
         /// Damaged so in both: what the player finds there then.
         std::string costs;
         Json found;
     };
+    const Json MISSING(Json::value_t::discarded);
     const Damage damages[] = {
         {"userData", "/balance", "/life", nullptr, "/0/userData", nullptr},
         {"progress", "/0/stars", "/1/stars", nullptr, "/0/progress/0/stars", -1},
@@ -172,6 +174,8 @@ TEST_F(SavedFiles, AMemberOfTheWrongTypeCostsNothingWhileTheFileOrItsCopyHoldsIt
         {"quests", "/0/tasks/0/currentCount", "/1/tasks/0/currentCount", nullptr, "/0/quests/0/tasks/0/currentCount",
          -1},
         {"mapEpisodes", "/0/unlocked", "/1/unlocked", "yes", "/0/mapEpisodes/0/id", 1},
+        {"userData", "/balance", "/life", MISSING, "/0/userData/balance", 0},
+        {"quests", "/0/tasks", "/1/tasks", MISSING, "/0/quests/0/tasks", Json::array()},
     };
     const auto files = playedFiles();
     const Json before = stateAfterRelaunch();
@@ -180,7 +184,11 @@ TEST_F(SavedFiles, AMemberOfTheWrongTypeCostsNothingWhileTheFileOrItsCopyHoldsIt
         const std::string copy = damage.kind + ".copy.json";
         const auto damaged = [&](const std::string& where) {
             Json content = *parseJson(files.at(file));
-            content[Json::json_pointer(where)] = damage.value;
+            const Json::json_pointer place(where);
+            if (damage.value.is_discarded())
+                content[place.parent_pointer()].erase(place.back());
+            else
+                content[place] = damage.value;
             return toJsonText(content);
         };
         const auto relaunchWith = [&](const std::string& inFile, const std::string& inCopy) {
@@ -190,7 +198,8 @@ TEST_F(SavedFiles, AMemberOfTheWrongTypeCostsNothingWhileTheFileOrItsCopyHoldsIt
             machine.files.contents[copy] = inCopy;
             return stateAfterRelaunch();
         };
-        const std::string what = damage.kind + damage.where + " as " + toJsonText(damage.value);
+        const std::string what =
+            damage.kind + damage.where + " as " + (damage.value.is_discarded() ? "missing" : toJsonText(damage.value));
         const std::string bad = damaged(damage.where);
 
         Log::Capture inFile;
@@ -243,7 +252,8 @@ TEST_F(SavedFiles, AFileThatGivesLessDoesNotWinOverACopyThatGivesMore) {
     EXPECT_EQ(machine.files.contents["progress.copy.json.damaged"], toJsonText(copy));
 }
 
-// A folder of an earlier build holds no copies: its files open as they are, and the copies are written with them.
+// A folder of an earlier build holds no copies: its files open as they are, and the copies are written with them. A
+// member that its records lack is read as it always was.
 TEST_F(SavedFiles, AFolderSavedBeforeTheCopiesOpensWhole) {
     const auto files = playedFiles();
     const Json before = stateAfterRelaunch();
@@ -251,6 +261,12 @@ TEST_F(SavedFiles, AFolderSavedBeforeTheCopiesOpensWhole) {
     machine.files.contents = files;
     for (const std::string kind : DataType::UPLOADED)
         dropCopy(kind);
+    for (const auto& [kind, key] : {std::pair{"boosters", "removed"}, {"mapEpisodes", "packId"}}) {
+        Json records = *parseJson(files.at(std::string(kind) + ".json"));
+        for (Json& record : records)
+            record.erase(key);
+        machine.files.contents[std::string(kind) + ".json"] = toJsonText(records);
+    }
     Log::Capture log;
     EXPECT_EQ(stateAfterRelaunch(), before);
     EXPECT_FALSE(log.contains("damaged"));

@@ -10,15 +10,16 @@ bool sameType(const Json& value, const Json& written) {
     return value.is_number() ? written.is_number() : value.type() == written.type();
 }
 
-/// Whether `value` holds each member of `written`, at any depth, with the type that it has there. Members that the game
-/// does not write are not looked at.
+/// Whether each member of `written` that `value` holds, at any depth, has the type that it has there. A member that the
+/// game does not write is not looked at, and one that a file lacks, as a file of an earlier build may, is read as it
+/// always was.
 bool sameLayout(const Json& value, const Json& written) {
     if (!sameType(value, written))
         return false;
     if (written.is_object()) {
         for (const auto& part : written.items()) {
             const Json* own = findMember(value, part.key());
-            if (!own || !sameLayout(*own, part.value()))
+            if (own && !sameLayout(*own, part.value()))
                 return false;
         }
     }
@@ -96,6 +97,21 @@ std::optional<SavedRecords> SavedRecords::of(const DataManager& kind, const Json
         break;
     }
     return std::nullopt;
+}
+
+// Written together, the two hold the same members: one that only the other holds was lost.
+void SavedRecords::compareWith(const std::optional<SavedRecords>& other) {
+    if (!other)
+        return;
+    for (SavedRecord& record : records) {
+        const SavedRecord* theirs = record.grade == Grade::WHOLE ? other->find(record.id) : nullptr;
+        if (!theirs || theirs->grade == Grade::UNREADABLE)
+            continue;
+        for (const auto& part : theirs->value.items())
+            if (findMember(record.written, part.key()) && !findMember(record.value, part.key()) &&
+                soundMember(*theirs, part.key()))
+                record.grade = Grade::READABLE;
+    }
 }
 
 SavedRecords SavedRecords::joined(const DataManager& kind, const std::optional<SavedRecords>& file,

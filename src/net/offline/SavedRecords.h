@@ -14,7 +14,7 @@ struct SavedRecord {
     /// Its key or its "id", as text; empty for a kind of one record.
     std::string id;
     Json value;
-    /// Whole when each member that the game writes is there, of the type it is written with.
+    /// Whole when each member that the game writes has the type it is written with.
     Grade grade = Grade::UNREADABLE;
     /// As the game would write it again; null when it cannot be read.
     Json written;
@@ -28,6 +28,9 @@ public:
     /// Of each record of the file and its copy, the one that can be read best, and where neither can be read whole, of
     /// each member the one that has the type it is written with. A record that neither can read is left out. Those that
     /// only the copy holds take their places in its order.
+    /// Counts as damaged each record that lacks a member that `other` holds, in its record of the same id, as it is
+    /// written.
+    void compareWith(const std::optional<SavedRecords>& other);
     static SavedRecords joined(const DataManager& kind, const std::optional<SavedRecords>& file,
                                const std::optional<SavedRecords>& copy);
 

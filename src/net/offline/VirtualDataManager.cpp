@@ -127,14 +127,18 @@ void VirtualDataManager::loadOnce(DataManager& kind, const Json& saved) {
 }
 
 // A file and its copy are written together, with the same text, so when they differ one of them was damaged from
-// outside, and a record is damaged when a member that the game writes is missing or not of the type it is written
-// with. The game never takes a record away from these files: what one of the two lacks is lost.
+// outside: a record is damaged when a member that the game writes is not of the type it is written with, or is missing
+// where the other holds it. The game never takes a record away from these files: what one of the two lacks is lost.
 void VirtualDataManager::loadKeptTwice(DataManager& kind, const Json* saved, bool filePresent) {
     const std::string& name = kind.type;
     const bool copyPresent = ::SaveManager::HasCopy(name);
     const std::optional<Json> copy = ::SaveManager::LoadCopy(name);
-    const auto fromFile = saved ? SavedRecords::of(kind, *saved) : std::nullopt;
-    const auto fromCopy = copy ? SavedRecords::of(kind, *copy) : std::nullopt;
+    auto fromFile = saved ? SavedRecords::of(kind, *saved) : std::nullopt;
+    auto fromCopy = copy ? SavedRecords::of(kind, *copy) : std::nullopt;
+    if (fromFile && fromCopy) {
+        fromFile->compareWith(fromCopy);
+        fromCopy->compareWith(fromFile);
+    }
     if (fromFile && fromFile->covers(fromCopy)) {
         read(kind, *saved);
         if (copyPresent && copy != *saved)
