@@ -149,6 +149,133 @@ TEST_F(SavedFiles, WithTheFileAndItsCopyBothDamagedWhatEitherCanStillGiveStays) 
     }
 }
 
+// A member that the game reads, found null or of another type than it is written with, or missing: the record that
+// holds it is damaged, and is taken from the other of the two files wherever that holds it whole.
+TEST_F(SavedFiles, AMemberOfTheWrongTypeCostsNothingWhileTheFileOrItsCopyHoldsItsRecordWhole) {
+    struct Damage {
+        std::string kind;
+        /// In the file, and where the copy is damaged the same way when the two are damaged apart.
+        std::string where, elsewhere;
+        /// Discarded for a member that is taken away.
+        Json value;
+        /// Damaged so in both: what the player finds there then.
+        std::string costs;
+        Json found;
+    };
+    const Json MISSING(Json::value_t::discarded);
+    const Damage damages[] = {
+        {"userData", "/balance", "/life", nullptr, "/0/userData", nullptr},
+        {"progress", "/0/stars", "/1/stars", nullptr, "/0/progress/0/stars", -1},
+        {"progress", "/0/score", "/1/score", "4500", "/0/progress/0/score", 4500},
+        {"boosters", "/0/count", "/1/count", nullptr, "/0/boosters/0/count", -1},
+        {"boosters", "/0/restrictions", "/1/restrictions", Json::array(), "/0/boosters/0/restrictions", nullptr},
+        {"tutorials", "/0/id", "/1/id", nullptr, "/0/tutorials/0/id", 5},
+        {"quests", "/0/tasks", "/1/tasks", Json::object(), "/0/quests/0/tasks", Json::array()},
+        {"quests", "/0/tasks/0/currentCount", "/1/tasks/0/currentCount", nullptr, "/0/quests/0/tasks/0/currentCount",
+         -1},
+        {"mapEpisodes", "/0/unlocked", "/1/unlocked", "yes", "/0/mapEpisodes/0/id", 1},
+        {"userData", "/balance", "/life", MISSING, "/0/userData/balance", 0},
+        {"quests", "/0/tasks", "/1/tasks", MISSING, "/0/quests/0/tasks", Json::array()},
+    };
+    const auto files = playedFiles();
+    const Json before = stateAfterRelaunch();
+    for (const Damage& damage : damages) {
+        const std::string file = damage.kind + ".json";
+        const std::string copy = damage.kind + ".copy.json";
+        const auto damaged = [&](const std::string& where) {
+            Json content = *parseJson(files.at(file));
+            const Json::json_pointer place(where);
+            if (damage.value.is_discarded())
+                content[place.parent_pointer()].erase(place.back());
+            else
+                content[place] = damage.value;
+            return toJsonText(content);
+        };
+        const auto relaunchWith = [&](const std::string& inFile, const std::string& inCopy) {
+            engine.reset();
+            machine.files.contents = files;
+            machine.files.contents[file] = inFile;
+            machine.files.contents[copy] = inCopy;
+            return stateAfterRelaunch();
+        };
+        const std::string what =
+            damage.kind + damage.where + " as " + (damage.value.is_discarded() ? "missing" : toJsonText(damage.value));
+        const std::string bad = damaged(damage.where);
+
+        Log::Capture inFile;
+        EXPECT_EQ(relaunchWith(bad, files.at(file)), before) << what;
+        EXPECT_TRUE(inFile.contains("its copy " + copy + " takes its place")) << what;
+        EXPECT_EQ(machine.files.contents[file + ".damaged"], bad) << what;
+        EXPECT_EQ(machine.files.contents[file], machine.files.contents[copy]) << what;
+
+        Log::Capture inCopy;
+        EXPECT_EQ(relaunchWith(files.at(file), bad), before) << what;
+        EXPECT_TRUE(inCopy.contains(copy + " is damaged; " + file + " takes its place")) << what;
+        EXPECT_EQ(machine.files.contents[copy + ".damaged"], bad) << what;
+        EXPECT_EQ(machine.files.contents[copy], machine.files.contents[file]) << what;
+
+        const std::string badElsewhere = damaged(damage.elsewhere);
+        Log::Capture apart;
+        EXPECT_EQ(relaunchWith(bad, badElsewhere), before) << what << " and " << damage.elsewhere;
+        EXPECT_FALSE(apart.contains("is lost")) << what;
+        EXPECT_EQ(machine.files.contents[file + ".damaged"], bad) << what;
+        EXPECT_EQ(machine.files.contents[copy + ".damaged"], badElsewhere) << what;
+        EXPECT_EQ(machine.files.contents[file], machine.files.contents[copy]) << what;
+
+        const Json found = relaunchWith(bad, bad);
+        const Json::json_pointer costs(damage.costs);
+        EXPECT_EQ(found.contains(costs) ? found[costs] : Json(), damage.found) << what << " in both";
+        network->SaveAllDataManagers();
+        EXPECT_EQ(machine.files.contents[file], machine.files.contents[copy]) << what;
+    }
+}
+
+// Of levels 1 to 3 damaged in the file and level 4 in the copy, each is taken from the one that holds it whole.
+TEST_F(SavedFiles, AFileThatGivesLessDoesNotWinOverACopyThatGivesMore) {
+    for (int lid = 1; lid < 4; ++lid)
+        win(lid - 1, 4500);
+    const auto files = playedFiles();
+    const Json before = stateAfterRelaunch();
+    Json file = *parseJson(files.at("progress.json"));
+    Json copy = file;
+    for (const char* lid : {"0", "1", "2"})
+        file[lid]["stars"] = nullptr;
+    copy["3"]["score"] = "lots";
+    engine.reset();
+    machine.files.contents = files;
+    machine.files.contents["progress.json"] = toJsonText(file);
+    machine.files.contents["progress.copy.json"] = toJsonText(copy);
+    Log::Capture log;
+    EXPECT_EQ(stateAfterRelaunch(), before);
+    EXPECT_FALSE(log.contains("is lost"));
+    EXPECT_EQ(machine.files.contents["progress.json.damaged"], toJsonText(file));
+    EXPECT_EQ(machine.files.contents["progress.copy.json.damaged"], toJsonText(copy));
+}
+
+// A folder of an earlier build holds no copies: its files open as they are, and the copies are written with them. A
+// member that its records lack is read as it always was.
+TEST_F(SavedFiles, AFolderSavedBeforeTheCopiesOpensWhole) {
+    const auto files = playedFiles();
+    const Json before = stateAfterRelaunch();
+    engine.reset();
+    machine.files.contents = files;
+    for (const std::string kind : DataType::UPLOADED)
+        dropCopy(kind);
+    for (const auto& [kind, key] : {std::pair{"boosters", "removed"}, {"mapEpisodes", "packId"}}) {
+        Json records = *parseJson(files.at(std::string(kind) + ".json"));
+        for (Json& record : records)
+            record.erase(key);
+        machine.files.contents[std::string(kind) + ".json"] = toJsonText(records);
+    }
+    Log::Capture log;
+    EXPECT_EQ(stateAfterRelaunch(), before);
+    EXPECT_FALSE(log.contains("damaged"));
+    EXPECT_FALSE(log.contains("lost"));
+    network->SaveAllDataManagers();
+    for (const std::string kind : DataType::UPLOADED)
+        EXPECT_EQ(machine.files.contents[kind + ".copy.json"], machine.files.contents[kind + ".json"]) << kind;
+}
+
 TEST_F(SavedFiles, AUserRecordThatCannotBeReadWholeKeepsItsGoldWhenThatCanBeRead) {
     const Json saved = R"({"balance": 350, "_used_balance": 20, "life": 2, "lifeTimeout": 600000, "id": "me"})"_j;
     const std::pair<std::string, Json> cases[] = {

@@ -25,6 +25,10 @@ struct ManagerData {
     virtual Json getObjectData() const = 0;
 };
 
+/// How the file of one of the player's kinds holds its records: a list of them by their "id", an object of them by its
+/// keys, or one record.
+enum class SavedShape { NONE, LIST, MAP, ONE };
+
 /// Keeps one kind of the offline server's data, and answers its part of the requests that are routed to it.
 class DataManager : public SaveManager::ISavableObject {
 public:
@@ -52,6 +56,12 @@ public:
 
     /// False while a kind that should hold data has been neither loaded nor received. It is not saved then.
     virtual bool hasData() const = 0;
+
+    /// For a kind that is kept twice: how its file holds the records by which it is compared with its copy.
+    virtual SavedShape savedShape() const { return SavedShape::NONE; }
+    /// A record of the kind's file, `id` being its key or its "id", as the game would write it again. Throws
+    /// FormatError when the game cannot read it.
+    virtual Json rewritten(const std::string& /*id*/, const Json& value) const { return value; }
 
     const std::string type;
 

@@ -26,6 +26,11 @@ public:
 
     bool hasData() const override { return receivedEmpty || !records.empty(); }
 
+    SavedShape savedShape() const override { return SavedShape::LIST; }
+    Json rewritten(const std::string& /*id*/, const Json& value) const override {
+        return Record::fromObject(value).getObjectData();
+    }
+
 protected:
     /// What a record that comes again does to the stored one.
     virtual void refresh(Record& stored, Record fresh, const Json& /*object*/) { stored = std::move(fresh); }

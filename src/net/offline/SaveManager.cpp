@@ -90,8 +90,12 @@ bool SaveManager::IsKeptTwice(std::string_view dataName) {
     return std::ranges::find(DataType::UPLOADED, dataName) != DataType::UPLOADED.end();
 }
 
+bool SaveManager::HasCopy(const std::string& dataName) {
+    return IsKeptTwice(dataName) && dataFolder().exists(copyOf(dataName));
+}
+
 std::optional<Json> SaveManager::LoadCopy(const std::string& fileName) {
-    if (!IsKeptTwice(fileName) || !dataFolder().exists(copyOf(fileName)))
+    if (!HasCopy(fileName))
         return std::nullopt;
     return readJson(copyOf(fileName));
 }
@@ -103,9 +107,34 @@ bool SaveManager::RestoreFromCopy(const std::string& fileName, const Json& copy)
     return SaveData(Json::object({{fileName, copy}}));
 }
 
+bool SaveManager::RestoreCopy(const std::string& fileName, const Json& file) {
+    Log::warning("{} is damaged; {} takes its place", copyOf(fileName), fileOf(fileName));
+    if (HasCopy(fileName) && !dataFolder().setAside(copyOf(fileName)))
+        return false;
+    return SaveData(Json::object({{fileName, file}}));
+}
+
+// The damaged files stay where they are until the change is made: a kill before it finds them as they were.
+bool SaveManager::Rejoin(const std::string& fileName, const Json& content) {
+    if (HasCopy(fileName)) {
+        Log::warning("{} and {} are both damaged; each record is taken from the one that holds it best",
+                     fileOf(fileName), copyOf(fileName));
+    }
+    for (const std::string& file : {fileOf(fileName), copyOf(fileName)}) {
+        if (!dataFolder().exists(file))
+            continue;
+        Log::warning("{} is damaged; keeping a copy of it aside", file);
+        if (!dataFolder().copyAside(file))
+            return false;
+    }
+    return SaveData(Json::object({{fileName, content}}));
+}
+
 void SaveManager::SetAside(const std::string& fileName) {
     Log::warning("{} is damaged and counts as missing", fileOf(fileName));
-    dataFolder().setAside(fileOf(fileName));
+    for (const std::string& file : {fileOf(fileName), copyOf(fileName)})
+        if (dataFolder().exists(file))
+            dataFolder().setAside(file);
 }
 
 void SaveManager::CopyAside(const std::string& fileName) {

@@ -23,12 +23,17 @@ struct SaveManager {
     static void RemoveFiles(std::span<const char* const> names);
 
     static bool IsKeptTwice(std::string_view dataName);
+    static bool HasCopy(const std::string& dataName);
     /// None when the kind has no copy, or its copy is missing or not JSON; one that is not JSON is set aside.
     static std::optional<Json> LoadCopy(const std::string& fileName);
     /// Puts the copy's content in the place of a file that is damaged or missing, and keeps the damaged one aside.
     static bool RestoreFromCopy(const std::string& fileName, const Json& copy);
+    /// Puts the file's content in the place of a copy that is damaged, and keeps the damaged one aside.
+    static bool RestoreCopy(const std::string& fileName, const Json& file);
+    /// Keeps a file and its copy aside as they are, both being damaged, and writes `content` to both.
+    static bool Rejoin(const std::string& fileName, const Json& content);
 
-    /// Moves a file that is of no use out of the way.
+    /// Moves a file that is of no use out of the way, and its copy with it.
     static void SetAside(const std::string& fileName);
     /// Keeps a copy of a file of which only a part could be read.
     static void CopyAside(const std::string& fileName);

@@ -2,6 +2,7 @@
 
 #include "net/RequestURLS.h"
 #include "net/offline/SaveManager.h"
+#include "net/offline/SavedRecords.h"
 #include "net/offline/account/AuthDataManager.h"
 #include "net/offline/account/FriendsDataManager.h"
 #include "net/offline/account/SocialDataManager.h"
@@ -85,27 +86,22 @@ VirtualDataManager::Route VirtualDataManager::getProcessorForRequestType(const s
 
 namespace {
 
-/// How much of a kind a saved file gives, from the least to the most.
-enum class Reading { NOTHING, NO_RECORDS, SOME_RECORDS, WHOLE };
-
-/// Loads `content` into `kind` alone.
-Reading read(DataManager& kind, const Json* content) {
+/// Loads `content` into `kind` alone. False when a part of it could not be read.
+bool read(DataManager& kind, const Json& content) {
     kind.clearData();
-    if (!content)
-        return Reading::NOTHING;
-    const bool whole = kind.loadFromSavedData(*content);
-    if (!kind.hasData())
-        return Reading::NOTHING;
-    if (!whole)
-        return Reading::SOME_RECORDS;
-    return content->empty() ? Reading::NO_RECORDS : Reading::WHOLE;
+    return kind.loadFromSavedData(content);
+}
+
+/// A file that cannot be had from the server again is lost: say so on the terminal.
+void reportLoss(const DataManager& kind) {
+    if (kind.hasData())
+        Log::error("a part of {}.json is lost: neither the file nor its copy can be read whole", kind.type);
+    else
+        Log::error("{}.json is lost: neither the file nor its copy can be read", kind.type);
 }
 
 } // namespace
 
-// A file and its copy are written together, with the same text, so when they differ one of them was damaged from
-// outside. The one that gives more is taken, and records always beat none: the game writes no file that holds none
-// beside a copy that holds some.
 void VirtualDataManager::loadSavedFiles() {
     std::set<std::string> present;
     for (const char* name : DataType::ALL)
@@ -115,37 +111,60 @@ void VirtualDataManager::loadSavedFiles() {
     for (const char* name : DataType::ALL) {
         DataManager& kind = *find(name);
         const Json* saved = findMember(files, name);
-        const Reading fromFile = read(kind, saved);
-        if (fromFile == Reading::WHOLE)
-            continue;
-        const std::optional<Json> copy = ::SaveManager::LoadCopy(name);
-        const Reading fromCopy = copy ? read(kind, &*copy) : Reading::NOTHING;
-        if (fromCopy > fromFile) {
-            if (fromFile == Reading::NO_RECORDS)
-                Log::warning("{}.json holds no records, while its copy holds some", name);
-            ::SaveManager::RestoreFromCopy(name, *copy);
-            if (fromCopy == Reading::SOME_RECORDS) {
-                ::SaveManager::CopyAside(name);
-                Log::error("a part of {}.json is lost: neither the file nor its copy can be read whole", name);
-            }
-            continue;
-        }
-        if (copy)
-            read(kind, saved);
-        if (fromFile == Reading::NO_RECORDS)
-            continue;
-        if (fromFile == Reading::SOME_RECORDS)
-            ::SaveManager::CopyAside(name);
+        if (::SaveManager::IsKeptTwice(name))
+            loadKeptTwice(kind, saved, present.contains(name));
         else if (saved)
-            ::SaveManager::SetAside(name);
-        // The built-in server cannot give the player's own kinds back, and starts them anew: say so on the terminal.
-        if (::SaveManager::IsKeptTwice(name) && (copy || present.contains(name))) {
-            if (kind.hasData())
-                Log::error("a part of {}.json is lost: neither the file nor its copy can be read whole", name);
-            else
-                Log::error("{}.json is lost: neither the file nor its copy can be read", name);
-        }
+            loadOnce(kind, *saved);
     }
+}
+
+void VirtualDataManager::loadOnce(DataManager& kind, const Json& saved) {
+    const bool whole = read(kind, saved);
+    if (!kind.hasData())
+        ::SaveManager::SetAside(kind.type);
+    else if (!whole)
+        ::SaveManager::CopyAside(kind.type);
+}
+
+// A file and its copy are written together, with the same text, so when they differ one of them was damaged from
+// outside: a record is damaged when a member that the game writes is not of the type it is written with, or is missing
+// where the other holds it. The game never takes a record away from these files: what one of the two lacks is lost.
+void VirtualDataManager::loadKeptTwice(DataManager& kind, const Json* saved, bool filePresent) {
+    const std::string& name = kind.type;
+    const bool copyPresent = ::SaveManager::HasCopy(name);
+    const std::optional<Json> copy = ::SaveManager::LoadCopy(name);
+    auto fromFile = saved ? SavedRecords::of(kind, *saved) : std::nullopt;
+    auto fromCopy = copy ? SavedRecords::of(kind, *copy) : std::nullopt;
+    if (fromFile && fromCopy) {
+        fromFile->compareWith(fromCopy);
+        fromCopy->compareWith(fromFile);
+    }
+    if (fromFile && fromFile->covers(fromCopy)) {
+        read(kind, *saved);
+        if (copyPresent && copy != *saved)
+            ::SaveManager::RestoreCopy(name, *saved);
+        return;
+    }
+    if (fromCopy && fromCopy->covers(fromFile)) {
+        read(kind, *copy);
+        ::SaveManager::RestoreFromCopy(name, *copy);
+        return;
+    }
+
+    const SavedRecords joined = SavedRecords::joined(kind, fromFile, fromCopy);
+    kind.clearData();
+    if (joined.size() > 0)
+        read(kind, joined.content());
+    if (!kind.hasData()) {
+        ::SaveManager::SetAside(name);
+        if (filePresent || copyPresent)
+            reportLoss(kind);
+        return;
+    }
+    ::SaveManager::Rejoin(name, kind.getSavingData());
+    const auto sizeOf = [](const std::optional<SavedRecords>& records) { return records ? records->size() : 0; };
+    if (!joined.whole() || joined.size() < std::max(sizeOf(fromFile), sizeOf(fromCopy)))
+        reportLoss(kind);
 }
 
 void VirtualDataManager::SaveAllDataManagers() {

@@ -20,7 +20,8 @@ class VirtualDataManager {
 public:
     VirtualDataManager();
 
-    /// A file that is of no use is set aside; one that is only partly readable is copied aside.
+    /// A file that is of no use is set aside; one that is only partly readable is copied aside. Of the player's own
+    /// kinds a damaged file gives way to its copy, and a damaged copy to its file.
     void loadSavedFiles();
     void SaveAllDataManagers();
 
@@ -52,6 +53,9 @@ private:
     /// Empty for a path that nothing answers.
     Route getProcessorForRequestType(const std::string& requestType) const;
     DataManager* find(const std::string& kind) const;
+    void loadOnce(DataManager& kind, const Json& saved);
+    /// Takes the kind from its file or its copy, whichever gives more, or record by record when both are damaged.
+    void loadKeptTwice(DataManager& kind, const Json* saved, bool filePresent);
     void save(const Route& managers);
     void saveStatistics();
 

@@ -98,6 +98,11 @@ bool ProgressDataManager::UpdateData(const Json& data) {
     return whole;
 }
 
+Json ProgressDataManager::rewritten(const std::string& id, const Json& value) const {
+    Utils::Int(id);
+    return ProgressData::fromObject(value).getObjectData();
+}
+
 Json ProgressDataManager::getSavingData() {
     Json entries = Json::object();
     for (const ProgressData& entry : _progress)

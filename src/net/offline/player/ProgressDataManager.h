@@ -29,6 +29,8 @@ public:
     Json getSavingData() override;
     void clearData() override;
     bool hasData() const override { return receivedEmpty || !_progress.empty(); }
+    SavedShape savedShape() const override { return SavedShape::MAP; }
+    Json rewritten(const std::string& id, const Json& value) const override;
 
 private:
     DataCollector completeLevel(int lid, int score);

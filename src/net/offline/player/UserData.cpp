@@ -84,14 +84,15 @@ UserData UserData::fromObject(const Json& obj) {
     return user;
 }
 
+// What is not the number that the game writes cannot be read: a null would give 0 gold or -1 lives.
 std::optional<UserData> UserData::salvaged(const Json& obj) {
-    if (!findMember(obj, "balance") || !readable([&obj] { Fields::gold(obj, "balance", 0); }))
+    if (!member(obj, "balance").is_number())
         return std::nullopt;
     Json kept = obj;
-    if (!readable([&obj] { Fields::gold(obj, "_used_balance", 0); }))
+    if (!member(obj, "_used_balance").is_number())
         kept.erase("_used_balance");
     // Lives come back by themselves: those that cannot be read are full.
-    if (!readable([&obj] {
+    if (!member(obj, "life").is_number() || !readable([&obj] {
             Fields::amount(obj, "life", 0);
             readNextLife(obj);
         })) {

@@ -2,6 +2,7 @@
 
 #include "level/progress/GameResult.h"
 #include "net/RequestURLS.h"
+#include "net/offline/SavedRecords.h"
 #include "services/ads/AdManager.h"
 #include "services/util/Amounts.h"
 #include "shell/Managers.h"
@@ -81,10 +82,22 @@ bool UserDataManager::UpdateData(const Json& data) {
 }
 
 bool UserDataManager::loadFromSavedData(const Json& savedData) {
-    if (DataManager::loadFromSavedData(savedData))
+    // One that is not whole keeps what can be read of it, even where the lenient reading would take it all.
+    if (const auto records = SavedRecords::of(*this, savedData);
+        DataManager::loadFromSavedData(savedData) && records && records->whole())
         return true;
     userData = UserData::salvaged(savedData);
     return false;
+}
+
+Json UserDataManager::rewritten(const std::string& /*id*/, const Json& value) const {
+    try {
+        return UserData::fromObject(value).getObjectData();
+    } catch (const FormatError&) {
+        if (const auto user = UserData::salvaged(value))
+            return user->getObjectData();
+        throw;
+    }
 }
 
 Json UserDataManager::getSavingData() {

@@ -20,6 +20,9 @@ public:
     /// A saved record that cannot be read whole keeps what can be read of it.
     bool loadFromSavedData(const Json& savedData) override;
     bool hasData() const override { return userData.has_value(); }
+    SavedShape savedShape() const override { return SavedShape::ONE; }
+    /// What can be read of it, as the loading of a saved record keeps it.
+    Json rewritten(const std::string& id, const Json& value) const override;
 
     /// Charges a pack, and grants its lives and its gold, the latter with `freeCount` on top.
     DataCollector applyPurchase(const Json& items, float finalPrice, int freeCount);
