@@ -25,12 +25,12 @@ class SavedRecords {
 public:
     /// None when `content` is not the container that the kind is saved in.
     static std::optional<SavedRecords> of(const DataManager& kind, const Json& content);
-    /// Of each record of the file and its copy, the one that can be read best, and where neither can be read whole, of
-    /// each member the one that has the type it is written with. A record that neither can read is left out. Those that
-    /// only the copy holds take their places in its order.
     /// Counts as damaged each record that lacks a member that `other` holds, in its record of the same id, as it is
     /// written.
     void compareWith(const std::optional<SavedRecords>& other);
+    /// Of each record of the file and its copy, the one that can be read best, and where neither can be read whole, of
+    /// each member the one that has the type it is written with. A record that neither can read is left out. Those that
+    /// only the copy holds take their places in its order.
     static SavedRecords joined(const DataManager& kind, const std::optional<SavedRecords>& file,
                                const std::optional<SavedRecords>& copy);
 
