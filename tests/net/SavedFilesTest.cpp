@@ -276,6 +276,17 @@ TEST_F(SavedFiles, AFolderSavedBeforeTheCopiesOpensWhole) {
         EXPECT_EQ(machine.files.contents[kind + ".copy.json"], machine.files.contents[kind + ".json"]) << kind;
 }
 
+// A new player has none of the files yet: nothing is damaged, set aside or lost.
+TEST_F(SavedFiles, AFirstLaunchFindsNothingDamaged) {
+    engine.reset();
+    machine.files.contents.clear();
+    Log::Capture log;
+    restart();
+    EXPECT_FALSE(log.contains("damaged"));
+    EXPECT_FALSE(log.contains("lost"));
+    EXPECT_TRUE(machine.files.contents.empty());
+}
+
 TEST_F(SavedFiles, AUserRecordThatCannotBeReadWholeKeepsItsGoldWhenThatCanBeRead) {
     const Json saved = R"({"balance": 350, "_used_balance": 20, "life": 2, "lifeTimeout": 600000, "id": "me"})"_j;
     const std::pair<std::string, Json> cases[] = {

@@ -156,9 +156,11 @@ void VirtualDataManager::loadKeptTwice(DataManager& kind, const Json* saved, boo
     if (joined.size() > 0)
         read(kind, joined.content());
     if (!kind.hasData()) {
-        ::SaveManager::SetAside(name);
-        if (filePresent || copyPresent)
+        // A new player has neither of the two yet.
+        if (filePresent || copyPresent) {
+            ::SaveManager::SetAside(name);
             reportLoss(kind);
+        }
         return;
     }
     ::SaveManager::Rejoin(name, kind.getSavingData());
