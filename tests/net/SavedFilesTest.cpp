@@ -311,6 +311,19 @@ TEST_F(SavedFiles, AUserRecordThatCannotBeReadWholeKeepsItsGoldWhenThatCanBeRead
     }
 }
 
+// A number that the game cannot read as gold, in the spending not yet uploaded, costs that spending and not the gold.
+TEST_F(SavedFiles, UnsentSpendingThatIsNoGoldIsForgottenAndTheGoldKept) {
+    machine.files.contents["userData.json"] =
+        R"({"balance": 350, "_used_balance": 1e300, "life": 2, "lifeTimeout": 600000, "id": "me"})";
+    machine.files.contents["userData.copy.json"] = "17";
+    restart();
+    const Json found = user();
+    ASSERT_FALSE(found.is_null());
+    EXPECT_EQ(found["balance"], 350);
+    EXPECT_EQ(found["_used_balance"], 0);
+    EXPECT_EQ(found["life"], 2);
+}
+
 TEST_F(SavedFiles, ADamagedFileIsSetAsideAndNotWrittenAsEmpty) {
     const std::pair<std::string, std::string> cases[] = {
         {"progress", R"({"0": {"sco)"}, {"boosters", R"({"id": 1})"},

@@ -89,7 +89,7 @@ std::optional<UserData> UserData::salvaged(const Json& obj) {
     if (!member(obj, "balance").is_number())
         return std::nullopt;
     Json kept = obj;
-    if (!member(obj, "_used_balance").is_number())
+    if (!member(obj, "_used_balance").is_number() || !readable([&obj] { Fields::gold(obj, "_used_balance", 0); }))
         kept.erase("_used_balance");
     // Lives come back by themselves: those that cannot be read are full.
     if (!member(obj, "life").is_number() || !readable([&obj] {
