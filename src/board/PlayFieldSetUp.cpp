@@ -4,6 +4,7 @@
 #include "board/model/PlayFieldCodes.h"
 #include "board/model/PlayFieldCodesBitwiseProcessor.h"
 #include "board/moves/MovesFinder.h"
+#include "board/spawning/SpawnerFactory.h"
 #include "board/spawning/TokenSpawner.h"
 #include "board/tiles/MovingBlock.h"
 #include "board/views/BoardViews.h"

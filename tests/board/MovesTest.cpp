@@ -21,10 +21,10 @@ std::string describe(const std::vector<Point>& cells) {
 }
 
 std::string describe(const Move& move) {
-    std::string text;
+    std::vector<Point> cells;
     for (const TileData& tile : move)
-        text += fmt::format("{}{}{}", text.empty() ? "" : " ", tile.tileX, tile.tileY);
-    return text;
+        cells.push_back(tile.cell());
+    return describe(cells);
 }
 
 TEST_F(Moves, EachIsListedOnceWithItsMoverFirst) {

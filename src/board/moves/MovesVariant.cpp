@@ -61,10 +61,12 @@ std::vector<Move> MovesVariant::Check(const TileData& tileData, TileDataMatrix& 
         return moves;
 
     // Only the two pieces that change places must be free: a covered one still makes a line that a swap completes.
-    for (const Point offset : NEIGHBOR_OFFSETS) {
-        const TileData* partner = pieceAt(tileDataMatrix, tileData.cell() + offset);
-        if (canSwap(&tileData) && canSwap(partner) && makesSpecialPair(tileData, *partner))
-            moves.push_back({*partner, tileData});
+    if (canSwap(&tileData)) {
+        for (const Point offset : NEIGHBOR_OFFSETS) {
+            const TileData* partner = pieceAt(tileDataMatrix, tileData.cell() + offset);
+            if (canSwap(partner) && makesSpecialPair(tileData, *partner))
+                moves.push_back({*partner, tileData});
+        }
     }
     addColorMoves(tileData, tileDataMatrix, moves);
     return moves;

@@ -23,9 +23,6 @@ public:
 
     void addSpecSpawner(int tileX, int tileY, SpawnerType spawnerType,
                         const std::vector<int>& tokenTypesSpawnedInSpecSpawners);
-    static const std::vector<int>& getSpawnerTokenTypes(SpawnerType spawnerType) {
-        return SpawnerFactory::typeRow(spawnerType);
-    }
     void AddSpawnTile(int tileX, int tileY) { _spawnTiles.push_back({tileX, tileY}); }
     /// The cells through which ingredients enter.
     const std::vector<Point>& spawnTiles() const { return _spawnTiles; }
