@@ -303,7 +303,8 @@ TEST_P(GoalsTutorialOnScreen, LightsTheGoalsAndNeitherTheTextNorSkipCoversThem) 
     pupil.goOn();
     ASSERT_TRUE(stepIsShown());
     const TutorialOverlay& overlay = found(found(SceneObject::find("Tutorial")).get<TutorialOverlay>());
-    const Rect goals = found(SceneObject::find("LevelHud")).getInChildren<HudFrame>()->goalPanel->rect().screenRect();
+    const Rect goals =
+        found(found(SceneObject::find("LevelHud")).getInChildren<HudFrame>()).goalPanel->rect().screenRect();
     EXPECT_TRUE(
         std::ranges::any_of(overlay.mask->holes, [&goals](const Rect& hole) { return hole.contains(goals.center()); }));
     EXPECT_FALSE(overlap(goals, overlay.descriptionContainer->rect().screenRect()));
